@@ -1,0 +1,15 @@
+# Reads the package's object version (0xMMmmpp: major, minor, patch) from the
+# public header so the header, the handshake, VERSION and SOVERSION agree.
+function(ck_read_version header)
+  file(STRINGS "${header}" line REGEX "^#define CK_OBJECT_VERSION ")
+  string(REGEX MATCH "0x[0-9A-Fa-f]+" hex "${line}")
+  if(NOT hex)
+    message(FATAL_ERROR "CK_OBJECT_VERSION not found in ${header}")
+  endif()
+  math(EXPR value "${hex}")
+  math(EXPR major "${value} >> 16")
+  math(EXPR minor "(${value} >> 8) & 255")
+  math(EXPR patch "${value} & 255")
+  set(CK_VERSION "${major}.${minor}.${patch}" PARENT_SCOPE)
+  set(CK_VERSION_MAJOR "${major}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,448 @@
+/*
+ * CK.h - exact media times for a compositing host and its plug-ins.
+ *
+ * OVERVIEW
+ *
+ * A CK_Time is an exact rational number of seconds: a signed 32-bit `value`
+ * over an unsigned 32-bit `scale` (units per second). Half a second is 1/2,
+ * 2/4 or 50/100; comparisons compare times, not fields. The package
+ * computes on times without rounding through the ratio services (FR.h) and
+ * shows them as SMPTE timecode, feet+frames or frame numbers.
+ *
+ * The families:
+ *   - Time arithmetic: CK_AddTime ... CK_TimeSwap. Return a result code and
+ *     write the result through a pointer; the output may be an input.
+ *   - Operators on CK_Time (C++): the same computations in expressions; a
+ *     failure yields the invalid time instead of a code.
+ *   - Spans: CK_IntersectSpanTime, CK_UnionSpanTime.
+ *   - Seconds and frame rates: CK_FpLong2TimeValue, CK_FpLong2Time,
+ *     CK_FrameRate2Duration.
+ *   - Frame counting and rounding: CK_CountFramesFloat, CK_CountFrames,
+ *     CK_RoundToNearestTime.
+ *   - Display: CK_GetTimeFormatInfoFrameMax, CK_ExamineTimeInfo,
+ *     CK_TimeToComponents, CK_ComponentsToTime, CK_GeneralFormatTime.
+ *   - Package handshake: CK_PkgObjectVersion, CK_CheckVersions, CK_G_zref.
+ *
+ * THE INVALID TIME AND RESULT CODES
+ *
+ * The invalid time is value 0x80000000 (-2147483648) with scale 0. It is
+ * what a time output holds after a failed computation, where a function's
+ * documentation says so. Result codes are signed 32-bit; 0 is success,
+ * CK_ErrOutOfRange (3) a value out of range, CK_ErrVersionMismatch (7) a
+ * version mismatch, FR_ErrOverflow (0x1102) an exact result the fields
+ * cannot hold. Every other code is the ratio services' own (FR.h), passed
+ * through unchanged. Functions with plain C names never throw; the display
+ * conversions report failure by throwing a `long` holding the code.
+ *
+ * EXAMPLE
+ *
+ *   CK_Time a = {1, 2}, b = {1, 3}, sum;
+ *   if (CK_AddTime(&a, &b, &sum) == 0) {
+ *     // sum is 5/6
+ *   }
+ *   CK_TimeFormatInfo tc = {1, 0, 0, 30, 0, 0, {0, 1}};  // 30 fps timecode
+ *   char text[CK_kTimeTextMax];
+ *   CK_Time t = {3600, 1};
+ *   CK_GeneralFormatTime(&t, &tc, CK_TimeFormat_Position, 1966080, true,
+ *                        text, sizeof text);             // "01:00:00:00"
+ *
+ * THREADS
+ *
+ * Every function but CK_CheckVersions keeps no state and may be called from
+ * any thread at any time. CK_CheckVersions writes the package's one flag and
+ * the base services' report buffers without a lock: make the handshake from
+ * one thread at a time.
+ */
+#ifndef CK_H
+#define CK_H
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
+
+#include "FR.h"
+
+/* The header version that callers pass to CK_CheckVersions, and the object
+ * version CK_PkgObjectVersion returns: 0xMMmmpp (major, minor, patch). The
+ * build reads the library's VERSION and SOVERSION from this line. */
+#define CK_HEADER_VERSION 2
+#define CK_OBJECT_VERSION 0x20009
+
+#if defined(_WIN32)
+#define CK_API
+#else
+#define CK_API __attribute__((visibility("default")))
+#endif
+
+/* ------------------------------------------------------------------------
+ * Records
+ * ---------------------------------------------------------------------- */
+
+/* value / scale seconds. Laid out exactly like FR_Ratio. */
+typedef struct CK_Time {
+  int32_t value;
+  uint32_t scale;
+} CK_Time;
+
+/* Result codes the package makes itself (see the overview). */
+enum { CK_ErrNone = 0, CK_ErrOutOfRange = 3, CK_ErrVersionMismatch = 7 };
+
+/* The invalid time's fields. */
+enum { CK_kInvalidValue = INT32_MIN };
+enum { CK_kInvalidScale = 0 };
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------
+ * Time arithmetic
+ *
+ * Each function hands its records to the ratio services and returns the
+ * service's code unchanged (0 on success). Outputs are written only after
+ * the services have returned, so an output may be one of the inputs.
+ * ---------------------------------------------------------------------- */
+
+/* Writes *out = *a + *b. On failure writes the invalid time to *out and
+ * returns the service's code (FR_ErrOverflow when the exact sum does not
+ * fit). */
+CK_API int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+
+/* Writes *out = *a - *b; failure as CK_AddTime. A *b whose value is
+ * -2147483648 is subtracted exactly when the difference fits (it is never
+ * added in place of being subtracted); otherwise FR_ErrOverflow. */
+CK_API int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+
+/* Writes *out = *a * *b; failure as CK_AddTime. */
+CK_API int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+
+/* Writes *out = *a / *b, computed as *a * (1 / *b). When the reciprocal of
+ * *b fails (b is 0 or has scale 0) *out is left untouched; when the product
+ * fails *out receives the invalid time. Returns the failing service's code,
+ * else 0. */
+CK_API int32_t CK_DivTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+
+/* Writes the lesser (CK_MinTime) or greater (CK_MaxTime) of *a and *b, as
+ * it stands (not reduced; *a when equal). On failure writes the invalid time
+ * and returns the service's code. */
+CK_API int32_t CK_MinTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+CK_API int32_t CK_MaxTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
+
+/* Clamps *t into [*low, *high] (see FR_ClipRatio). On failure writes the
+ * invalid time and returns the service's code. */
+CK_API int32_t CK_ClipTime(const CK_Time* t, const CK_Time* low,
+                           const CK_Time* high, CK_Time* out);
+
+/* Clamps *t into the span *start + *duration (see FR_ClipRatioToSpan). On
+ * failure writes the invalid time and returns the service's code. */
+CK_API int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
+                               const CK_Time* duration, CK_Time* out);
+
+/* Restates *src at newScale units per second, rounded as mode (an
+ * FR_Rounding) says; the result is not reduced. When the exact restatement
+ * overflows, *src is reduced into *out and the restatement retried once.
+ * *src is never changed. Returns the last service's code (FR_ErrOverflow
+ * when the retry overflows too); *out then holds whatever the services
+ * left in it. The function itself never writes the invalid time. */
+CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale,
+                           CK_Time* out, int32_t mode);
+
+/* Writes to *newValue the value of src at newScale units per second,
+ * rounded to nearest with ties away from zero, with one retry on a reduced
+ * copy as CK_ConvTime. Returns the last service's code; *newValue is not
+ * written on failure. */
+CK_API int32_t CK_ShortConvTime(CK_Time src, uint32_t newScale,
+                                int32_t* newValue);
+
+/* Writes *src in lowest terms to *out (mode is passed to FR_ReduceRatio;
+ * pass 0). Returns the service's code; *out as the service left it. */
+CK_API int32_t CK_ReduceTime(const CK_Time* src, CK_Time* out, int32_t mode);
+
+/* Writes *sign = negative, zero or positive as *a <, ==, > *b, comparing
+ * times, not fields. The sign is written on every call. Returns the
+ * service's code (FR_ErrZeroDen when either has scale 0: such records
+ * order below every valid time). */
+CK_API int32_t CK_CompareTime(const CK_Time* a, const CK_Time* b,
+                              int32_t* sign);
+
+/* Reverses the byte order of t->value and of t->scale in place. Applied
+ * twice it restores the record. */
+CK_API void CK_TimeSwap(CK_Time* t);
+
+/* ------------------------------------------------------------------------
+ * Spans: a start and a duration; the end is start + duration.
+ * ---------------------------------------------------------------------- */
+
+/* Writes the intersection of span 1 and span 2 to *resultStart and
+ * *resultDuration: the later start, and the earlier end minus the later
+ * start, with a negative duration clamped to value 0 (its scale kept).
+ * Outputs are written only after every input is read. On a failure while
+ * forming the ends or choosing the later start / earlier end, returns the
+ * service's code and writes nothing. On a failure of the last subtraction,
+ * writes the start, writes value 0 / scale 0 as the duration and returns the
+ * code. */
+CK_API int32_t CK_IntersectSpanTime(const CK_Time* start1,
+                                    const CK_Time* duration1,
+                                    const CK_Time* start2,
+                                    const CK_Time* duration2,
+                                    CK_Time* resultStart,
+                                    CK_Time* resultDuration);
+
+/* Writes the union of span 1 and span 2 (from the earlier start to the later
+ * end, any gap included); failures as CK_IntersectSpanTime. */
+CK_API int32_t CK_UnionSpanTime(const CK_Time* start1,
+                                const CK_Time* duration1,
+                                const CK_Time* start2,
+                                const CK_Time* duration2, CK_Time* resultStart,
+                                CK_Time* resultDuration);
+
+/* ------------------------------------------------------------------------
+ * Seconds and frame rates
+ * ---------------------------------------------------------------------- */
+
+/* Returns seconds * scale rounded to nearest (ties away from zero) and
+ * saturated to [-2147483647, 2147483647]: never -2147483648, the invalid
+ * time's value. NaN gives 0. Never fails. */
+CK_API long CK_FpLong2TimeValue(double seconds, unsigned long scale);
+
+/* Writes to *time the simplest ratio that converts back to exactly seconds
+ * (1.5 gives 3/2). Out-of-range seconds (NaN, infinities, magnitudes beyond
+ * 2147483647) report "Time argument is out of range." through the base
+ * services and return CK_ErrOutOfRange, *time unwritten. Other codes are the
+ * service's. */
+CK_API int32_t CK_FpLong2Time(double seconds, CK_Time* time);
+
+/* Writes the exact duration of one frame at frameRate (16.16 fixed point,
+ * 65536 = 1 frame per second), in lowest terms. Rates within 4 units of
+ * 29.97 (1964114), 59.94 (3928228) and 23.976 (1571291) give exactly
+ * 100/2997, 50/2997 and 125/2997; any other positive rate gives 65536 /
+ * frameRate reduced. A rate of 0 or below, or above 4294967295, writes the
+ * invalid time and returns CK_ErrOutOfRange. */
+CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
+
+/* ------------------------------------------------------------------------
+ * Frame counting and rounding
+ * ---------------------------------------------------------------------- */
+
+/* Writes to *count the number of whole frames of |*frameDuration| in
+ * |*time| (signs ignored), rounded down, or up when roundUp is true; always
+ * a whole number from 0 to 4294967295. Returns 0, or the service's code with
+ * *count unwritten (for example a frame duration of 0 or scale 0). */
+CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
+                                   const CK_Time* frameDuration, bool roundUp,
+                                   double* count);
+
+/* As CK_CountFramesFloat, the count written as a long. */
+CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
+                              bool roundUp, long* count);
+
+/* Rounds *time to the nearest multiple of |*quantum| (ties toward plus
+ * infinity) and writes it to *result, at the quantum's scale on the exact
+ * path. When the exact path overflows, a floating-point computation gives
+ * the result at a scale of the ratio services' choice. Returns 0 on success;
+ * CK_ErrOutOfRange when the floating fallback cannot be held (reported as
+ * "ratio overflow."), or when the quantum is 0 (the invalid time written);
+ * other codes are the services', *result then holding the converted time
+ * or the invalid time. */
+CK_API int32_t CK_RoundToNearestTime(const CK_Time* time,
+                                     const CK_Time* quantum, CK_Time* result);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+/* ------------------------------------------------------------------------
+ * Operators (C++)
+ *
+ * Exactly these exist: the six comparisons, + - * / and += -= *=. There is
+ * no unary minus, no /=, and no + or - with a long or an FR_Ratio. A
+ * failure yields the invalid time (for the compound assignments: stored in
+ * the left operand). Comparisons compare times: {1, 2} == {2, 4}; a record
+ * of scale 0 orders below every valid time. The right operand may be the
+ * left operand itself (t -= t gives zero).
+ * ---------------------------------------------------------------------- */
+#ifdef __cplusplus
+CK_API bool operator<(const CK_Time& a, const CK_Time& b);
+CK_API bool operator<=(const CK_Time& a, const CK_Time& b);
+CK_API bool operator==(const CK_Time& a, const CK_Time& b);
+CK_API bool operator!=(const CK_Time& a, const CK_Time& b);
+CK_API bool operator>=(const CK_Time& a, const CK_Time& b);
+CK_API bool operator>(const CK_Time& a, const CK_Time& b);
+CK_API CK_Time operator+(const CK_Time& a, const CK_Time& b);
+CK_API CK_Time operator-(const CK_Time& a, const CK_Time& b);
+CK_API CK_Time operator*(const CK_Time& a, const CK_Time& b);
+CK_API CK_Time operator*(const CK_Time& a, const FR_Ratio& b);
+/* n stands for n/1; an n outside the 32-bit range yields the invalid
+ * time. */
+CK_API CK_Time operator*(const CK_Time& a, long n);
+CK_API CK_Time operator/(const CK_Time& a, const CK_Time& b);
+CK_API CK_Time operator/(const CK_Time& a, const FR_Ratio& b);
+CK_API CK_Time operator/(const CK_Time& a, long n);
+CK_API CK_Time& operator+=(CK_Time& a, const CK_Time& b);
+CK_API CK_Time& operator-=(CK_Time& a, const CK_Time& b);
+CK_API CK_Time& operator*=(CK_Time& a, const CK_Time& b);
+CK_API CK_Time& operator*=(CK_Time& a, const FR_Ratio& b);
+#endif
+
+/* ------------------------------------------------------------------------
+ * Display (C++)
+ *
+ * A time is shown as SMPTE timecode (hours, minutes, seconds, frames;
+ * drop-frame or non-drop), as film feet+frames, or as a plain frame number.
+ * CK_TimeFormatInfo says which; CK_TimeFormatType says whether the time is a
+ * position (the frame that contains it) or a duration (partial frames count
+ * whole). frameRate is always 16.16 fixed point (65536 = 1 frame per
+ * second). These records are shared with hosts: their layout is fixed.
+ * ---------------------------------------------------------------------- */
+
+/* The display format description, read only by the package. */
+typedef struct CK_TimeFormatInfo {
+  uint8_t useTimecode;      /* show timecode (also when frameRate is 0) */
+  uint8_t nonDrop;          /* NTSC 30/60 timecode: non-drop labels */
+  uint8_t timebaseFromRate; /* timecode fps from frameRate, not timebase */
+  int32_t timebase;         /* timecode frames per second */
+  int32_t framesPerFoot;    /* frame mode: feet+frames; 0 = frame numbers */
+  int32_t startFrame;       /* frame mode, positions: added when shown */
+  CK_Time startTime;        /* what time zero is shown as (value 0: none) */
+} CK_TimeFormatInfo;
+
+/* Whether a time is a position or a duration, passed as a 32-bit number.
+ * Any value other than CK_TimeFormat_Duration is treated as
+ * CK_TimeFormat_Position. */
+#ifdef __cplusplus
+enum CK_TimeFormatType : int32_t {
+#else
+enum CK_TimeFormatType {
+#endif
+  CK_TimeFormat_Position = 0,
+  CK_TimeFormat_Duration = 1
+};
+#ifndef __cplusplus
+typedef enum CK_TimeFormatType CK_TimeFormatType;
+#endif
+
+/* What a display shows. Timecode mode writes negative, hours, minutes,
+ * seconds and frames (magnitudes, with negative set for a negative time);
+ * frame mode writes frames (and feet with feet+frames), signed. Fields a
+ * mode does not write keep the caller's values. */
+typedef struct CK_TimeComponents {
+  uint8_t negative;
+  int32_t hours;
+  int32_t minutes;
+  int32_t seconds;
+  int32_t feet;
+  int32_t frames;
+} CK_TimeComponents;
+
+/* The largest text CK_GeneralFormatTime writes, terminating zero included. */
+enum { CK_kTimeTextMax = 17 };
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Returns the timecode's frames per second for *info and frameRate: the
+ * rate rounded to the nearest whole fps (halves up) when timebaseFromRate
+ * is set and frameRate is non-zero, else info->timebase; clamped to
+ * [1, 100]. Never fails. */
+CK_API long CK_GetTimeFormatInfoFrameMax(const CK_TimeFormatInfo* info,
+                                         long frameRate);
+
+#ifdef __cplusplus
+} /* extern "C" */
+
+/* Decides how *info shows times at frameRate. Writes *isTimecode (1 for
+ * timecode mode), *isDropFrame (1 for drop-frame timecode at 29.97 or
+ * 59.94) and *isNtscNonDrop (1 for NTSC-rate timecode without dropped
+ * labels); at most one of the last two is 1, and only with *isTimecode.
+ * When frameDuration is non-null, writes the exact duration of one counted
+ * frame. Throws a long (the ratio services' code) only in frame mode, when
+ * reducing the frame duration fails; the three flags are then 0. */
+CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
+                               unsigned char* isTimecode,
+                               unsigned char* isDropFrame,
+                               unsigned char* isNtscNonDrop,
+                               CK_Time* frameDuration);
+
+/* Breaks *time into what the display shows, under *info, formatType and
+ * frameRate, and writes *components as the record's comment says. Throws a
+ * long holding the result code when the examination, the start-time
+ * addition or the frame count fails; CK_ErrOutOfRange when a frame count
+ * does not fit 32 bits. */
+CK_API void CK_TimeToComponents(const CK_Time* time,
+                                const CK_TimeFormatInfo* info,
+                                CK_TimeFormatType formatType, long frameRate,
+                                CK_TimeComponents* components);
+
+/* Turns *components back into the time they show, under the same *info,
+ * formatType and frameRate, and writes *time: always written, the invalid
+ * time when the computation fails (including a frame total beyond 32 bits).
+ * Throws a long only when the examination fails (frame mode). */
+CK_API void CK_ComponentsToTime(const CK_TimeComponents* components,
+                                const CK_TimeFormatInfo* info,
+                                CK_TimeFormatType formatType, long frameRate,
+                                CK_Time* time);
+
+/* Writes the text of *time into buffer, with a terminating zero: timecode
+ * such as "00;10;00;00" or "1:00:00:00", feet+frames such as "0001+08", or
+ * a frame number such as "00024". Never writes more than CK_kTimeTextMax
+ * characters, the zero included. Returns the number of characters written
+ * without the zero. Throws what CK_TimeToComponents throws; buffer is then
+ * not written. */
+CK_API int CK_GeneralFormatTime(const CK_Time* time,
+                                const CK_TimeFormatInfo* info,
+                                CK_TimeFormatType formatType, long frameRate,
+                                bool twoDigitHours, char* buffer);
+
+/* As above, but writes at most bufferSize characters, the terminating zero
+ * included, truncating like snprintf (nothing is written when bufferSize is
+ * 0). Returns the length of the full text. */
+CK_API int CK_GeneralFormatTime(const CK_Time* time,
+                                const CK_TimeFormatInfo* info,
+                                CK_TimeFormatType formatType, long frameRate,
+                                bool twoDigitHours, char* buffer,
+                                size_t bufferSize);
+#endif
+
+/* ------------------------------------------------------------------------
+ * Package handshake
+ * ---------------------------------------------------------------------- */
+
+/* The package reference record: nine pointer-sized words. */
+typedef struct CK_PackageRef {
+  const void* nameRef;    /* the address of `name` */
+  const char* name;       /* "CK" */
+  intptr_t one;           /* 1 */
+  const void* reservedRef; /* the address of `reserved1` */
+  intptr_t reserved0;     /* 0 */
+  intptr_t reserved1;     /* 0 */
+  intptr_t minusOne0;     /* -1 */
+  intptr_t minusOne1;     /* -1 */
+  intptr_t reserved2;     /* 0 */
+} CK_PackageRef;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The package's reference record, fixed when the library is loaded. */
+CK_API extern const CK_PackageRef CK_G_zref;
+
+/* Returns the package's object version, CK_OBJECT_VERSION. */
+CK_API long CK_PkgObjectVersion(void);
+
+/* Checks the caller's header version (pass CK_HEADER_VERSION) and, on the
+ * first call only, the versions of the libraries the package depends on.
+ * Returns 0 when all agree, else CK_ErrVersionMismatch. A caller version
+ * other than CK_HEADER_VERSION is reported once through the base services
+ * with reportContext handed on unchanged. Not thread-safe: make the
+ * handshake from one thread at a time. */
+CK_API int32_t CK_CheckVersions(void* reportContext, long callerVersion);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* CK_H */

@@ -1,0 +1,1 @@
+// Placeholder: the ratio services are being written.
