@@ -227,9 +227,10 @@ CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
  * ---------------------------------------------------------------------- */
 
 /* Writes to *count the number of whole frames of |*frameDuration| in
- * |*time| (signs ignored), rounded down, or up when roundUp is true; always
- * a whole number from 0 to 4294967295. Returns 0, or the service's code with
- * *count unwritten (for example a frame duration of 0 or scale 0). */
+ * |*time| (signs ignored, -2147483648 included), rounded down, or up when
+ * roundUp is true; always a whole number from 0 to 2147483648. Returns 0, or
+ * the service's code with *count unwritten (for example a frame duration of
+ * 0 or a scale of 0). */
 CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
                                    const CK_Time* frameDuration, bool roundUp,
                                    double* count);
