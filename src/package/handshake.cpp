@@ -13,6 +13,11 @@
 #include "BS.h"
 #include "CK.h"
 
+// The header version a caller passes is the major number of the object
+// version, which is also the library's SOVERSION.
+static_assert(CK_HEADER_VERSION == (CK_OBJECT_VERSION >> 16),
+              "CK_HEADER_VERSION must be the major of CK_OBJECT_VERSION");
+
 namespace {
 
 // The package's name, as CK_G_zref points to it and the mismatch message
