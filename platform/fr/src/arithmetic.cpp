@@ -46,15 +46,23 @@ int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
   const FR_Ratio left = *a;
   const FR_Ratio right = *b;
   if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
-  // Cancel across before multiplying, so that the products stay small; a
-  // factor an input shares with its own denominator is removed after.
+  // (an * bn) / (ad * bd) in lowest terms with two gcds, also when the
+  // inputs themselves are not in lowest terms: g1 = gcd(|an|, ad * bd)
+  // takes out every factor an shares with the denominator, g2 = gcd(|bn|,
+  // what is left of it) every factor bn shares with the rest. What remains
+  // of an and of bn is then coprime to what remains of the denominator,
+  // and so is their product. The denominator product is below 2^64, the
+  // numerator product below 2^62.
   const uint32_t leftNum = fr::Magnitude32(left.num);
   const uint32_t rightNum = fr::Magnitude32(right.num);
-  const uint32_t g1 = fr::Gcd32(leftNum, right.den);
-  const uint32_t g2 = fr::Gcd32(rightNum, left.den);
-  const uint64_t num = uint64_t{leftNum / g1} * (rightNum / g2);
-  const uint64_t den = uint64_t{left.den / g2} * (right.den / g1);
-  return fr::StoreReduced((left.num < 0) != (right.num < 0), num, den, out);
+  uint64_t den = uint64_t{left.den} * right.den;
+  const uint64_t g1 = fr::Gcd(leftNum, den);
+  den = fr::DivideWord(den, g1);
+  const uint64_t g2 = fr::Gcd(rightNum, den);
+  den = fr::DivideWord(den, g2);
+  const uint64_t num =
+      fr::DivideWord(leftNum, g1) * fr::DivideWord(rightNum, g2);
+  return fr::Store((left.num < 0) != (right.num < 0), num, den, out);
 }
 
 int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
