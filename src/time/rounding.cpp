@@ -18,7 +18,7 @@
 namespace {
 
 using ck::time_internal::kInvalidTime;
-using ck::time_internal::ToRatio;
+using ck::time_internal::ToTime;
 
 constexpr int32_t kDeferKind = 16;
 
@@ -92,7 +92,7 @@ int32_t RoundInDoubles(const CK_Time& time, const CK_Time& quantum,
         kVerificationModule, kVerificationLine, 0, kRatioOverflowText));
     return CK_ErrOutOfRange;
   }
-  *result = ck::time_internal::ToTime(ratio);
+  *result = ToTime(ratio);
   return 0;
 }
 
