@@ -36,11 +36,11 @@ inline constexpr int64_t kNtscFrameWindow = 4;
 inline constexpr int64_t kNtscTimecodeWindow = 1;
 
 // Whether rate lies within window of the rate's centre, both ends included.
-// The difference is formed in 64 bits, so no rate overflows it.
+// The bounds are formed from the small centre rather than the difference
+// from the rate, so no rate, however far out of range, overflows them.
 constexpr bool InNtscWindow(int64_t rate, const NtscRate& ntsc,
                             int64_t window) {
-  const int64_t difference = rate - ntsc.centre;
-  return difference >= -window && difference <= window;
+  return rate >= ntsc.centre - window && rate <= ntsc.centre + window;
 }
 
 // The first NTSC rate whose window holds rate, or null. The windows do not
