@@ -2,6 +2,7 @@
 // the deferral bracket.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -59,7 +60,9 @@ TEST(BsCheckVersions, CompatibleWithTheSameMajorAndOlderMinorOrRevision) {
 
 TEST(BsReports, ReachTheSinkWithTheirKindAndText) {
   ReportCapture capture;
-  std::snprintf(BSp_G_buffer, BSp_kBufferSize, "%s", "version mismatch");
+  ASSERT_GT(
+      std::snprintf(BSp_G_buffer, BSp_kBufferSize, "%s", "version mismatch"),
+      0);
   BSp_G_err_buf[0] = 0;
   EXPECT_EQ(BSp_ReportError(nullptr, 16), 0);
   EXPECT_EQ(BSp_ReportErrString(0, 8, "Time argument is out of range."), 0);

@@ -19,8 +19,9 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   const uint32_t g = Gcd32(a.den, b.den);
   const uint32_t aScale = b.den / g;
   const uint32_t bScale = a.den / g;
-  const Int128 sum = Int128{int64_t{a.num} * int64_t{aScale}} +
-                     Int128{int64_t{b.num} * int64_t{bScale}};
+  const int64_t aPart = int64_t{a.num} * int64_t{aScale};
+  const int64_t bPart = int64_t{b.num} * int64_t{bScale};
+  const Int128 sum = Int128{aPart} + Int128{bPart};
   const bool negative = sum < 0;
   const auto magnitude = static_cast<uint64_t>(negative ? -sum : sum);
   const uint64_t den = uint64_t{a.den} * aScale;
