@@ -94,11 +94,6 @@ constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
   return MixedBinaryGcd(u, v);
 }
 
-// The 32-bit gcd, for operands that are fields.
-constexpr uint32_t Gcd32(uint32_t u, uint32_t v) {
-  return MixedBinaryGcd(u, v);
-}
-
 // n / d (d != 0), in a 32-bit division when both fit 32 bits: narrower
 // divisions take fewer cycles.
 constexpr uint64_t DivideWord(uint64_t n, uint64_t d) {
