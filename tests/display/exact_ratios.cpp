@@ -7,7 +7,7 @@
 namespace ck_test {
 namespace {
 
-__extension__ typedef __int128 Wide;  // NOLINT(modernize-use-using)
+__extension__ typedef __int128 Wide;
 
 Wide Gcd(Wide a, Wide b) {
   if (a < 0) a = -a;

@@ -14,7 +14,14 @@
 
 namespace {
 
-using namespace ck::display_internal;  // NOLINT(google-build-using-namespace)
+using ck::display_internal::DisplayMode;
+using ck::display_internal::FeetFramesText;
+using ck::display_internal::FrameNumberText;
+using ck::display_internal::kTextCapacity;
+using ck::display_internal::TimecodeSeparator;
+using ck::display_internal::TimecodeText;
+using ck::display_internal::WriteWithPrecision;
+using ck::display_internal::WriteZeroPadded;
 
 const std::vector<long> kComponentValues = {
     INT32_MIN, -2147483647, -1000000000, -123456,    -10000,   -999,
