@@ -7,7 +7,7 @@
 // of the examined duration, less startTime.
 //
 // The frame number is formed in 64 bits, where no component overflows
-// (|hours| * 3600 * 100 < 2^49, |feet * framesPerFoot| <= 2^62). One that
+// (|hours| * 3600 * 100 < 2^50, |feet * framesPerFoot| <= 2^62). One that
 // does not fit 32 bits has no time: the result is the invalid time.
 #include <cstdint>
 
