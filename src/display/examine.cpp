@@ -12,20 +12,34 @@
 
 #include "display/examine.h"
 #include "display/failure.h"
-#include "display/ntsc.h"
 #include "display/timebase.h"
+#include "time/ntsc.h"
 #include "time/ratio.h"
 
 namespace ck::display_internal {
 namespace {
+
+using time_internal::FindNtscRate;
+using time_internal::InNtscWindow;
+using time_internal::kNtsc23976;
+using time_internal::kNtscFrameWindow;
+using time_internal::kNtscRates;
+using time_internal::kNtscTimecodeWindow;
+using time_internal::NtscRate;
+
+// Exactly 1/29.97, 1/59.94 and 1/23.976 second in lowest terms: the frame a
+// 30, 60 or 24 frames-per-second timecode counts at an NTSC rate.
+constexpr CK_Time kTimecodeFrame2997{100, 2997};
+constexpr CK_Time kTimecodeFrame5994{50, 2997};
+constexpr CK_Time kTimecodeFrame23976{125, 2997};
 
 // One frame at the media's rate, before reduction. A rate that is no NTSC
 // rate gives 65536 over the rate's low 32 bits taken as the unsigned scale
 // (rates beyond 32 bits and negative rates wrap; a scale of 0 fails the
 // reduction).
 FR_Ratio FrameModeDuration(long frameRate) {
-  const NtscRate* ntsc = FindNtscRate(frameRate, kFrameModeWindow);
-  if (ntsc != nullptr) return time_internal::ToRatio(ntsc->frameModeDuration);
+  const NtscRate* ntsc = FindNtscRate(frameRate, kNtscFrameWindow);
+  if (ntsc != nullptr) return time_internal::ToRatio(ntsc->frameDuration);
   return FR_Ratio{static_cast<int32_t>(kOneFramePerSecond),
                   static_cast<uint32_t>(frameRate)};
 }
@@ -46,10 +60,11 @@ struct TimecodeFrame {
 };
 
 TimecodeFrame ChooseTimecodeFrame(long fps, long frameRate) {
-  const bool ntsc = FindNtscRate(frameRate, kTimecodeWindow) != nullptr;
+  const bool ntsc = FindNtscRate(frameRate, kNtscTimecodeWindow) != nullptr;
   if (fps == 30 && ntsc) return {kTimecodeFrame2997, true, false};
   if (fps == 60 && ntsc) return {kTimecodeFrame5994, true, false};
-  if (fps == 24 && WithinWindow(frameRate, kNtsc23976, kTimecodeWindow)) {
+  const NtscRate& rate23976 = kNtscRates[kNtsc23976];
+  if (fps == 24 && InNtscWindow(frameRate, rate23976, kNtscTimecodeWindow)) {
     return {kTimecodeFrame23976, true, true};
   }
   return {CK_Time{1, static_cast<uint32_t>(fps)}, false, false};
