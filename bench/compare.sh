@@ -5,9 +5,10 @@
 #
 #   bench/compare.sh [-r repetitions] [-b ck_bench binary] [-c cktime binary]
 #
-# Medians come from --benchmark_repetitions in one run: these machines are
-# shared and noisy, so the ratios are the figures that count, not absolute
-# times. With -c (or when build/bench/tools/cktime exists) the cktime batch
+# Medians come from --benchmark_repetitions in one run, the repetitions of
+# all benchmarks interleaved in random order so that a CK operation and its
+# peer meet the same moments of load: these machines are shared and noisy,
+# so the ratios are the figures that count, not absolute times. With -c (or when build/bench/tools/cktime exists) the cktime batch
 # throughput (bench/cktime_batch.sh) is appended.
 set -eu
 
@@ -28,6 +29,7 @@ done
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 "$binary" --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true \
   --benchmark_format=csv >"$results" 2>/dev/null
 

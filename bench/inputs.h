@@ -68,7 +68,7 @@ const Inputs<FrameQuestion>& FrameCounts();
 const Inputs<TimePair>& Roundings();
 
 // Positions of magnitude below 10 hours at media scales, one in eight
-// negative.
+// negative, each counted in frames of 29.97, 25 and 24 fps exactly.
 const Inputs<CK_Time>& DisplayTimes();
 
 // The signed 29.97 frame each display time falls in (the frame counted
