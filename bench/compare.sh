@@ -3,25 +3,29 @@
 # each CK operation, its peer, both medians (CPU time, ns) and the ratio
 # CK/peer, with the target ratio where one is set.
 #
-#   bench/compare.sh [-r repetitions] [-b ck_bench binary] [-c cktime binary]
+#   bench/compare.sh [-r repetitions] [-t seconds per repetition]
+#                    [-b ck_bench binary] [-c cktime binary]
 #
 # Medians come from --benchmark_repetitions in one run, the repetitions of
 # all benchmarks interleaved in random order so that a CK operation and its
 # peer meet the same moments of load: these machines are shared and noisy,
-# so the ratios are the figures that count, not absolute times. With -c (or when build/bench/tools/cktime exists) the cktime batch
-# throughput (bench/cktime_batch.sh) is appended.
+# so the ratios are the figures that count, not absolute times. With -c
+# (or when the bench build holds cktime) the cktime batch throughput
+# (bench/cktime_batch.sh) is appended.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 repetitions=10
+min_time=0.2
 binary="$here/../build/bench/bench/ck_bench"
 cktime=""
-while getopts r:b:c: opt; do
+while getopts r:t:b:c: opt; do
   case $opt in
     r) repetitions=$OPTARG ;;
+    t) min_time=$OPTARG ;;
     b) binary=$OPTARG ;;
     c) cktime=$OPTARG ;;
-    *) echo "usage: $0 [-r repetitions] [-b ck_bench] [-c cktime]" >&2; exit 2 ;;
+    *) echo "usage: $0 [-r repetitions] [-t seconds] [-b ck_bench] [-c cktime]" >&2; exit 2 ;;
   esac
 done
 [ -x "$binary" ] || { echo "compare.sh: no benchmark binary at $binary (cmake --workflow --preset bench)" >&2; exit 1; }
@@ -29,6 +33,7 @@ done
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 "$binary" --benchmark_repetitions="$repetitions" \
+  --benchmark_min_time="$min_time" \
   --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true \
   --benchmark_format=csv >"$results" 2>/dev/null
