@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -50,22 +51,23 @@ int64_t FirstMismatch(const Sweep& s, CK_TimeFormatType type, int64_t begin,
 
 // Splits the sweep over a few threads; the library keeps no state.
 void ExpectRoundTrip(const Sweep& s, CK_TimeFormatType type) {
-  constexpr int kThreads = 4;
-  std::vector<int64_t> mismatch(kThreads);
+  constexpr size_t kThreads = 4;
+  std::vector<int64_t> mismatch(kThreads, s.last);
   std::vector<std::string> texts(kThreads);
   std::vector<std::thread> threads;
-  const int64_t step = (s.last - s.first + kThreads - 1) / kThreads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      const int64_t begin = s.first + t * step;
-      const int64_t end = std::min(s.last, begin + step);
-      mismatch[t] = begin < end ? FirstMismatch(s, type, begin, end, &texts[t])
-                                : end;
-      if (mismatch[t] == end) mismatch[t] = s.last;
+  constexpr auto kParts = static_cast<int64_t>(kThreads);
+  const int64_t step = (s.last - s.first + kParts - 1) / kParts;
+  for (size_t t = 0; t < kThreads; ++t) {
+    const int64_t begin = s.first + static_cast<int64_t>(t) * step;
+    const int64_t end = std::min(s.last, begin + step);
+    if (begin >= end) continue;
+    threads.emplace_back([&s, type, begin, end, &mismatch, &texts, t] {
+      const int64_t n = FirstMismatch(s, type, begin, end, &texts[t]);
+      if (n != end) mismatch[t] = n;
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t) {
+  for (size_t t = 0; t < kThreads; ++t) {
     EXPECT_EQ(mismatch[t], s.last)
         << s.name << (type == CK_TimeFormat_Duration ? " duration" : " position")
         << ": " << mismatch[t] << " frames show as " << texts[t];

@@ -12,6 +12,8 @@
 namespace cktime {
 namespace {
 
+__extension__ typedef __int128 Int128;
+
 constexpr uint64_t kMaxTerm = 999999999999;  // 12 digits
 constexpr uint64_t kMaxFps = 1000;
 constexpr long kFixedOne = 65536;
@@ -98,10 +100,10 @@ bool ReadFraction(std::string_view text, Fraction* out) {
 
 // |p/q - n/1001| < 0.005, exactly: |1001 p - n q| * 200 < 1001 q.
 bool IsNear(const Fraction& f, uint64_t n) {
-  const __int128 diff =
-      static_cast<__int128>(f.p) * 1001 - static_cast<__int128>(n) * f.q;
-  const __int128 magnitude = diff < 0 ? -diff : diff;
-  return magnitude * 200 < static_cast<__int128>(f.q) * 1001;
+  const Int128 diff =
+      static_cast<Int128>(f.p) * 1001 - static_cast<Int128>(n) * f.q;
+  const Int128 magnitude = diff < 0 ? -diff : diff;
+  return magnitude * 200 < static_cast<Int128>(f.q) * 1001;
 }
 
 // The 16.16 value of a fraction of at most 1000 frames per second.
@@ -110,8 +112,8 @@ long FixedOf(const Fraction& f) {
   if (IsNear(f, 30000)) return kRate2997;
   if (IsNear(f, 60000)) return kRate5994;
   // round(p * 65536 / q), halves up; at most 1000 * 65536 + 1.
-  const __int128 twice = static_cast<__int128>(f.p) * 2 * kFixedOne + f.q;
-  return static_cast<long>(twice / (static_cast<__int128>(f.q) * 2));
+  const Int128 twice = static_cast<Int128>(f.p) * 2 * kFixedOne + f.q;
+  return static_cast<long>(twice / (static_cast<Int128>(f.q) * 2));
 }
 
 bool IsDropFrameRate(long fixed) {
