@@ -41,6 +41,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   [ "$found" = 1 ] || continue
   case $line in
     "#"*|"") ;;
+    run) args= ;;
     "run "*) args=${line#run } ;;
     in) printf '\n' >> "$work/in" ;;
     "in "*) printf '%s\n' "${line#in }" >> "$work/in" ;;

@@ -26,12 +26,23 @@ struct Sweep {
   uint32_t frameScale;
 };
 
+// Under the sanitizers every call costs many times more; there the sweep
+// takes every 7th frame count (7 is prime to every block, minute and
+// second length above, so every label position within them is still
+// met), which is what looking for memory and arithmetic faults needs. The
+// plain build takes every one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kStride = 7;
+#else
+constexpr int64_t kStride = 1;
+#endif
+
 // The first n in [begin, end) whose text does not read back to n frames,
 // or end. Hours are printed with two digits for even n and one for odd n.
 int64_t FirstMismatch(const Sweep& s, CK_TimeFormatType type, int64_t begin,
                       int64_t end, std::string* text) {
   char buffer[CK_kTimeTextMax];
-  for (int64_t n = begin; n < end; ++n) {
+  for (int64_t n = begin; n < end; n += kStride) {
     const int64_t value = n * s.frameValue;
     const CK_Time time{static_cast<int32_t>(value), s.frameScale};
     const int length = CK_GeneralFormatTime(&time, &s.info, type, s.rate,
@@ -49,15 +60,21 @@ int64_t FirstMismatch(const Sweep& s, CK_TimeFormatType type, int64_t begin,
   return end;
 }
 
-// Splits the sweep over a few threads; the library keeps no state.
+// The sweep's share of the machine: up to 8 threads.
+size_t ThreadCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : std::min<size_t>(cores, 8);
+}
+
+// Splits the sweep over threads; the library keeps no state.
 void ExpectRoundTrip(const Sweep& s, CK_TimeFormatType type) {
-  constexpr size_t kThreads = 4;
-  std::vector<int64_t> mismatch(kThreads, s.last);
-  std::vector<std::string> texts(kThreads);
+  const size_t threadCount = ThreadCount();
+  std::vector<int64_t> mismatch(threadCount, s.last);
+  std::vector<std::string> texts(threadCount);
   std::vector<std::thread> threads;
-  constexpr auto kParts = static_cast<int64_t>(kThreads);
-  const int64_t step = (s.last - s.first + kParts - 1) / kParts;
-  for (size_t t = 0; t < kThreads; ++t) {
+  const auto parts = static_cast<int64_t>(threadCount);
+  const int64_t step = (s.last - s.first + parts - 1) / parts;
+  for (size_t t = 0; t < threadCount; ++t) {
     const int64_t begin = s.first + static_cast<int64_t>(t) * step;
     const int64_t end = std::min(s.last, begin + step);
     if (begin >= end) continue;
@@ -67,7 +84,7 @@ void ExpectRoundTrip(const Sweep& s, CK_TimeFormatType type) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (size_t t = 0; t < kThreads; ++t) {
+  for (size_t t = 0; t < threadCount; ++t) {
     EXPECT_EQ(mismatch[t], s.last)
         << s.name << (type == CK_TimeFormat_Duration ? " duration" : " position")
         << ": " << mismatch[t] << " frames show as " << texts[t];

@@ -18,20 +18,21 @@ namespace cktime {
 namespace {
 
 constexpr const char* kItemsHelp =
-    "A TIME is seconds (1.5, -0.25), a ratio of seconds (1001/30000), a "
-    "number of frames (120f) or a label in the format (01:00:00;00, "
-    "0001+08).\n"
-    "TEXT is a label as the format shows it: timecode HH:MM:SS:FF (';' '.' "
-    "',' also separate; fewer fields read from the right), feet+frames "
-    "F+ff, or a frame number.\n"
-    "RATE is 25, 29.97, 23.976, 59.94, 30000/1001, 16.16 fixed point "
-    "(1964114 or 0x1DF852), optionally with df or ndf (29.97df, "
-    "59.94ndf). A bare 29.97 or 59.94 shows drop-frame timecode.\n"
-    "With no item on the command line, items are read one per line from "
-    "standard input; a bad line is reported on standard error and gives an "
-    "empty output line.\n"
-    "Exit codes: 0 success, 1 an item could not be read or computed, 2 bad "
-    "options or arguments, 3 output could not be written, 4 internal error.";
+    "TIME   seconds (1.5, -0.25), a ratio of seconds (1001/30000), frames\n"
+    "       (120f) or a label in the format (01:00:00;00, 0001+08)\n"
+    "TEXT   a label as the format shows it: timecode HH:MM:SS:FF (also ';'\n"
+    "       '.' ','; fewer fields read from the right), feet+frames F+ff,\n"
+    "       or a frame number\n"
+    "RATE   25, 29.97, 23.976, 59.94, 30000/1001, 16.16 fixed point\n"
+    "       (1964114, 0x1DF852), with df or ndf (29.97df, 59.94ndf); a bare\n"
+    "       29.97 or 59.94 shows drop-frame timecode\n"
+    "\n"
+    "With no item on the command line, items are read one per line from\n"
+    "standard input, one result line each; a bad line is reported on\n"
+    "standard error and gives an empty line (with --json an error object).\n"
+    "\n"
+    "Exit codes: 0 success, 1 an item could not be read or computed, 2 bad\n"
+    "options or arguments, 3 output could not be written, 4 internal error.\n";
 
 // The format options of one side, bound to CLI11.
 struct FormatArgs {
@@ -67,7 +68,7 @@ CLI::Validator RateValidator() {
         const Status status = ParseRate(text, &rate);
         return status.ok() ? std::string() : status.message;
       },
-      "RATE");
+      "", "RATE");
 }
 
 // prefix "" for the (source) format, "to-" for a conversion's target.
@@ -78,6 +79,7 @@ void AddFormatArgs(CLI::App* app, FormatArgs* args, const std::string& prefix,
   args->rateOption =
       app->add_option(source ? "-r,--rate" : p + "rate", args->rate,
                       "frame rate (default 30)")
+          ->type_name("RATE")
           ->check(RateValidator())
           ->group(group);
   args->dfOption =
@@ -91,11 +93,13 @@ void AddFormatArgs(CLI::App* app, FormatArgs* args, const std::string& prefix,
       app->add_option(p + "timebase", args->timebase,
                       "timecode frames per second (default: the rate, "
                       "rounded)")
+          ->type_name("N")
           ->check(CLI::Range(1L, 100L))
           ->group(group);
   args->feetOption =
       app->add_option(p + "feet", args->feet,
                       "show feet+frames with N frames per foot (16 for 35 mm)")
+          ->type_name("N")
           ->check(CLI::Range(1L, long{std::numeric_limits<int32_t>::max()}))
           ->group(group);
   args->frameNumbersOption =
@@ -111,13 +115,15 @@ void AddFormatArgs(CLI::App* app, FormatArgs* args, const std::string& prefix,
           ->group(group);
   args->startTimeOption =
       app->add_option(p + "start-time", args->startTime,
-                      "TIME shown as time zero's label (e.g. 01:00:00:00)")
+                      "the label time zero shows as (e.g. 01:00:00:00)")
+          ->type_name("TIME")
           ->group(group);
   args->startFrameOption =
       app->add_option(p + "start-frame", args->startFrame,
                       "number added to frame numbers and feet+frames of "
                       "positions")
-          ->check(CLI::Range(long{std::numeric_limits<int32_t>::min()},
+          ->type_name("N")
+          ->check(CLI::Range(-long{std::numeric_limits<int32_t>::max()},
                              long{std::numeric_limits<int32_t>::max()}))
           ->group(group);
   args->oneDigitHoursOption =
@@ -170,7 +176,7 @@ CLI::App* AddSubcommand(CLI::App& app, Subcommand* sub, const char* name,
                         const char* description, const char* itemName,
                         const char* itemHelp, OutputStyle* style) {
   sub->app = app.add_subcommand(name, description);
-  sub->app->add_option(itemName, sub->items, itemHelp);
+  sub->app->add_option(itemName, sub->items, itemHelp)->type_name("");
   sub->app->add_flag("--json", style->json,
                      "one JSON object per result line");
   sub->app->add_flag("-v,--verbose", style->verbose,
@@ -232,6 +238,7 @@ int RunCli(int argc, const char* const* argv) {
                 "labels marked",
                 "TIME", "times to show the frames around", &style);
   table.app->add_option("-n,--count", count, "frames on each side (default 3)")
+      ->type_name("N")
       ->check(CLI::Range(0L, 1000L));
 
   try {

@@ -102,7 +102,7 @@ std::string DescribeText(const Format& format) {
   text.Append("rate ");
   text.AppendInt(format.rate);
   text.Append(" (");
-  text.AppendDecimal(format.rate, 65536);
+  text.AppendDecimal(format.rate, 65536, 5);
   text.Append(" fps), timebase ");
   text.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
   text.Append(", mode ");
@@ -128,7 +128,7 @@ std::string DescribeJson(const Format& format) {
   json.Append("{\"rate\":");
   json.AppendInt(format.rate);
   json.Append(",\"fps\":");
-  json.AppendDecimal(format.rate, 65536);
+  json.AppendDecimal(format.rate, 65536, 5);
   json.Append(",\"timebase\":");
   json.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
   json.Append(",\"mode\":\"");
