@@ -34,8 +34,8 @@ Mode Examine(const CK_TimeFormatInfo* info, long frameRate) {
   unsigned char isTimecode = 0;
   unsigned char isDropFrame = 0;
   unsigned char isNtscNonDrop = 0;
-  CK_ExamineTimeInfo(info, frameRate, &isTimecode, &isDropFrame,
-                     &isNtscNonDrop, nullptr);
+  CK_ExamineTimeInfo(info, frameRate, &isTimecode, &isDropFrame, &isNtscNonDrop,
+                     nullptr);
   return Mode{isTimecode != 0, isDropFrame != 0,
               CK_GetTimeFormatInfoFrameMax(info, frameRate)};
 }
@@ -111,8 +111,8 @@ int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
   }
   if (shape.tooLarge) return CK_ErrParseTooLarge;
 
-  const int64_t perFoot = framesPerFoot < 0 ? -int64_t{framesPerFoot}
-                                            : int64_t{framesPerFoot};
+  const int64_t perFoot =
+      framesPerFoot < 0 ? -int64_t{framesPerFoot} : int64_t{framesPerFoot};
   if (feet * perFoot + frames > kMaxCount) return CK_ErrParseTooLarge;
   if (frames >= perFoot) return CK_ErrParseFieldRange;
 
@@ -123,16 +123,15 @@ int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
 }
 
 // [sign] DIGITS.
-int32_t ReadFrameNumber(const TextShape& shape,
-                        CK_TimeComponents* components) {
+int32_t ReadFrameNumber(const TextShape& shape, CK_TimeComponents* components) {
   if (shape.fieldCount != 1 || shape.lastFieldNegative) {
     return CK_ErrParseMalformed;
   }
   if (shape.tooLarge) return CK_ErrParseTooLarge;
   const int64_t frames = shape.fields[0];
   *components = CK_TimeComponents{};
-  components->frames = static_cast<int32_t>(shape.sign == '-' ? -frames
-                                                              : frames);
+  components->frames =
+      static_cast<int32_t>(shape.sign == '-' ? -frames : frames);
   return 0;
 }
 

@@ -62,9 +62,9 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
     ++at.begin;
   }
   for (;;) {
-    if (shape->fieldCount > 0 && shape->separators[shape->fieldCount - 1] ==
-                                     '+' &&
-        at.begin != at.end && *at.begin == '-') {
+    if (shape->fieldCount > 0 &&
+        shape->separators[shape->fieldCount - 1] == '+' && at.begin != at.end &&
+        *at.begin == '-') {
       shape->lastFieldNegative = true;
       ++at.begin;
     }

@@ -23,7 +23,7 @@ inline constexpr uint32_t kMaxFieldValue = 2147483647u;
 struct TextShape {
   char sign = 0;       // '-', '+' or 0 when the text has no leading sign
   int fieldCount = 0;  // 1 to kMaxShapeFields
-  uint32_t fields[kMaxShapeFields] = {};  // left to right, each capped
+  uint32_t fields[kMaxShapeFields] = {};      // left to right, each capped
   char separators[kMaxShapeFields - 1] = {};  // separators[i] follows field i
   bool lastFieldNegative = false;  // a '-' right after the last separator
   bool tooLarge = false;           // some field exceeded kMaxFieldValue

@@ -22,7 +22,7 @@ TEST(Output, DecimalsAreRoundedHalfAwayAndTrimmed) {
   EXPECT_EQ(Decimal(2, 3), "0.666666667");
   EXPECT_EQ(Decimal(-2, 3), "-0.666666667");
   EXPECT_EQ(Decimal(19999999999, 10000000000), "2");  // carries over
-  EXPECT_EQ(Decimal(-1, 3000000000), "0");             // no "-0"
+  EXPECT_EQ(Decimal(-1, 3000000000), "0");            // no "-0"
   EXPECT_EQ(Decimal(0, 7), "0");
   EXPECT_EQ(Decimal(INT32_MIN, 1), "-2147483648");
   EXPECT_EQ(Decimal(1, 0), "nan");

@@ -70,8 +70,8 @@ TEST(ReaderErrors, MalformedTimecode) {
 TEST(ReaderErrors, MalformedFeetFramesAndFrameNumbers) {
   ExpectCodes(
       {
-          {"24", CK_ErrParseMalformed},        // feet+frames needs the '+'
-          {"1+-8", CK_ErrParseMalformed},      // mixed signs
+          {"24", CK_ErrParseMalformed},    // feet+frames needs the '+'
+          {"1+-8", CK_ErrParseMalformed},  // mixed signs
           {"+0+-1", CK_ErrParseMalformed},
           {"1+2+3", CK_ErrParseMalformed},
           {"1:08", CK_ErrParseMalformed},
@@ -101,11 +101,10 @@ TEST(ReaderErrors, FieldOutOfRange) {
       Timecode(30), kRate30);
   ExpectCodes({{"00:00:00:24", CK_ErrParseFieldRange}}, Timecode(24),
               kRate23976);
-  ExpectCodes({{"00:00:00:25", CK_ErrParseFieldRange}}, Timecode(25),
-              kRate25);
-  ExpectCodes({{"0001+16", CK_ErrParseFieldRange},
-               {"-001+-16", CK_ErrParseFieldRange}},
-              FeetFrames(16), kRate24);
+  ExpectCodes({{"00:00:00:25", CK_ErrParseFieldRange}}, Timecode(25), kRate25);
+  ExpectCodes(
+      {{"0001+16", CK_ErrParseFieldRange}, {"-001+-16", CK_ErrParseFieldRange}},
+      FeetFrames(16), kRate24);
 }
 
 TEST(ReaderErrors, LabelsDropFrameSkips) {
@@ -150,17 +149,16 @@ TEST(ReaderErrors, NumbersTooLarge) {
           {"1000000:99:00:00", CK_ErrParseTooLarge},  // before the range
       },
       Timecode(30), kRate30);
-  ExpectCodes({{"134217728+00", CK_ErrParseTooLarge}}, FeetFrames(16),
-              kRate24);
+  ExpectCodes({{"134217728+00", CK_ErrParseTooLarge}}, FeetFrames(16), kRate24);
 }
 
 TEST(ReaderErrors, EveryCodeHasItsOwnMessage) {
   const std::vector<int32_t> codes = {
-      CK_ErrNone,          CK_ErrOutOfRange,      CK_ErrVersionMismatch,
-      FR_ErrOverflow,      FR_ErrZeroDen,         FR_ErrDivByZero,
-      FR_ErrZeroNewDen,    FR_ErrBadMode,         CK_ErrParseEmpty,
+      CK_ErrNone,           CK_ErrOutOfRange,      CK_ErrVersionMismatch,
+      FR_ErrOverflow,       FR_ErrZeroDen,         FR_ErrDivByZero,
+      FR_ErrZeroNewDen,     FR_ErrBadMode,         CK_ErrParseEmpty,
       CK_ErrParseMalformed, CK_ErrParseFieldRange, CK_ErrParseNoSuchLabel,
-      CK_ErrParseTooLarge, CK_ErrParseNoTime};
+      CK_ErrParseTooLarge,  CK_ErrParseNoTime};
   const std::string unknown = CK_ParseErrorText(0x7fffffff);
   std::set<std::string> seen;
   for (const int32_t code : codes) {
@@ -179,24 +177,23 @@ TEST(ReaderErrors, EveryCodeHasItsOwnMessage) {
 TEST(ReaderErrors, AnyBytesAreSafeInput) {
   static const char kAlphabet[] = "0123456789:;.,+- \t\n\r\0x\xff";
   const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
-  std::mt19937 random(20240601);
+  // A fixed seed: a failure names inputs that come back on every run.
+  std::mt19937 random(20240601);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   const CK_TimeFormatInfo formats[] = {Timecode(30), Timecode(60),
                                        FeetFrames(16), FrameNumbers()};
   const long rates[] = {kRate2997, kRate5994, kRate24, kRate24};
-  const std::set<int32_t> known = {
-      0,
-      CK_ErrParseEmpty,
-      CK_ErrParseMalformed,
-      CK_ErrParseFieldRange,
-      CK_ErrParseNoSuchLabel,
-      CK_ErrParseTooLarge};
+  const std::set<int32_t> known = {0,
+                                   CK_ErrParseEmpty,
+                                   CK_ErrParseMalformed,
+                                   CK_ErrParseFieldRange,
+                                   CK_ErrParseNoSuchLabel,
+                                   CK_ErrParseTooLarge};
   for (int round = 0; round < 20000; ++round) {
     const size_t length = random() % 20;
     std::unique_ptr<char[]> bytes(new char[length == 0 ? 1 : length]);
     for (size_t i = 0; i < length; ++i) {
-      bytes[i] = random() % 4 == 0
-                     ? static_cast<char>(random())
-                     : alphabet[random() % alphabet.size()];
+      bytes[i] = random() % 4 == 0 ? static_cast<char>(random())
+                                   : alphabet[random() % alphabet.size()];
     }
     for (size_t f = 0; f < 4; ++f) {
       CK_TimeComponents got{};
@@ -210,9 +207,9 @@ TEST(ReaderErrors, AnyBytesAreSafeInput) {
         EXPECT_LT(got.frames, formats[f].timebase);
       }
       CK_Time time{};
-      const int32_t timeRc = CK_ParseTime(bytes.get(), length, &formats[f],
-                                          CK_TimeFormat_Position, rates[f],
-                                          &time);
+      const int32_t timeRc =
+          CK_ParseTime(bytes.get(), length, &formats[f], CK_TimeFormat_Position,
+                       rates[f], &time);
       EXPECT_TRUE(timeRc == rc || (rc == 0 && timeRc == CK_ErrParseNoTime))
           << rc << " " << timeRc;
     }

@@ -19,8 +19,8 @@ inline constexpr long kRate5994 = 3928228;
 inline constexpr long kRate60 = 60L * 65536;
 
 inline CK_TimeFormatInfo Timecode(int32_t timebase, bool nonDrop = false) {
-  return CK_TimeFormatInfo{1, nonDrop ? uint8_t{1} : uint8_t{0}, 0, timebase,
-                           0, 0, CK_Time{0, 1}};
+  return CK_TimeFormatInfo{
+      1, nonDrop ? uint8_t{1} : uint8_t{0}, 0, timebase, 0, 0, CK_Time{0, 1}};
 }
 
 inline CK_TimeFormatInfo FeetFrames(int32_t perFoot, int32_t startFrame = 0) {

@@ -35,12 +35,12 @@ TEST(ReaderForms, DropFrameTimecodeInEverySeparator) {
   ExpectTimecodes(
       {
           {"00;10;00;00", 0, 0, 10, 0, 0},
-          {"01:00:00;00", 0, 1, 0, 0, 0},   // mixed separators
-          {"00:01:00.02", 0, 0, 1, 0, 2},   // '.' before the frames
+          {"01:00:00;00", 0, 1, 0, 0, 0},  // mixed separators
+          {"00:01:00.02", 0, 0, 1, 0, 2},  // '.' before the frames
           {"00.01.00.02", 0, 0, 1, 0, 2},
           {"00,01,00,02", 0, 0, 1, 0, 2},
-          {"00:01:00:02", 0, 0, 1, 0, 2},   // the separator selects nothing
-          {"0;00;00;00", 0, 0, 0, 0, 0},    // one-digit hours
+          {"00:01:00:02", 0, 0, 1, 0, 2},  // the separator selects nothing
+          {"0;00;00;00", 0, 0, 0, 0, 0},   // one-digit hours
           {"23;59;59;29", 0, 23, 59, 59, 29},
       },
       Timecode(30), kRate2997);
@@ -60,9 +60,9 @@ TEST(ReaderForms, SignsAndWhiteSpace) {
 TEST(ReaderForms, FewerFieldsReadFromTheRight) {
   ExpectTimecodes(
       {
-          {"12", 0, 0, 0, 0, 12},          // FF
-          {"01:00", 0, 0, 0, 1, 0},        // SS:FF
-          {"10:00:00", 0, 0, 10, 0, 0},    // MM:SS:FF
+          {"12", 0, 0, 0, 0, 12},        // FF
+          {"01:00", 0, 0, 0, 1, 0},      // SS:FF
+          {"10:00:00", 0, 0, 10, 0, 0},  // MM:SS:FF
           {"-3:04", 1, 0, 0, 3, 4},
       },
       Timecode(30), kRate30);
@@ -120,10 +120,10 @@ TEST(ReaderForms, FeetAndFramesWithTheDisplaysNegativeForms) {
   ExpectFrames(
       {
           {"0001+08", 1, 8},
-          {"-001+-8", -1, -8},   // written for -24 frames
-          {"0000+-1", 0, -1},    // written for -1 frame
+          {"-001+-8", -1, -8},  // written for -24 frames
+          {"0000+-1", 0, -1},   // written for -1 frame
           {"-002+00", -2, 0},
-          {"-1+08", -1, -8},     // a leading sign takes the whole pair
+          {"-1+08", -1, -8},  // a leading sign takes the whole pair
           {"-0+5", 0, -5},
           {"+2+15", 2, 15},
           {" 0001+08 ", 1, 8},

@@ -21,8 +21,8 @@ struct Sweep {
   const char* name;
   CK_TimeFormatInfo info;
   long rate;
-  int64_t first, last;    // frame counts n, last excluded
-  int32_t frameValue;     // one frame is frameValue / frameScale seconds
+  int64_t first, last;  // frame counts n, last excluded
+  int32_t frameValue;   // one frame is frameValue / frameScale seconds
   uint32_t frameScale;
 };
 
@@ -45,9 +45,8 @@ int64_t FirstMismatch(const Sweep& s, CK_TimeFormatType type, int64_t begin,
   for (int64_t n = begin; n < end; n += kStride) {
     const int64_t value = n * s.frameValue;
     const CK_Time time{static_cast<int32_t>(value), s.frameScale};
-    const int length = CK_GeneralFormatTime(&time, &s.info, type, s.rate,
-                                            (n & 1) == 0, buffer,
-                                            sizeof buffer);
+    const int length = CK_GeneralFormatTime(
+        &time, &s.info, type, s.rate, (n & 1) == 0, buffer, sizeof buffer);
     CK_Time back{};
     const int32_t rc = CK_ParseTime(buffer, static_cast<size_t>(length),
                                     &s.info, type, s.rate, &back);
@@ -86,24 +85,25 @@ void ExpectRoundTrip(const Sweep& s, CK_TimeFormatType type) {
   for (std::thread& thread : threads) thread.join();
   for (size_t t = 0; t < threadCount; ++t) {
     EXPECT_EQ(mismatch[t], s.last)
-        << s.name << (type == CK_TimeFormat_Duration ? " duration" : " position")
-        << ": " << mismatch[t] << " frames show as " << texts[t];
+        << s.name
+        << (type == CK_TimeFormat_Duration ? " duration" : " position") << ": "
+        << mismatch[t] << " frames show as " << texts[t];
   }
 }
 
 const Sweep kDays[] = {
-    {"23.976", Timecode(24), kRate23976, 0, 24 * 86400, 125, 2997},
-    {"24", Timecode(24), kRate24, 0, 24 * 86400, 1, 24},
-    {"25", Timecode(25), kRate25, 0, 25 * 86400, 1, 25},
+    {"23.976", Timecode(24), kRate23976, 0, int64_t{24} * 86400, 125, 2997},
+    {"24", Timecode(24), kRate24, 0, int64_t{24} * 86400, 1, 24},
+    {"25", Timecode(25), kRate25, 0, int64_t{25} * 86400, 1, 25},
     {"29.97 drop-frame", Timecode(30), kRate2997, 0, 2589408, 100, 2997},
-    {"29.97 non-drop", Timecode(30, true), kRate2997, 0, 30 * 86400, 100,
-     2997},
-    {"30", Timecode(30), kRate30, 0, 30 * 86400, 1, 30},
-    {"50", Timecode(50), kRate50, 0, 50 * 86400, 1, 50},
+    {"29.97 non-drop", Timecode(30, true), kRate2997, 0, int64_t{30} * 86400,
+     100, 2997},
+    {"30", Timecode(30), kRate30, 0, int64_t{30} * 86400, 1, 30},
+    {"50", Timecode(50), kRate50, 0, int64_t{50} * 86400, 1, 50},
     {"59.94 drop-frame", Timecode(60), kRate5994, 0, 5178816, 50, 2997},
-    {"59.94 non-drop", Timecode(60, true), kRate5994, 0, 60 * 86400, 50,
-     2997},
-    {"60", Timecode(60), kRate60, 0, 60 * 86400, 1, 60},
+    {"59.94 non-drop", Timecode(60, true), kRate5994, 0, int64_t{60} * 86400,
+     50, 2997},
+    {"60", Timecode(60), kRate60, 0, int64_t{60} * 86400, 1, 60},
 };
 
 TEST(ReaderRoundTrip, EveryLabelOfADayReadsBackToItsFrame) {

@@ -28,8 +28,7 @@ TEST(ReaderTime, DropFrameLabelsGiveExactTimes) {
     const char* text;
     CK_Time expected;
   } const cases[] = {
-      {"00;10;00;00", {600, 1}},
-      {"01;00;00;00", {3600, 1}},
+      {"00;10;00;00", {600, 1}},       {"01;00;00;00", {3600, 1}},
       {"00;01;00;02", {180000, 2997}},  // 1800 frames
       {"-00;00;01;00", {-3000, 2997}},  // 30 frames before zero
       {"24;00;00;00", {86400, 1}},

@@ -4,7 +4,6 @@
 #include "cli.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "commands.h"
 #include "format.h"
 #include "rate.h"
+#include "output.h"
 #include "runner.h"
 
 namespace cktime {
@@ -76,19 +76,18 @@ void AddFormatArgs(CLI::App* app, FormatArgs* args, const std::string& prefix,
                    const std::string& group) {
   const std::string p = "--" + prefix;
   const bool source = prefix.empty();
-  args->rateOption =
-      app->add_option(source ? "-r,--rate" : p + "rate", args->rate,
-                      "frame rate (default 30)")
-          ->type_name("RATE")
-          ->check(RateValidator())
-          ->group(group);
+  args->rateOption = app->add_option(source ? "-r,--rate" : p + "rate",
+                                     args->rate, "frame rate (default 30)")
+                         ->type_name("RATE")
+                         ->check(RateValidator())
+                         ->group(group);
   args->dfOption =
       app->add_flag(p + "df", args->df, "drop-frame labels at 29.97 / 59.94")
           ->group(group);
-  args->ndfOption = app->add_flag(p + "ndf", args->ndf,
-                                  "non-drop labels at 29.97 / 59.94")
-                        ->excludes(args->dfOption)
-                        ->group(group);
+  args->ndfOption =
+      app->add_flag(p + "ndf", args->ndf, "non-drop labels at 29.97 / 59.94")
+          ->excludes(args->dfOption)
+          ->group(group);
   args->timebaseOption =
       app->add_option(p + "timebase", args->timebase,
                       "timecode frames per second (default: the rate, "
@@ -107,12 +106,11 @@ void AddFormatArgs(CLI::App* app, FormatArgs* args, const std::string& prefix,
                     "show plain frame numbers")
           ->excludes(args->feetOption)
           ->group(group);
-  args->timecodeOption =
-      app->add_flag(p + "timecode", args->timecode,
-                    "show timecode (the default)")
-          ->excludes(args->feetOption)
-          ->excludes(args->frameNumbersOption)
-          ->group(group);
+  args->timecodeOption = app->add_flag(p + "timecode", args->timecode,
+                                       "show timecode (the default)")
+                             ->excludes(args->feetOption)
+                             ->excludes(args->frameNumbersOption)
+                             ->group(group);
   args->startTimeOption =
       app->add_option(p + "start-time", args->startTime,
                       "the label time zero shows as (e.g. 01:00:00:00)")
@@ -177,8 +175,7 @@ CLI::App* AddSubcommand(CLI::App& app, Subcommand* sub, const char* name,
                         const char* itemHelp, OutputStyle* style) {
   sub->app = app.add_subcommand(name, description);
   sub->app->add_option(itemName, sub->items, itemHelp)->type_name("");
-  sub->app->add_flag("--json", style->json,
-                     "one JSON object per result line");
+  sub->app->add_flag("--json", style->json, "one JSON object per result line");
   sub->app->add_flag("-v,--verbose", style->verbose,
                      "show the rate, timebase, mode and frame duration used "
                      "(on standard error; with --json in each object)");
@@ -188,12 +185,19 @@ CLI::App* AddSubcommand(CLI::App& app, Subcommand* sub, const char* name,
 }
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "cktime: %s\n", message.c_str());
+  Output err(stderr);
+  err.Append("cktime: ");
+  err.Append(message);
+  err.Line();
   return kExitUsage;
 }
 
 void Describe(const char* side, const Format& format) {
-  std::fprintf(stderr, "cktime: %s%s\n", side, DescribeText(format).c_str());
+  Output err(stderr);
+  err.Append("cktime: ");
+  err.Append(side);
+  err.Append(DescribeText(format));
+  err.Line();
 }
 
 // Resolves the format of a subcommand; on failure prints why.
@@ -220,8 +224,8 @@ int RunCli(int argc, const char* const* argv) {
   AddSubcommand(app, &format, "format", "show times as text", "TIME",
                 "times to show", &style);
   AddSubcommand(app, &parse, "parse",
-                "read text back: exact ratio, seconds and frame number",
-                "TEXT", "labels to read", &style);
+                "read text back: exact ratio, seconds and frame number", "TEXT",
+                "labels to read", &style);
   AddSubcommand(app, &convert, "convert",
                 "read text in one format, show it in another (--to-...)",
                 "TEXT", "labels to convert", &style);

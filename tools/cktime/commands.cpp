@@ -39,19 +39,19 @@ Status WriteShown(std::string_view item, const CK_Time& time,
                   const Format& format, bool json,
                   const std::string& formatJson, Output& out) {
   ShownTime shown;
-  const Status status = ShowTime(time, format, &shown);
+  Status status = ShowTime(time, format, &shown);
   if (!status.ok()) return status;
   if (!json) {
     out.Append(shown.view());
     out.Line();
-    return status;
+    return Status::Ok();
   }
   BeginJson(item, out);
   AppendTimeMembers(time, out);
   out.Append(",\"text\":");
   out.AppendJsonString(shown.view());
   EndJson(formatJson, out);
-  return status;
+  return Status::Ok();
 }
 
 Status ReadLabel(std::string_view item, const Format& format, CK_Time* time) {
@@ -71,8 +71,7 @@ ItemHandler FormatCommand(const Format& format, const OutputStyle& style) {
   return [&format, json = style.json, formatJson = FormatJsonOf(format, style)](
              std::string_view item, Output& out) {
     CK_Time time{};
-    const Status status =
-        ParseTimeItem(item, format, Role::kAsFormat, &time);
+    Status status = ParseTimeItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
   };
@@ -110,13 +109,13 @@ ItemHandler ConvertCommand(const Format& from, const Format& to,
                            const OutputStyle& style) {
   std::string formatJson;
   if (style.json && style.verbose) {
-    formatJson = "{\"from\":" + DescribeJson(from) +
-                 ",\"to\":" + DescribeJson(to) + "}";
+    formatJson =
+        "{\"from\":" + DescribeJson(from) + ",\"to\":" + DescribeJson(to) + "}";
   }
   return [&from, &to, json = style.json, formatJson](std::string_view item,
                                                      Output& out) {
     CK_Time time{};
-    const Status status = ReadLabel(item, from, &time);
+    Status status = ReadLabel(item, from, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, to, json, formatJson, out);
   };
@@ -126,7 +125,7 @@ ItemHandler CalcCommand(const Format& format, const OutputStyle& style) {
   return [&format, json = style.json, formatJson = FormatJsonOf(format, style)](
              std::string_view item, Output& out) {
     CK_Time time{};
-    const Status status = EvaluateSum(item, format, &time);
+    Status status = EvaluateSum(item, format, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
   };

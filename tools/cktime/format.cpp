@@ -71,9 +71,11 @@ Status Resolve(const FormatOptions& options, Format* format) {
   info.timebaseFromRate = options.timebase ? 0 : 1;
   info.timebase = static_cast<int32_t>(options.timebase.value_or(
       CK_GetTimeFormatInfoFrameMax(&info, format->rate)));
-  info.framesPerFoot = display == Display::kFeetFrames
-                           ? static_cast<int32_t>(options.framesPerFoot.value_or(kDefaultFramesPerFoot))
-                           : 0;
+  info.framesPerFoot =
+      display == Display::kFeetFrames
+          ? static_cast<int32_t>(
+                options.framesPerFoot.value_or(kDefaultFramesPerFoot))
+          : 0;
   info.startFrame = static_cast<int32_t>(options.startFrame.value_or(0));
   info.startTime = CK_Time{0, 1};
   format->type = options.duration.value_or(false) ? CK_TimeFormat_Duration

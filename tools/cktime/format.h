@@ -17,15 +17,15 @@ enum class Display { kTimecode, kFeetFrames, kFrameNumbers };
 // The format options as given; a field left unset takes its default, or
 // the other side's value when a conversion's target inherits.
 struct FormatOptions {
-  std::optional<Rate> rate;          // default 30
-  std::optional<bool> nonDrop;       // --df / --ndf; default drop-frame
-  std::optional<long> timebase;      // default: the rate, rounded
-  std::optional<Display> display;    // default timecode
-  std::optional<long> framesPerFoot; // with Display::kFeetFrames
+  std::optional<Rate> rate;           // default 30
+  std::optional<bool> nonDrop;        // --df / --ndf; default drop-frame
+  std::optional<long> timebase;       // default: the rate, rounded
+  std::optional<Display> display;     // default timecode
+  std::optional<long> framesPerFoot;  // with Display::kFeetFrames
   std::optional<std::string> startTime;
   std::optional<long> startFrame;
-  std::optional<bool> duration;      // default position
-  std::optional<bool> oneDigitHours; // default two-digit hours
+  std::optional<bool> duration;       // default position
+  std::optional<bool> oneDigitHours;  // default two-digit hours
 };
 
 // own with each unset field taken from base. A rate name's df/ndf counts as

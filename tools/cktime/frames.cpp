@@ -30,8 +30,7 @@ bool Divide(const CK_Time& time, const CK_Time& frame, Quotient* q) {
 
 }  // namespace
 
-Status FrameNumber(const CK_Time& time, const Format& format,
-                   int64_t* number) {
+Status FrameNumber(const CK_Time& time, const Format& format, int64_t* number) {
   Quotient q{};
   if (!Divide(time, format.frame, &q)) {
     return Status::Error(CK_ParseErrorText(FR_ErrZeroDen));

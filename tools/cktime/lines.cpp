@@ -57,8 +57,8 @@ bool LineReader::Next(std::string_view* line, bool* tooLong) {
     const char* data = buffer_.data();
     const void* found = std::memchr(data + scanned, '\n', end_ - scanned);
     if (found != nullptr) {
-      const auto at = static_cast<size_t>(static_cast<const char*>(found) -
-                                          data);
+      const auto at =
+          static_cast<size_t>(static_cast<const char*>(found) - data);
       size_t length = at - begin_;
       if (length > maxLine_) {
         length = maxLine_;

@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
   try {
     return cktime::RunCli(argc, argv);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "cktime: internal error: %s\n", e.what());
+    static_cast<void>(
+        std::fprintf(stderr, "cktime: internal error: %s\n", e.what()));
   } catch (...) {
-    std::fprintf(stderr, "cktime: internal error\n");
+    static_cast<void>(std::fputs("cktime: internal error\n", stderr));
   }
   return cktime::kExitInternal;
 }

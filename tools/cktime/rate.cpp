@@ -70,8 +70,9 @@ bool ReadHex(std::string_view text, uint64_t* value) {
 bool ReadDecimal(std::string_view text, Fraction* out) {
   const size_t point = text.find('.');
   std::string_view whole = text.substr(0, point);
-  std::string_view part =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  std::string_view part = point == std::string_view::npos
+                              ? std::string_view{}
+                              : text.substr(point + 1);
   if (point != std::string_view::npos && part.empty()) return false;
   if (whole.empty()) whole = "0";
   if (part.size() > 9) return false;

@@ -1,8 +1,6 @@
 // The table subcommand: frames around a point, one row each, with the
 // labels drop-frame timecode skips listed between the rows they fall
 // between.
-#include <cstdio>
-
 #include "commands.h"
 #include "frames.h"
 #include "show.h"
@@ -33,20 +31,27 @@ Label LabelOf(const CK_Time& time, const Format& format) {
   return Label{c.negative != 0 ? -index : index, true};
 }
 
+void AppendTwoDigits(int64_t n, Output& out) {
+  if (n < 10) out.Append('0');
+  out.AppendInt(n);
+}
+
 // The text of a label index, as the display prints drop-frame labels.
 void AppendLabel(int64_t index, const Format& format, Output& out) {
   const int64_t fps = CK_GetTimeFormatInfoFrameMax(&format.info, format.rate);
   const int64_t magnitude = index < 0 ? -index : index;
   const int64_t seconds = magnitude / fps;
-  char text[48];
-  std::snprintf(text, sizeof text,
-                format.twoDigitHours ? "%s%02lld;%02lld;%02lld;%02lld"
-                                     : "%s%lld;%02lld;%02lld;%02lld",
-                index < 0 ? "-" : "", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60),
-                static_cast<long long>(seconds % 60),
-                static_cast<long long>(magnitude % fps));
-  out.Append(text);
+  if (index < 0) out.Append('-');
+  if (format.twoDigitHours) {
+    AppendTwoDigits(seconds / 3600, out);
+  } else {
+    out.AppendInt(seconds / 3600);
+  }
+  for (const int64_t field :
+       {seconds / 60 % 60, seconds % 60, magnitude % fps}) {
+    out.Append(';');
+    AppendTwoDigits(field, out);
+  }
 }
 
 void AppendPadded(int64_t number, Output& out) {
@@ -57,8 +62,7 @@ void AppendPadded(int64_t number, Output& out) {
   out.Append(text);
 }
 
-void WriteSkipped(int64_t index, const Format& format, bool json,
-                  Output& out) {
+void WriteSkipped(int64_t index, const Format& format, bool json, Output& out) {
   if (json) {
     out.Append("{\"text\":\"");
     AppendLabel(index, format, out);
@@ -101,40 +105,41 @@ void WriteRow(int64_t frame, const CK_Time& time, const ShownTime& shown,
 
 ItemHandler TableCommand(const Format& format, const OutputStyle& style,
                          long count) {
-  return [&format, json = style.json, count](std::string_view item,
-                                             Output& out) {
-    CK_Time point{};
-    Status status = ParseTimeItem(item, format, Role::kAsFormat, &point);
-    if (!status.ok()) return status;
-    int64_t center = 0;
-    status = FrameNumber(point, format, &center);
-    if (!status.ok()) return status;
+  return
+      [&format, json = style.json, count](std::string_view item, Output& out) {
+        CK_Time point{};
+        Status status = ParseTimeItem(item, format, Role::kAsFormat, &point);
+        if (!status.ok()) return status;
+        int64_t center = 0;
+        status = FrameNumber(point, format, &center);
+        if (!status.ok()) return status;
 
-    // Build the rows first, so an error leaves no partial table behind.
-    Output rows;
-    Label previous;
-    for (int64_t frame = center - count; frame <= center + count; ++frame) {
-      CK_Time time{};
-      status = TimeOfFrames(frame, format, &time);
-      if (!status.ok()) return status;
-      ShownTime shown;
-      status = ShowTime(time, format, &shown);
-      if (!status.ok()) return status;
-      if (format.isDropFrame) {
-        const Label label = LabelOf(time, format);
-        const int64_t gap = label.index - previous.index;
-        if (previous.valid && label.valid && gap > 1 && gap <= kMaxSkipped + 1) {
-          for (int64_t i = previous.index + 1; i < label.index; ++i) {
-            WriteSkipped(i, format, json, rows);
+        // Build the rows first, so an error leaves no partial table behind.
+        Output rows;
+        Label previous;
+        for (int64_t frame = center - count; frame <= center + count; ++frame) {
+          CK_Time time{};
+          status = TimeOfFrames(frame, format, &time);
+          if (!status.ok()) return status;
+          ShownTime shown;
+          status = ShowTime(time, format, &shown);
+          if (!status.ok()) return status;
+          if (format.isDropFrame) {
+            const Label label = LabelOf(time, format);
+            const int64_t gap = label.index - previous.index;
+            if (previous.valid && label.valid && gap > 1 &&
+                gap <= kMaxSkipped + 1) {
+              for (int64_t i = previous.index + 1; i < label.index; ++i) {
+                WriteSkipped(i, format, json, rows);
+              }
+            }
+            previous = label;
           }
+          WriteRow(frame, time, shown, frame == center, json, rows);
         }
-        previous = label;
-      }
-      WriteRow(frame, time, shown, frame == center, json, rows);
-    }
-    out.AppendLines(rows.Take());
-    return status;
-  };
+        out.AppendLines(rows.Take());
+        return status;
+      };
 }
 
 }  // namespace cktime

@@ -55,9 +55,9 @@ Status ReadFrames(std::string_view text, const Format& format, CK_Time* time) {
   const bool negative = TakeSign(&text);
   uint64_t n = 0;
   if (!ReadUnsigned(text, kMaxValue, &n)) return Malformed("frames");
-  return TimeOfFrames(negative ? -static_cast<int64_t>(n)
-                               : static_cast<int64_t>(n),
-                      format, time);
+  return TimeOfFrames(
+      negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n), format,
+      time);
 }
 
 Status ReadRatio(std::string_view text, CK_Time* time) {
@@ -67,8 +67,9 @@ Status ReadRatio(std::string_view text, CK_Time* time) {
   uint64_t den = 0;
   if (!ReadUnsigned(text.substr(0, slash), kMaxValue, &num) ||
       !ReadUnsigned(text.substr(slash + 1), kMaxScale, &den)) {
-    return Malformed("a ratio is value/scale, value below 2^31, scale below "
-                     "2^32");
+    return Malformed(
+        "a ratio is value/scale, value below 2^31, scale below "
+        "2^32");
   }
   if (den == 0) return Status::Error("a ratio's scale is never 0");
   *time = Signed(negative, num, den);
@@ -110,7 +111,8 @@ Status ReadSeconds(std::string_view text, CK_Time* time) {
   while (!part.empty() && part.back() == '0') part.remove_suffix(1);
   uint64_t w = 0;
   uint64_t f = 0;
-  if (part.size() <= 9 && (whole.empty() || ReadUnsigned(whole, kMaxValue, &w)) &&
+  if (part.size() <= 9 &&
+      (whole.empty() || ReadUnsigned(whole, kMaxValue, &w)) &&
       (part.empty() || ReadUnsigned(part, kMaxValue, &f))) {
     uint64_t scale = 1;
     for (size_t i = 0; i < part.size(); ++i) scale *= 10;
