@@ -10,10 +10,16 @@
 #include <limits>
 
 #include "CK.h"
+#include "display/drop_frame.h"
+#include "display/examine.h"
 #include "display/text_shape.h"
+#include "display/timebase.h"
 
 namespace {
 
+using ck::display_internal::DisplayMode;
+using ck::display_internal::DropFrameRule;
+using ck::display_internal::FindDropFrameRule;
 using ck::display_internal::kMaxShapeFields;
 using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
@@ -21,33 +27,25 @@ using ck::display_internal::TextShape;
 
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 
-// How the description shows times at the frame rate.
+// How the description shows times at the frame rate, and the timecode's
+// frames per second.
 struct Mode {
-  bool timecode;
-  bool dropFrame;
+  DisplayMode display;
   long fps;
 };
 
 // Examines without a frame duration: in that form the examination reduces
 // nothing and cannot fail.
-Mode Examine(const CK_TimeFormatInfo* info, long frameRate) {
-  unsigned char isTimecode = 0;
-  unsigned char isDropFrame = 0;
-  unsigned char isNtscNonDrop = 0;
-  CK_ExamineTimeInfo(info, frameRate, &isTimecode, &isDropFrame, &isNtscNonDrop,
-                     nullptr);
-  return Mode{isTimecode != 0, isDropFrame != 0,
-              CK_GetTimeFormatInfoFrameMax(info, frameRate)};
+Mode Examine(const CK_TimeFormatInfo& info, long frameRate) {
+  return Mode{ck::display_internal::Examine(info, frameRate, nullptr),
+              ck::display_internal::Timebase(info, frameRate)};
 }
 
-// Labels drop-frame timecode skips at the start of each minute not
-// divisible by ten (SMPTE ST 12-1): two at 30 frames per second, four at 60.
-int64_t SkippedLabelsPerMinute(long fps) { return fps == 60 ? 4 : 2; }
-
+// Drop-frame timecode has no label for the first frames of each minute not
+// divisible by ten.
 bool IsLabelSkipped(int64_t minutes, int64_t seconds, int64_t frames,
-                    long fps) {
-  return minutes % 10 != 0 && seconds == 0 &&
-         frames < SkippedLabelsPerMinute(fps);
+                    const DropFrameRule& rule) {
+  return minutes % 10 != 0 && seconds == 0 && frames < rule.skippedPerMinute;
 }
 
 bool HasSeparator(const TextShape& shape, char separator) {
@@ -80,7 +78,9 @@ int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
   if (minutes >= 60 || seconds >= 60 || frames >= fps) {
     return CK_ErrParseFieldRange;
   }
-  if (mode.dropFrame && IsLabelSkipped(minutes, seconds, frames, mode.fps)) {
+  const DropFrameRule* rule =
+      mode.display.dropFrame ? FindDropFrameRule(fps) : nullptr;
+  if (rule != nullptr && IsLabelSkipped(minutes, seconds, frames, *rule)) {
     return CK_ErrParseNoSuchLabel;
   }
 
@@ -147,8 +147,8 @@ int32_t ReadComponents(const char* text, size_t length,
     case ShapeResult::kMalformed:
       return CK_ErrParseMalformed;
   }
-  const Mode mode = Examine(info, frameRate);
-  if (mode.timecode) return ReadTimecode(shape, mode, components);
+  const Mode mode = Examine(*info, frameRate);
+  if (mode.display.timecode) return ReadTimecode(shape, mode, components);
   if (info->framesPerFoot != 0) {
     return ReadFeetFrames(shape, info->framesPerFoot, components);
   }
