@@ -10,8 +10,8 @@
 
 #include "commands.h"
 #include "format.h"
-#include "rate.h"
 #include "output.h"
+#include "rate.h"
 #include "runner.h"
 
 namespace cktime {
