@@ -207,89 +207,112 @@ bool ResolveOrReport(const FormatOptions& options, Format* format) {
   return status.ok();
 }
 
-}  // namespace
-
-int RunCli(int argc, const char* const* argv) {
+// Every word of the command line, as CLI11 fills it in.
+struct CommandLine {
   CLI::App app{
       "cktime: exact media times as SMPTE timecode (drop-frame and "
       "non-drop), feet+frames and frame numbers.",
       "cktime"};
-  app.require_subcommand(1);
-  app.footer(kItemsHelp);
-
   OutputStyle style;
   Subcommand format, parse, convert, calc, table;
-  FormatArgs target;
-  long count = 3;
-  AddSubcommand(app, &format, "format", "show times as text", "TIME",
-                "times to show", &style);
-  AddSubcommand(app, &parse, "parse",
+  FormatArgs target;  // convert's --to- options
+  long count = 3;     // table's frames on each side
+};
+
+void Define(CommandLine* cl) {
+  cl->app.require_subcommand(1);
+  cl->app.footer(kItemsHelp);
+  AddSubcommand(cl->app, &cl->format, "format", "show times as text", "TIME",
+                "times to show", &cl->style);
+  AddSubcommand(cl->app, &cl->parse, "parse",
                 "read text back: exact ratio, seconds and frame number", "TEXT",
-                "labels to read", &style);
-  AddSubcommand(app, &convert, "convert",
+                "labels to read", &cl->style);
+  AddSubcommand(cl->app, &cl->convert, "convert",
                 "read text in one format, show it in another (--to-...)",
-                "TEXT", "labels to convert", &style);
-  AddFormatArgs(convert.app, &target, "to-",
+                "TEXT", "labels to convert", &cl->style);
+  AddFormatArgs(cl->convert.app, &cl->target, "to-",
                 "Target format (unset options keep the source's)");
-  AddSubcommand(app, &calc, "calc",
+  AddSubcommand(cl->app, &cl->calc, "calc",
                 "add and subtract times: 01:00:00;00 + 00:10:00;00 - 120f",
                 "EXPRESSION",
                 "terms and lone + or - words; the words are joined into one "
                 "expression",
-                &style);
-  AddSubcommand(app, &table, "table",
+                &cl->style);
+  AddSubcommand(cl->app, &cl->table, "table",
                 "the labels of the frames around a time, skipped drop-frame "
                 "labels marked",
-                "TIME", "times to show the frames around", &style);
-  table.app->add_option("-n,--count", count, "frames on each side (default 3)")
+                "TIME", "times to show the frames around", &cl->style);
+  cl->table.app
+      ->add_option("-n,--count", cl->count, "frames on each side (default 3)")
       ->type_name("N")
       ->check(CLI::Range(0L, 1000L));
+}
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? kExitOk : kExitUsage;
+// calc's words as the one expression they make.
+std::vector<std::string> JoinWords(const std::vector<std::string>& words) {
+  if (words.empty()) return words;
+  std::string expression;
+  for (const std::string& word : words) {
+    if (!expression.empty()) expression += ' ';
+    expression += word;
   }
+  return {expression};
+}
 
+int RunConvert(const CommandLine& cl, const FormatOptions& options,
+               const Format& from, Output& out, Output& err) {
+  Format to;
+  if (!ResolveOrReport(Inherit(Collect(cl.target), options), &to)) {
+    return kExitUsage;
+  }
+  if (cl.style.verbose && !cl.style.json) {
+    Describe("from: ", from);
+    Describe("to: ", to);
+  }
+  return RunItems(cl.convert.items, ConvertCommand(from, to, cl.style),
+                  cl.style.json, out, err);
+}
+
+int Run(const CommandLine& cl) {
   Output out(stdout);
   Output err(stderr);
-  for (Subcommand* sub : {&format, &parse, &convert, &calc, &table}) {
+  for (const Subcommand* sub :
+       {&cl.format, &cl.parse, &cl.convert, &cl.calc, &cl.table}) {
     if (!sub->app->parsed()) continue;
     const FormatOptions options = Collect(sub->format);
     Format from;
     if (!ResolveOrReport(options, &from)) return kExitUsage;
-    if (sub == &convert) {
-      Format to;
-      if (!ResolveOrReport(Inherit(Collect(target), options), &to)) {
-        return kExitUsage;
-      }
-      if (style.verbose && !style.json) {
-        Describe("from: ", from);
-        Describe("to: ", to);
-      }
-      return RunItems(sub->items, ConvertCommand(from, to, style), style.json,
+    if (sub == &cl.convert) return RunConvert(cl, options, from, out, err);
+    if (cl.style.verbose && !cl.style.json) Describe("", from);
+    if (sub == &cl.format) {
+      return RunItems(sub->items, FormatCommand(from, cl.style), cl.style.json,
                       out, err);
     }
-    if (style.verbose && !style.json) Describe("", from);
-    ItemHandler handler;
-    std::vector<std::string> items = sub->items;
-    if (sub == &format) handler = FormatCommand(from, style);
-    if (sub == &parse) handler = ParseCommand(from, style);
-    if (sub == &table) handler = TableCommand(from, style, count);
-    if (sub == &calc) {
-      handler = CalcCommand(from, style);
-      if (!items.empty()) {
-        std::string expression;
-        for (const std::string& word : items) {
-          if (!expression.empty()) expression += ' ';
-          expression += word;
-        }
-        items.assign(1, expression);
-      }
+    if (sub == &cl.parse) {
+      return RunItems(sub->items, ParseCommand(from, cl.style), cl.style.json,
+                      out, err);
     }
-    return RunItems(items, handler, style.json, out, err);
+    if (sub == &cl.calc) {
+      return RunItems(JoinWords(sub->items), CalcCommand(from, cl.style),
+                      cl.style.json, out, err);
+    }
+    return RunItems(sub->items, TableCommand(from, cl.style, cl.count),
+                    cl.style.json, out, err);
   }
   return Usage("no subcommand");
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv) {
+  CommandLine cl;
+  Define(&cl);
+  try {
+    cl.app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cl.app.exit(e) == 0 ? kExitOk : kExitUsage;
+  }
+  return Run(cl);
 }
 
 }  // namespace cktime
