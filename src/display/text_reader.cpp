@@ -41,8 +41,8 @@ Mode Examine(const CK_TimeFormatInfo& info, long frameRate) {
               ck::display_internal::Timebase(info, frameRate)};
 }
 
-// Drop-frame timecode has no label for the first frames of each minute not
-// divisible by ten.
+// Drop-frame timecode (SMPTE ST 12-1) has no label for the first frames of
+// each minute not divisible by ten.
 bool IsLabelSkipped(int64_t minutes, int64_t seconds, int64_t frames,
                     const DropFrameRule& rule) {
   return minutes % 10 != 0 && seconds == 0 && frames < rule.skippedPerMinute;
