@@ -60,6 +60,7 @@ BM_Time_Conv BM_AvUtil_RescaleQRnd 1.0
 BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.5
 BM_Display_FormatDropFrame2997 BM_Printf_FourFieldTimecode -
 BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.5
+BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
 '
 
 echo "$pairs" | awk -v results="$results" '

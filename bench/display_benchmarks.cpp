@@ -68,5 +68,38 @@ void BM_Display_ComponentsToTime(benchmark::State& state) {
 }
 BENCHMARK(BM_Display_ComponentsToTime);
 
+// Typed text read back into a time: what a host does when a user edits a
+// timecode field.
+void BM_Display_ParseDropFrame2997(benchmark::State& state) {
+  const Inputs<TimeText>& texts = DropFrameTexts();
+  const DisplayFormat& f = kDropFrame2997;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TimeText& t = texts[i++ & kInputMask];
+    CK_Time time;
+    const int32_t rc = CK_ParseTime(t.text, t.length, &f.info,
+                                    CK_TimeFormat_Position, f.frameRate, &time);
+    benchmark::DoNotOptimize(rc);
+    benchmark::DoNotOptimize(time);
+  }
+}
+BENCHMARK(BM_Display_ParseDropFrame2997);
+
+// The same texts read into components only.
+void BM_Display_ParseComponentsDropFrame2997(benchmark::State& state) {
+  const Inputs<TimeText>& texts = DropFrameTexts();
+  const DisplayFormat& f = kDropFrame2997;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TimeText& t = texts[i++ & kInputMask];
+    CK_TimeComponents c;
+    const int32_t rc =
+        CK_ParseTimeComponents(t.text, t.length, &f.info, f.frameRate, &c);
+    benchmark::DoNotOptimize(rc);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_Display_ParseComponentsDropFrame2997);
+
 }  // namespace
 }  // namespace ck_bench

@@ -18,4 +18,20 @@ const Inputs<CK_TimeComponents>& DropFrameComponents() {
   return components;
 }
 
+const Inputs<TimeText>& DropFrameTexts() {
+  static const Inputs<TimeText> texts = [] {
+    Inputs<TimeText> out{};
+    const Inputs<CK_Time>& times = DisplayTimes();
+    const DisplayFormat& f = kDropFrame2997;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      const int length =
+          CK_GeneralFormatTime(&times[i], &f.info, CK_TimeFormat_Position,
+                               f.frameRate, true, out[i].text);
+      out[i].length = static_cast<size_t>(length);
+    }
+    return out;
+  }();
+  return texts;
+}
+
 }  // namespace ck_bench
