@@ -154,9 +154,10 @@ inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
 int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out);
 
 // -1, 0 or +1 as a < b, a == b, a > b; both denominators non-zero. Exact:
-// each cross product is below 2^63 in magnitude, so 64 bits hold it.
+// each cross product is below 2^63 in magnitude, so 64 bits hold it. One
+// path for every pair: the two multiplications run side by side and cost
+// less than a branch that singles out equal denominators.
 constexpr int CompareValid(FR_Ratio a, FR_Ratio b) {
-  if (a.den == b.den) return (a.num > b.num) - (a.num < b.num);
   const int64_t left = int64_t{a.num} * int64_t{b.den};
   const int64_t right = int64_t{b.num} * int64_t{a.den};
   return (left > right) - (left < right);
