@@ -52,6 +52,7 @@ constexpr int TrailingZeros(uint64_t v) { return __builtin_ctzll(v); }
 // the gcd, and every round shrinks them by many bits: far fewer rounds than
 // the plain binary method, which removes about two bits per round, on the
 // operands the services meet (a sum or product against a denominator).
+// 64-bit operands continue in 32-bit words as soon as both fit.
 // Gcd(0, v) is v; Gcd(0, 0) is 0.
 template <class Word>
 constexpr Word MixedBinaryGcd(Word u, Word v) {
@@ -67,6 +68,14 @@ constexpr Word MixedBinaryGcd(Word u, Word v) {
       const Word t = u;
       u = v;
       v = t;
+    }
+    if constexpr (sizeof(Word) > sizeof(uint32_t)) {
+      // Both fit 32 bits now (u is the larger): finish in 32-bit words.
+      if ((u >> 32) == 0) {
+        return Word{MixedBinaryGcd(static_cast<uint32_t>(u),
+                                   static_cast<uint32_t>(v))}
+               << shift;
+      }
     }
     if (v == 1) return Word{1} << shift;
     u %= v;  // gcd(u, v) = gcd(u mod v, v) = gcd(u mod v, v - u mod v)
