@@ -42,7 +42,8 @@ void Deliver(int32_t kind, const char* text) {
   if (gSink != nullptr) {
     gSink(gSinkUser, kind, text);
   } else {
-    std::fprintf(stderr, "%s\n", text);
+    // A report that standard error cannot take has nowhere else to go.
+    static_cast<void>(std::fprintf(stderr, "%s\n", text));
   }
 }
 
@@ -54,7 +55,8 @@ void Report(int32_t kind, const char* text) {
   }
   HeldReport& slot = state.held[state.heldCount++];
   slot.kind = kind;
-  std::snprintf(slot.text, sizeof slot.text, "%s", text);
+  // A longer text is held truncated to the slot.
+  static_cast<void>(std::snprintf(slot.text, sizeof slot.text, "%s", text));
 }
 
 int32_t CheckAgainst(int32_t interfaceVersion, int32_t minRevision,

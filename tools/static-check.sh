@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Static checks over the library's sources (include/, src/, platform/):
+# clang-tidy with the repository's .clang-tidy (every warning an error) and
+# cppcheck (warning, style, performance and portability findings). Fails on
+# any finding. .ci/run calls it; run it before sending a change.
+#
+#   tools/static-check.sh [build dir with compile_commands.json]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/debug}
+# Refresh the compile database so that newly added sources are in it.
+if [ "$build" = build/debug ]; then
+  cmake --preset debug >/dev/null
+fi
+
+mapfile -t sources < <(find src platform -name '*.cpp' | sort)
+
+echo "static-check: clang-tidy over ${#sources[@]} sources"
+# xargs runs one clang-tidy per source, in parallel, and fails when any does.
+printf '%s\n' "${sources[@]}" |
+  xargs -P "$(nproc)" -I{} bash -c \
+    'set -o pipefail
+     clang-tidy -p "$0" --quiet "$1" 2>&1 |
+       { grep -v "warnings\? generated\.$" || true; }' \
+    "$build" {} || {
+  echo "static-check: clang-tidy found problems (above)"
+  exit 1
+}
+
+echo "static-check: cppcheck over include/ src/ platform/"
+cppcheck --std=c++17 --language=c++ \
+  --enable=warning,style,performance,portability \
+  --inline-suppr --error-exitcode=1 --quiet \
+  --suppress=missingIncludeSystem \
+  -I include -I platform/fr/include -I platform/bs/include -I src \
+  include src platform
+
+echo "static-check: clean"
