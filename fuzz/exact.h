@@ -10,6 +10,7 @@
 #define CK_FUZZ_EXACT_H
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "CK.h"
@@ -28,13 +29,14 @@ inline u128 Abs(i128 x) {
   return x < 0 ? u128{0} - static_cast<u128>(x) : static_cast<u128>(x);
 }
 
+// gcd(0, 0) is taken as 1, so that the result always divides.
 inline u128 Gcd(u128 a, u128 b) {
   while (b != 0) {
     const u128 r = a % b;
     a = b;
     b = r;
   }
-  return a;
+  return a == 0 ? 1 : a;
 }
 
 // num / den in lowest terms; den must be non-zero.
@@ -92,12 +94,15 @@ inline Exact Magnitude(const Exact& a) {
   return Exact{a.num < 0 ? -a.num : a.num, a.den};
 }
 
-// floor(n / d) and ceil(n / d) for d > 0.
+// floor(n / d) and ceil(n / d) for d > 0 (anything else is a fault of the
+// target).
 inline i128 FloorDiv(i128 n, i128 d) {
+  if (d <= 0) std::abort();
   const i128 q = n / d;
   return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 inline i128 CeilDiv(i128 n, i128 d) {
+  if (d <= 0) std::abort();
   const i128 q = n / d;
   return (n % d != 0 && n > 0) ? q + 1 : q;
 }
