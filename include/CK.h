@@ -411,35 +411,59 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
  * Package handshake
  * ---------------------------------------------------------------------- */
 
-/* The package reference record: nine pointer-sized words. */
+/* The package reference record: nine pointer-sized words, in this order.
+ * The address fields are filled in when the library is loaded (no code runs
+ * to set them); the package itself never reads or writes the record. What
+ * its consumers make of the fields is theirs to decide. */
 typedef struct CK_PackageRef {
-  const void* nameRef;    /* the address of `name` */
-  const char* name;       /* "CK" */
-  intptr_t one;           /* 1 */
-  const void* reservedRef; /* the address of `reserved1` */
-  intptr_t reserved0;     /* 0 */
-  intptr_t reserved1;     /* 0 */
-  intptr_t minusOne0;     /* -1 */
-  intptr_t minusOne1;     /* -1 */
-  intptr_t reserved2;     /* 0 */
+  const void* nameRef;     /* the address of the `name` field */
+  const char* name;        /* "CK", the name the mismatch message prints */
+  intptr_t one;            /* 1 */
+  const void* reservedRef; /* the address of the `reserved1` field */
+  intptr_t reserved0;      /* 0 */
+  intptr_t reserved1;      /* 0 */
+  intptr_t minusOne0;      /* -1 */
+  intptr_t minusOne1;      /* -1 */
+  intptr_t reserved2;      /* 0 */
 } CK_PackageRef;
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* The package's reference record, fixed when the library is loaded. */
+/* The package's reference record. */
 CK_API extern const CK_PackageRef CK_G_zref;
 
-/* Returns the package's object version, CK_OBJECT_VERSION. */
+/* Returns the package's object version, CK_OBJECT_VERSION (0x20009). */
 CK_API long CK_PkgObjectVersion(void);
 
-/* Checks the caller's header version (pass CK_HEADER_VERSION) and, on the
- * first call only, the versions of the libraries the package depends on.
- * Returns 0 when all agree, else CK_ErrVersionMismatch. A caller version
- * other than CK_HEADER_VERSION is reported once through the base services
- * with reportContext handed on unchanged. Not thread-safe: make the
- * handshake from one thread at a time. */
+/* The version handshake: checks that the loaded package is the one the
+ * caller's header describes. Pass CK_HEADER_VERSION as callerVersion.
+ *
+ * The first call in a loading of the library also checks the base
+ * services, the string library and the ratio services (in that order, all
+ * three); later calls skip those checks and count them as passed, even
+ * when the first call found a library incompatible. Each dependency check
+ * reports its own failure.
+ *
+ * Returns 0 when callerVersion is CK_HEADER_VERSION and the dependency
+ * checks (if run) passed; CK_ErrVersionMismatch when a dependency is
+ * incompatible (no report of the package's own); CK_ErrVersionMismatch
+ * for any other callerVersion, whatever the dependencies said, after one
+ * report through the base services: a 32-bit 0 is stored at the start of
+ * BSp_G_err_buf, the message
+ *   "Plug-in version mismatch detected (did you install over an older
+ *   version of Kinetrix?). Try uninstalling and re-installing. (CK package
+ *   v2 != CK.h v<callerVersion>)"
+ * is formatted into BSp_G_buffer, bounded by its size and always
+ * terminated, and BSp_ReportError(reportContext, 16) reports it.
+ *
+ * reportContext is the caller's report context, an opaque pointer that the
+ * package hands on unchanged to BSp_ReportError and never dereferences
+ * (the base services of this repository accept null).
+ *
+ * Writes the package's one flag and the base services' buffers without a
+ * lock: make the handshake from one thread at a time. */
 CK_API int32_t CK_CheckVersions(void* reportContext, long callerVersion);
 
 #ifdef __cplusplus

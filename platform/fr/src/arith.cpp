@@ -1,1 +1,0 @@
-// Placeholder: the ratio services are being written.

@@ -1,0 +1,2 @@
+// The public header, alone: it must bring everything it needs itself.
+#include "CK.h"

@@ -1,0 +1,162 @@
+// Exhaustive sweeps against an independent reference: every pair of small
+// ratios, and every pair of ratios built from values at the field limits,
+// computed in 128-bit integers with Euclid's gcd.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "FR.h"
+#include "ratio_matchers.h"
+
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
+
+Int128 EuclidGcd(Int128 a, Int128 b) {
+  a = Abs(a);
+  b = Abs(b);
+  while (b != 0) {
+    const Int128 t = a % b;
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+// The reference result of an exact operation: num / den (den > 0) in
+// lowest terms, and whether the fields hold it.
+struct Expected {
+  int32_t code;
+  FR_Ratio ratio;
+};
+
+Expected Reference(Int128 num, Int128 den) {
+  const Int128 g = EuclidGcd(num, den);
+  num /= g;
+  den /= g;
+  if (num < INT32_MIN || num > INT32_MAX || den > UINT32_MAX) {
+    return {FR_ErrOverflow, kUntouched};
+  }
+  return {0, {static_cast<int32_t>(num), static_cast<uint32_t>(den)}};
+}
+
+// Floor and ceiling of p / q for q > 0.
+Int128 FloorDiv(Int128 p, Int128 q) {
+  const Int128 t = p / q;
+  return (p % q != 0 && p < 0) ? t - 1 : t;
+}
+
+// The rounded numerator of in at newDen, from the floor and the distance
+// to it, written independently of the service's magnitude-and-sign
+// method.
+Int128 RoundedReference(FR_Ratio in, uint32_t newDen, int mode) {
+  const Int128 p = Int128{in.num} * newDen;
+  const Int128 q = in.den;
+  const Int128 low = FloorDiv(p, q);
+  const Int128 twiceFrac = 2 * (p - low * q);  // 2 * frac * q
+  if (twiceFrac == 0) return low;
+  const Int128 high = low + 1;
+  const bool positive = p > 0;
+  switch (mode) {
+    case FR_Round_NearestAway:
+      if (twiceFrac == q) return positive ? high : low;
+      return twiceFrac < q ? low : high;
+    case FR_Round_TowardZero:
+      return positive ? low : high;
+    case FR_Round_AwayFromZero:
+      return positive ? high : low;
+    case FR_Round_Down:
+      return low;
+    case FR_Round_Up:
+      return high;
+    default:  // FR_Round_NearestEven
+      if (twiceFrac == q) return low % 2 == 0 ? low : high;
+      return twiceFrac < q ? low : high;
+  }
+}
+
+std::vector<FR_Ratio> SmallRatios() {
+  std::vector<FR_Ratio> all;
+  for (int32_t num = -6; num <= 6; ++num) {
+    for (uint32_t den = 1; den <= 6; ++den) all.push_back({num, den});
+  }
+  return all;
+}
+
+std::vector<FR_Ratio> LimitRatios() {
+  const int32_t nums[] = {kMin32, kMin32 + 1, -65536, -3,         -1,    0,
+                          1,      2,          65535,  kMax32 - 1, kMax32};
+  const uint32_t dens[] = {1,     2,           3,           65535,  65536,
+                           65537, 2147483648u, kMaxDen - 1, kMaxDen};
+  std::vector<FR_Ratio> all;
+  for (const int32_t num : nums) {
+    for (const uint32_t den : dens) all.push_back({num, den});
+  }
+  return all;
+}
+
+void CheckPair(FR_Ratio a, FR_Ratio b) {
+  const Int128 an = a.num;
+  const Int128 ad = a.den;
+  const Int128 bn = b.num;
+  const Int128 bd = b.den;
+
+  const Expected sum = Reference(an * bd + bn * ad, ad * bd);
+  FR_Ratio out = kUntouched;
+  ASSERT_EQ(FR_AddRatio(&a, &b, &out, FR_Exact), sum.code);
+  ASSERT_EQ(out, sum.ratio);
+
+  const Expected product = Reference(an * bn, ad * bd);
+  out = kUntouched;
+  ASSERT_EQ(FR_MulRatio(&a, &b, &out, FR_Exact), product.code);
+  ASSERT_EQ(out, product.ratio);
+
+  const Int128 left = an * bd;
+  const Int128 right = bn * ad;
+  int32_t sign = 99;
+  ASSERT_EQ(FR_CompareRatio(&a, &b, &sign), 0);
+  ASSERT_EQ(sign, (left > right) - (left < right));
+}
+
+void CheckConversion(FR_Ratio in, uint32_t newDen) {
+  for (int mode = 0; mode <= FR_Round_NearestEven; ++mode) {
+    const Int128 expected = RoundedReference(in, newDen, mode);
+    const bool fits = expected >= INT32_MIN && expected <= INT32_MAX;
+    FR_Ratio out = kUntouched;
+    ASSERT_EQ(FR_ConvRatio(&in, newDen, &out, mode, nullptr),
+              fits ? 0 : FR_ErrOverflow)
+        << in.num << "/" << in.den << " to " << newDen << " mode " << mode;
+    if (fits) {
+      ASSERT_EQ(out, (FR_Ratio{static_cast<int32_t>(expected), newDen}))
+          << in.num << "/" << in.den << " to " << newDen << " mode " << mode;
+    }
+  }
+}
+
+TEST(FrSweep, SmallRatiosMatchTheReference) {
+  const std::vector<FR_Ratio> all = SmallRatios();
+  for (const FR_Ratio a : all) {
+    for (const FR_Ratio b : all) {
+      SCOPED_TRACE(testing::PrintToString(a) + " " + testing::PrintToString(b));
+      CheckPair(a, b);
+    }
+    for (uint32_t newDen = 1; newDen <= 12; ++newDen)
+      CheckConversion(a, newDen);
+  }
+}
+
+TEST(FrSweep, RatiosAtTheFieldLimitsMatchTheReference) {
+  const std::vector<FR_Ratio> all = LimitRatios();
+  for (const FR_Ratio a : all) {
+    for (const FR_Ratio b : all) {
+      SCOPED_TRACE(testing::PrintToString(a) + " " + testing::PrintToString(b));
+      CheckPair(a, b);
+    }
+    for (const FR_Ratio b : all) CheckConversion(a, b.den);
+  }
+}
+
+}  // namespace
