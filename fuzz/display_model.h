@@ -36,8 +36,8 @@ struct Examination {
   bool timecode = false;
   bool dropFrame = false;
   bool ntscNonDrop = false;
-  // The frame duration; unset where the documented rule leaves it open (a
-  // frame-mode rate outside 1 .. 4294967295).
+  // The frame duration; unset where there is none (a frame-mode rate whose
+  // low 32 bits are 0).
   std::optional<CK_Time> duration;
 };
 
@@ -50,8 +50,11 @@ inline Examination ModelExamine(const CK_TimeFormatInfo& info, long rate) {
       e.duration = CK_Time{50, 2997};
     } else if (Near(rate, kRate23976, 4)) {
       e.duration = CK_Time{125, 2997};
-    } else if (rate > 0 && rate <= 0xFFFFFFFFL) {
-      e.duration = ToTime(Make(65536, rate));
+    } else {
+      // The rate's low 32 bits are the scale; a scale of 0 has no duration
+      // (the examination throws).
+      const auto scale = static_cast<uint32_t>(rate);
+      if (scale != 0) e.duration = ToTime(Make(65536, i128{scale}));
     }
     return e;
   }

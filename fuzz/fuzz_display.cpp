@@ -95,18 +95,18 @@ Examined CheckExamine(const Args& a) {
     got.thrown = code;
   }
   if (got.thrown) {
-    // Only frame mode throws, with the three flags 0, and only where the
-    // documented duration has no record.
+    // Only frame mode throws, with the three flags 0 and the duration
+    // unwritten, and only where the rate gives no duration.
     CK_FUZZ_CHECK(!want.timecode && !want.duration);
-    CK_FUZZ_CHECK(*got.thrown != 0);
+    CK_FUZZ_CHECK(*got.thrown == FR_ErrZeroDen);
+    CK_FUZZ_CHECK(got.duration.value == 0x5EED && got.duration.scale == 0x5EED);
     CK_FUZZ_CHECK(got.timecode == 0 && got.dropFrame == 0 &&
                   got.ntscNonDrop == 0);
     return got;
   }
   CK_FUZZ_CHECK(got.timecode == tc && got.dropFrame == df &&
                 got.ntscNonDrop == nd);
-  CK_FUZZ_CHECK(got.duration.scale != 0);
-  if (want.duration) CK_FUZZ_CHECK(Same(got.duration, *want.duration));
+  CK_FUZZ_CHECK(want.duration && Same(got.duration, *want.duration));
   return got;
 }
 
@@ -161,12 +161,14 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
   const Exact ratio = Make(static_cast<i128>(Abs(x.value)) * d.scale,
                            i128{x.scale} * static_cast<i128>(Abs(d.value)));
   const i128 n = roundUp ? Ceil(ratio) : Floor(ratio);
-  m.mayThrow = !CountRouteHolds(x, d) || !FitsInt32(n);
+  // Only the count's own route may fail in timecode mode; frame mode also
+  // refuses feet or frames beyond 32 bits.
+  m.mayThrow = !CountRouteHolds(x, d);
   CK_TimeComponents c = kUntouched;
   if (ex.timecode != 0) {
     const long fps = ModelFps(a.info, a.rate);
+    // Labels are counted in 64 bits: exact for every count.
     const i128 labels = ex.dropFrame != 0 ? AddDroppedLabels(n, fps) : n;
-    if (!FitsInt32(labels)) m.mayThrow = true;
     c.negative = negative ? 1 : 0;
     c.frames = static_cast<int32_t>(labels % fps);
     const i128 seconds = labels / fps;
@@ -176,13 +178,15 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
     m.readsBack = labels < i128{fps} * 86400;
     m.frames = negative ? -n : n;
   } else {
+    // Feet or frames beyond 32 bits are refused, once the count is formed.
+    const bool counted = !m.mayThrow;
     i128 frames = negative ? -n : n;
     if (!IsDuration(a.type)) frames += a.info.startFrame;
-    if (!FitsInt32(frames)) m.mayThrow = true;
+    if (!FitsInt32(frames) && counted) m.mustThrow = CK_ErrOutOfRange;
     const i128 perFoot = a.info.framesPerFoot;
     if (perFoot != 0) {
       const i128 feet = frames / perFoot;
-      if (!FitsInt32(feet)) m.mayThrow = true;
+      if (!FitsInt32(feet) && counted) m.mustThrow = CK_ErrOutOfRange;
       c.feet = static_cast<int32_t>(feet);
       c.frames = static_cast<int32_t>(frames - feet * perFoot);
     } else {
@@ -325,6 +329,11 @@ void CheckTypedComponents(const Args& a, const Examined& ex) {
     return;
   }
   CheckReadTime(t, ex.duration, ModelTypedFrames(a, ex), a.info);
+
+  // The result may be the description's own start time.
+  CK_TimeFormatInfo info = a.info;
+  CK_ComponentsToTime(&c, &info, a.type, a.rate, &info.startTime);
+  CK_FUZZ_CHECK(Same(info.startTime, t));
 }
 
 // ---- Text
@@ -401,6 +410,9 @@ void CheckText(const Args& a, const Examined& ex, const Shown& shown) {
   for (size_t i = size == 0 ? 0 : written + 1; i < sizeof bounded; ++i) {
     CK_FUZZ_CHECK(bounded[i] == kGuard);
   }
+  // With no room, the buffer may be null.
+  CK_FUZZ_CHECK(CK_GeneralFormatTime(&a.time, &a.info, a.type, a.rate,
+                                     a.twoDigitHours, nullptr, 0) == length);
 }
 
 // Any type value other than CK_TimeFormat_Duration is a position.
