@@ -70,6 +70,15 @@ def display(t, use_timecode=1, non_drop=0, from_rate=0, timebase=30,
             i32(m) + i32(s) + i32(feet) + i32(fr) + byte(buffer_size))
 
 
+def parse(text, use_timecode=1, non_drop=0, from_rate=0, timebase=30,
+          per_foot=0, start_frame=0, start=(0, 1), kind=0, rate=1964114,
+          t=(600, 1), two_digit=1):
+    return (byte(use_timecode) + byte(non_drop) + byte(from_rate) +
+            i32(timebase) + i32(per_foot) + i32(start_frame) + time(*start) +
+            i32(kind) + long64(rate) + time(*t) + byte(two_digit) +
+            text.encode("latin-1"))
+
+
 SEEDS = {
     "fuzz_arithmetic": {
         "half_and_third": arithmetic((1, 2), (1, 3)),
@@ -135,6 +144,21 @@ SEEDS = {
         "rate_beyond_32_bits": display((1, 1), use_timecode=0, rate=2**32,
                                        buffer_size=0),
         "day_wrap": display((86400, 1), typed=(0, 24, 0, 0, 0, 0)),
+    },
+    "fuzz_parse": {
+        "df2997_ten_minutes": parse("00;10;00;00"),
+        "df2997_skipped_label": parse("00:01:00:00", t=(180000, 2997)),
+        "mixed_separators": parse(" -01:00.00,12 ", non_drop=1),
+        "frames_only": parse("12", timebase=25, rate=1638400),
+        "df5994": parse("00;01;00;04", timebase=60, rate=3928228),
+        "long_hours": parse("123456789:00:00:00", rate=1966080),
+        "feet_frames": parse("-001+-8", use_timecode=0, per_foot=16,
+                             rate=1572864, t=(-1, 1)),
+        "frame_number": parse("-0001", use_timecode=0, rate=1572864,
+                              start_frame=1, t=(-1, 48)),
+        "too_large": parse("99999999999", use_timecode=0, rate=65536),
+        "empty": parse("   ", use_timecode=0, rate=65536),
+        "garbage": parse("+-:;.,\x00\xff9", start=(1, 3), kind=1),
     },
 }
 
