@@ -202,24 +202,30 @@ CK_API int32_t CK_UnionSpanTime(const CK_Time* start1,
  * Seconds and frame rates
  * ---------------------------------------------------------------------- */
 
-/* Returns seconds * scale rounded to nearest (ties away from zero) and
- * saturated to [-2147483647, 2147483647]: never -2147483648, the invalid
- * time's value. NaN gives 0. Never fails. */
+/* Returns the value that seconds has at scale units per second: seconds *
+ * scale rounded to nearest (ties away from zero) by FR_RoundDoubleSafe and
+ * so saturated to the 32-bit range, with -2147483648 (the invalid time's
+ * value) moved to -2147483647. scale is used at its full value, not
+ * truncated to 32 bits. NaN gives 0. Never fails and reports nothing. */
 CK_API long CK_FpLong2TimeValue(double seconds, unsigned long scale);
 
 /* Writes to *time the simplest ratio that converts back to exactly seconds
- * (1.5 gives 3/2). Out-of-range seconds (NaN, infinities, magnitudes beyond
- * 2147483647) report "Time argument is out of range." through the base
- * services and return CK_ErrOutOfRange, *time unwritten. Other codes are the
- * service's. */
+ * (1.5 gives 3/2, 0.1 gives 1/10; FR_FpLong2Ratio chooses). Out-of-range
+ * seconds (NaN, infinities, magnitudes beyond 2147483647) report "Time
+ * argument is out of range." through the base services and return
+ * CK_ErrOutOfRange, *time unwritten. Another non-zero code is the
+ * service's, *time as the service left it. */
 CK_API int32_t CK_FpLong2Time(double seconds, CK_Time* time);
 
 /* Writes the exact duration of one frame at frameRate (16.16 fixed point,
- * 65536 = 1 frame per second), in lowest terms. Rates within 4 units of
- * 29.97 (1964114), 59.94 (3928228) and 23.976 (1571291) give exactly
- * 100/2997, 50/2997 and 125/2997; any other positive rate gives 65536 /
- * frameRate reduced. A rate of 0 or below, or above 4294967295, writes the
- * invalid time and returns CK_ErrOutOfRange. */
+ * 65536 = 1 frame per second), in lowest terms. Rates within 4 units (both
+ * ends included) of 29.97 (1964114), 59.94 (3928228) and 23.976 (1571291)
+ * give exactly 1/29.97, 1/59.94 and 1/23.976 seconds: 100/2997, 50/2997
+ * and 125/2997 (not 1001/30000 and its kin). Any other rate gives 65536 /
+ * frameRate reduced: 1638400 (25 fps) gives 1/25, 1966080 (30 fps) 1/30.
+ * Returns the reduction's code (0). A rate of 0 or below, or above
+ * 4294967295, has no frame duration: writes the invalid time and returns
+ * CK_ErrOutOfRange without calling a service. */
 CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
 
 /* ------------------------------------------------------------------------
@@ -239,14 +245,31 @@ CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
 CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
                               bool roundUp, long* count);
 
-/* Rounds *time to the nearest multiple of |*quantum| (ties toward plus
- * infinity) and writes it to *result, at the quantum's scale on the exact
- * path. When the exact path overflows, a floating-point computation gives
- * the result at a scale of the ratio services' choice. Returns 0 on success;
- * CK_ErrOutOfRange when the floating fallback cannot be held (reported as
- * "ratio overflow."), or when the quantum is 0 (the invalid time written);
- * other codes are the services', *result then holding the converted time
- * or the invalid time. */
+/* Rounds *time to the nearest multiple of |*quantum| and writes it to
+ * *result; result may be time or quantum.
+ *
+ * Exact path: *time is restated at the quantum's scale (CK_ConvTime, mode
+ * FR_Round_NearestAway) inside a deferred-reporting bracket of the base
+ * services, and its value rounded to a multiple of the quantum's value by
+ * FR_RoundToNearestMult (ties toward plus infinity); the result has the
+ * quantum's scale. 0.5 s to a quantum of 1/10 gives 5/10.
+ *
+ * Floating fallback, taken when the exact path overflows (FR_ErrOverflow
+ * from the conversion or from either bracket call, or a rounded value
+ * beyond 32 bits): the rounding is done in doubles, halves toward plus
+ * infinity (2.5 quanta give 3, -2.5 give -2), and FR_FpLong2Ratio gives the
+ * result at a scale of its choice. A result it cannot hold (or a time of
+ * scale 0 here) is reported as "ratio overflow." and returns
+ * CK_ErrOutOfRange.
+ *
+ * Returns 0 on success. A quantum of value 0 or scale 0 has no multiples:
+ * the invalid time is written and CK_ErrOutOfRange returned, before any
+ * service is called. Any other failure returns its code (the services';
+ * the closing bracket call's only when the conversion succeeded) and
+ * writes to *result the time converted as far as the conversion got, or
+ * the invalid time when the conversion wrote nothing or never ran (the
+ * bracket failed to open). Failures other than an overflow are reported
+ * when the bracket closes. */
 CK_API int32_t CK_RoundToNearestTime(const CK_Time* time,
                                      const CK_Time* quantum, CK_Time* result);
 

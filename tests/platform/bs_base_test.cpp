@@ -2,6 +2,7 @@
 // the deferral bracket.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -59,7 +60,9 @@ TEST(BsCheckVersions, CompatibleWithTheSameMajorAndOlderMinorOrRevision) {
 
 TEST(BsReports, ReachTheSinkWithTheirKindAndText) {
   ReportCapture capture;
-  std::snprintf(BSp_G_buffer, BSp_kBufferSize, "%s", "version mismatch");
+  ASSERT_GT(
+      std::snprintf(BSp_G_buffer, BSp_kBufferSize, "%s", "version mismatch"),
+      0);
   BSp_G_err_buf[0] = 0;
   EXPECT_EQ(BSp_ReportError(nullptr, 16), 0);
   EXPECT_EQ(BSp_ReportErrString(0, 8, "Time argument is out of range."), 0);
@@ -152,6 +155,44 @@ TEST(BsDeferral, EndingABracketThatIsNotOpenIsRefused) {
   // A bracket already ended cannot be ended again.
   EXPECT_EQ(BS_DeferredReportingEndAsync(1, 0, 0, &outer), BS_ErrNotOpen);
   EXPECT_EQ(capture.reports(), (std::vector<Report>{{2, "inner"}}));
+}
+
+TEST(BsDeferral, ContextOfAClosedBracketCannotCloseALaterOne) {
+  ReportCapture capture;
+  BS_DeferContext first{};
+  ASSERT_EQ(BS_DeferredReportingStart(16, &first), 0);
+  ASSERT_EQ(BS_DeferredReportingEndAsync(1, 0, 0, &first), 0);
+  const BS_DeferContext stale = first;
+  BS_DeferContext second{};
+  ASSERT_EQ(BS_DeferredReportingStart(16, &second), 0);
+  BSp_ReportErrString(0, 8, "held by the second");
+  BS_DeferContext copy = stale;
+  EXPECT_EQ(BS_DeferredReportingEndAsync(0, 0, 0, &copy), BS_ErrNotOpen);
+  ASSERT_EQ(BS_DeferredReportingEndAsync(1, 0, 0, &second), 0);
+  EXPECT_EQ(capture.reports(),
+            (std::vector<Report>{{8, "held by the second"}}));
+}
+
+TEST(BsDeferral, HeldReportKeepsTheWholeBuffer) {
+  ReportCapture capture;
+  const std::string text(BSp_kBufferSize - 1, 'y');
+  std::memcpy(BSp_G_buffer, text.c_str(), text.size() + 1);
+  BS_DeferContext context{};
+  ASSERT_EQ(BS_DeferredReportingStart(16, &context), 0);
+  EXPECT_EQ(BSp_ReportError(nullptr, 16), 0);
+  ASSERT_EQ(BS_DeferredReportingEndAsync(1, 0, 0, &context), 0);
+  EXPECT_EQ(capture.reports(), (std::vector<Report>{{16, text}}));
+  BSp_G_buffer[0] = '\0';
+}
+
+TEST(BsDeferral, ReportsBeyondTheHeldPoolAreDeliveredAtOnce) {
+  ReportCapture capture;
+  BS_DeferContext context{};
+  ASSERT_EQ(BS_DeferredReportingStart(16, &context), 0);
+  for (int i = 0; i < 20; ++i) BSp_ReportErrString(0, i, "many");
+  EXPECT_FALSE(capture.reports().empty());
+  ASSERT_EQ(BS_DeferredReportingEndAsync(1, 0, 0, &context), 0);
+  EXPECT_EQ(capture.reports().size(), 20u);
 }
 
 }  // namespace

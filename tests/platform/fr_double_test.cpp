@@ -56,6 +56,9 @@ TEST(FrFpLong2Ratio, NearestRatioWhenNoneConvertsBack) {
       {2147483647.4, {kMax32, 1}},
       {-2147483648.4, {kMin32, 1}},
       {3e-10, {1, 3333333333u}},
+      // Either side of 1/8589934590, halfway from 0 to 1/4294967295.
+      {1.2e-10, {1, kMaxDen}},
+      {1.1e-10, {0, 1}},
       {1e-10, {0, 1}},
       {1e-300, {0, 1}},
       {-1e-300, {0, 1}},

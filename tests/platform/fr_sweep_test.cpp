@@ -143,8 +143,9 @@ TEST(FrSweep, SmallRatiosMatchTheReference) {
       SCOPED_TRACE(testing::PrintToString(a) + " " + testing::PrintToString(b));
       CheckPair(a, b);
     }
-    for (uint32_t newDen = 1; newDen <= 12; ++newDen)
+    for (uint32_t newDen = 1; newDen <= 12; ++newDen) {
       CheckConversion(a, newDen);
+    }
   }
 }
 
@@ -155,7 +156,9 @@ TEST(FrSweep, RatiosAtTheFieldLimitsMatchTheReference) {
       SCOPED_TRACE(testing::PrintToString(a) + " " + testing::PrintToString(b));
       CheckPair(a, b);
     }
-    for (const FR_Ratio b : all) CheckConversion(a, b.den);
+    for (const FR_Ratio b : all) {
+      CheckConversion(a, b.den);
+    }
   }
 }
 

@@ -145,11 +145,15 @@ int32_t FR_ClipRatioToSpan(const FR_Ratio* value, const FR_Ratio* start,
                            const FR_Ratio* duration, FR_Ratio* out);
 
 /* Writes to *out the simplest ratio (smallest denominator) that converts
- * back to exactly the double seconds: 1.5 gives 3/2, 0.1 gives 1/10, 29.97
- * gives 2997/100. Where no ratio of the fields converts back exactly, the
- * nearest ratio the fields can hold. NaN, infinities and magnitudes that
- * round beyond the 32-bit numerator set *overflow to true and leave *out
- * unwritten. Returns 0 (overflow reports through the flag). */
+ * back to exactly the double seconds, num / den computed in double: 1.5
+ * gives 3/2, 0.1 gives 1/10, 29.97 gives 2997/100, 1.0 / 3 gives 1/3, 0 and
+ * -0 give 0/1. Where no ratio of the fields converts back exactly, the
+ * nearest ratio the fields can hold: magnitudes below 1/8589934590 (half of
+ * 1/4294967295), subnormals among them, give 0/1.
+ * NaN, infinities and magnitudes that round (ties away from zero) beyond
+ * [-2147483648, 2147483647] are out of range: *out is not written, and
+ * with a non-null overflow *overflow is set to true and 0 returned; with a
+ * null overflow FR_ErrOverflow is returned. Returns 0 otherwise. */
 int32_t FR_FpLong2Ratio(double seconds, FR_Ratio* out, bool* overflow);
 
 /* Returns x rounded to the nearest integer, ties away from zero, saturated

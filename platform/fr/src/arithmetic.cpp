@@ -1,8 +1,17 @@
 // Exact sum, product, reciprocal and reduction of ratios.
 //
 // Every result is computed exactly in 64-bit (sum of cross products:
-// 128-bit) integers and then brought to lowest terms; whether the fields
-// hold it is decided on the reduced result only.
+// 128-bit) integers and then brought to lowest terms with one gcd; whether
+// the fields hold it is decided on the reduced result only.
+//
+// Inputs need not be in lowest terms (3003/90000 is a valid time), so a
+// sum or product is reduced by the gcd of the whole result. Cancelling
+// across first (Knuth's method for sums, cross-cancellation for products)
+// reaches lowest terms only from reduced inputs, and would still need that
+// final gcd here; it costs more gcds and divisions than it saves, so the
+// result is formed directly and reduced once. The gcd's first step is a
+// remainder by the denominator, so its work is bounded by the
+// denominator's width.
 #include "FR.h"
 #include "ratio_math.h"
 
@@ -14,16 +23,14 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
     const int64_t sum = int64_t{a.num} + int64_t{b.num};
     return StoreReduced(sum < 0, Magnitude(sum), a.den, out);
   }
-  // a/d1 + b/d2 over the least common denominator d1 * (d2 / g): each cross
-  // product is below 2^63 in magnitude, their sum below 2^64.
-  const uint32_t g = Gcd32(a.den, b.den);
-  const uint32_t aScale = b.den / g;
-  const uint32_t bScale = a.den / g;
-  const Int128 sum = Int128{int64_t{a.num} * int64_t{aScale}} +
-                     Int128{int64_t{b.num} * int64_t{bScale}};
+  // Each cross product is below 2^63 in magnitude, their sum below 2^64,
+  // the product of the denominators below 2^64.
+  const int64_t aPart = int64_t{a.num} * int64_t{b.den};
+  const int64_t bPart = int64_t{b.num} * int64_t{a.den};
+  const Int128 sum = Int128{aPart} + Int128{bPart};
   const bool negative = sum < 0;
   const auto magnitude = static_cast<uint64_t>(negative ? -sum : sum);
-  const uint64_t den = uint64_t{a.den} * aScale;
+  const uint64_t den = uint64_t{a.den} * b.den;
   return StoreReduced(negative, magnitude, den, out);
 }
 
@@ -46,14 +53,9 @@ int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
   const FR_Ratio left = *a;
   const FR_Ratio right = *b;
   if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
-  // Cancel across before multiplying, so that the products stay small; a
-  // factor an input shares with its own denominator is removed after.
-  const uint32_t leftNum = fr::Magnitude32(left.num);
-  const uint32_t rightNum = fr::Magnitude32(right.num);
-  const uint32_t g1 = fr::Gcd32(leftNum, right.den);
-  const uint32_t g2 = fr::Gcd32(rightNum, left.den);
-  const uint64_t num = uint64_t{leftNum / g1} * (rightNum / g2);
-  const uint64_t den = uint64_t{left.den / g2} * (right.den / g1);
+  const uint64_t num =
+      uint64_t{fr::Magnitude32(left.num)} * fr::Magnitude32(right.num);
+  const uint64_t den = uint64_t{left.den} * right.den;
   return fr::StoreReduced((left.num < 0) != (right.num < 0), num, den, out);
 }
 

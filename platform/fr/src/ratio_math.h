@@ -39,38 +39,49 @@ constexpr uint32_t Magnitude32(int32_t v) {
   return v < 0 ? 0 - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
 }
 
+// Trailing zero bits of a non-zero value.
+constexpr int CountTrailingZeros(uint32_t v) { return __builtin_ctz(v); }
+constexpr int CountTrailingZeros(uint64_t v) { return __builtin_ctzll(v); }
+
 // Greatest common divisor by the binary (Stein) method: shifts and
-// subtractions only, no division. Gcd(0, v) is v; Gcd(0, 0) is 0.
-constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
+// subtractions only, no division. Each step replaces two odd values by the
+// smaller and their difference with its trailing zeros removed. The shift
+// is counted on the wrapped difference v - u, which has the trailing zeros
+// of |v - u|, so it does not wait for the absolute value (the top bit keeps
+// the count defined when the difference is 0, where it is not used).
+// Gcd(0, v) is v; Gcd(0, 0) is 0.
+template <typename Unsigned>
+constexpr Unsigned BinaryGcd(Unsigned u, Unsigned v) {
   if (u == 0) return v;
   if (v == 0) return u;
-  const int shift = __builtin_ctzll(u | v);
-  u >>= __builtin_ctzll(u);
+  constexpr Unsigned kTopBit = Unsigned{1} << (sizeof(Unsigned) * 8 - 1);
+  int zeros = CountTrailingZeros(u);
+  const int vZeros = CountTrailingZeros(v);
+  const int shift = zeros < vZeros ? zeros : vZeros;
+  v >>= vZeros;
   do {
-    v >>= __builtin_ctzll(v);
-    const uint64_t low = u < v ? u : v;
-    const uint64_t high = u < v ? v : u;
-    u = low;
-    v = high - low;
-  } while (v != 0);
-  return u << shift;
+    u >>= zeros;
+    zeros = CountTrailingZeros(static_cast<Unsigned>((v - u) | kTopBit));
+    const Unsigned low = u < v ? u : v;
+    u = u < v ? v - u : u - v;
+    v = low;
+  } while (u != 0);
+  return v << shift;
 }
 
-// The 32-bit form, for operands that are fields: the same method on the
-// narrower type.
-constexpr uint32_t Gcd32(uint32_t u, uint32_t v) {
-  if (u == 0) return v;
-  if (v == 0) return u;
-  const int shift = __builtin_ctz(u | v);
-  u >>= __builtin_ctz(u);
-  do {
-    v >>= __builtin_ctz(v);
-    const uint32_t low = u < v ? u : v;
-    const uint32_t high = u < v ? v : u;
-    u = low;
-    v = high - low;
-  } while (v != 0);
-  return u << shift;
+// Greatest common divisor: one Euclidean step brings the larger operand
+// below the smaller, then the binary method runs on values no wider than
+// the smaller one. Denominators are usually far smaller than the numerators
+// and products they meet, so this bounds the work by the denominator.
+template <typename Unsigned>
+constexpr Unsigned Gcd(Unsigned u, Unsigned v) {
+  if (u == 0 || v == 0) return u | v;
+  if (u > v) {
+    u %= v;
+  } else {
+    v %= u;
+  }
+  return BinaryGcd(u, v);
 }
 
 // Writes the ratio (negative ? -magnitude : magnitude) / den to *out when

@@ -1,0 +1,121 @@
+// Counting whole frames against scripted services: what reaches the
+// services, the integer division, and an unwritten count on failure.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "CK.h"
+#include "fake_services.h"
+#include "time_test_util.h"
+
+namespace {
+
+using ck_test::Fakes;
+using ck_time_test::Codes;
+using ck_time_test::Fails;
+using ::testing::ElementsAre;
+
+class CountFramesTest : public ck_test::FakeServicesTest {
+ protected:
+  void ScriptExact() {
+    Fakes().recipRatio = ck_time_test::ExactRecip;
+    Fakes().mulRatio = ck_time_test::ExactMul;
+  }
+};
+
+TEST_F(CountFramesTest, CountsTheQuotientDownOrUp) {
+  ScriptExact();
+  struct Case {
+    CK_Time time, duration;
+    double down, up;
+  };
+  const Case cases[] = {
+      {{1, 1}, {1, 30}, 30, 30},   {{1, 60}, {1, 30}, 0, 1},
+      {{0, 1}, {1, 30}, 0, 0},     {{1001, 30000}, {100, 2997}, 0, 1},
+      {{-1, 1}, {-1, 30}, 30, 30}, {{-7, 2}, {1, 1}, 3, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.time) + " in " +
+                 testing::PrintToString(c.duration));
+    double count = -1;
+    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, false, &count), 0);
+    EXPECT_EQ(count, c.down);
+    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, true, &count), 0);
+    EXPECT_EQ(count, c.up);
+    long whole = -1;
+    EXPECT_EQ(CK_CountFrames(&c.time, &c.duration, true, &whole), 0);
+    EXPECT_EQ(whole, static_cast<long>(c.up));
+  }
+}
+
+TEST_F(CountFramesTest, SignsAreTakenOffBeforeTheServices) {
+  ScriptExact();
+  const CK_Time time{-1, 1};
+  const CK_Time duration{-1, 30};
+  double count = 0;
+  EXPECT_EQ(CK_CountFramesFloat(&time, &duration, false, &count), 0);
+  EXPECT_THAT(Fakes().calls, ElementsAre("FR_RecipRatio(1/30, 0)",
+                                         "FR_MulRatio(1/1, 30/1, -1)"));
+}
+
+TEST_F(CountFramesTest, MostNegativeValueCountsItsMagnitude) {
+  ScriptExact();
+  const CK_Time time{INT32_MIN, 1};
+  const CK_Time second{1, 1};
+  double count = 0;
+  EXPECT_EQ(CK_CountFramesFloat(&time, &second, false, &count), 0);
+  EXPECT_EQ(count, 2147483648.0);
+  long whole = 0;
+  EXPECT_EQ(CK_CountFrames(&time, &second, true, &whole), 0);
+  EXPECT_EQ(whole, 2147483648L);
+
+  // A most negative duration: 1 / (-2^31/2^31) = -1.
+  const CK_Time oneSecond{1, 1};
+  const CK_Time mostNegativeSecond{INT32_MIN, 2147483648u};
+  EXPECT_EQ(CK_CountFramesFloat(&oneSecond, &mostNegativeSecond, false, &count),
+            0);
+  EXPECT_EQ(count, 1.0);
+}
+
+TEST_F(CountFramesTest, FailedServiceLeavesTheCountUnwritten) {
+  for (const bool reciprocalFails : {true, false}) {
+    for (const int32_t code : Codes{FR_ErrOverflow, FR_ErrDivByZero, 42}) {
+      SCOPED_TRACE(reciprocalFails);
+      SCOPED_TRACE(code);
+      Fakes().Reset();
+      ScriptExact();
+      if (reciprocalFails) {
+        Fakes().recipRatio = Fails(code);
+      } else {
+        Fakes().mulRatio = Fails(code);
+      }
+      const CK_Time time{1, 1};
+      const CK_Time duration{1, 30};
+      double count = -1;
+      long whole = -1;
+      EXPECT_EQ(CK_CountFramesFloat(&time, &duration, false, &count), code);
+      EXPECT_EQ(CK_CountFrames(&time, &duration, false, &whole), code);
+      EXPECT_EQ(count, -1);
+      EXPECT_EQ(whole, -1);
+      EXPECT_EQ(Fakes().calls.size(), reciprocalFails ? 2u : 4u);
+    }
+  }
+}
+
+TEST_F(CountFramesTest, ProductOverZeroNeverReachesTheDivision) {
+  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().mulRatio = [](const FR_Ratio*, const FR_Ratio*, FR_Ratio* out,
+                        int32_t) {
+    *out = {5, 0};
+    return 0;
+  };
+  const CK_Time time{1, 1};
+  const CK_Time duration{1, 30};
+  double count = -1;
+  EXPECT_EQ(CK_CountFramesFloat(&time, &duration, false, &count),
+            FR_ErrZeroDen);
+  EXPECT_EQ(count, -1);
+}
+
+}  // namespace
