@@ -252,7 +252,10 @@ CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
  * FR_Round_NearestAway) inside a deferred-reporting bracket of the base
  * services, and its value rounded to a multiple of the quantum's value by
  * FR_RoundToNearestMult (ties toward plus infinity); the result has the
- * quantum's scale. 0.5 s to a quantum of 1/10 gives 5/10.
+ * quantum's scale. 0.5 s to a quantum of 1/10 gives 5/10. The restated
+ * value is itself rounded, so the multiple is then checked exactly against
+ * *time and moved by one quantum where rounding twice missed the nearest
+ * (0.3 s to a quantum of 2/3 gives 0/3, not 2/3).
  *
  * Floating fallback, taken when the exact path overflows (FR_ErrOverflow
  * from the conversion or from either bracket call, or a rounded value
