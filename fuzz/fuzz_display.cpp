@@ -128,6 +128,7 @@ struct Shown {
 struct ComponentsModel {
   std::optional<long> mustThrow;  // the code that must be thrown
   bool mayThrow = false;          // a count code may be thrown
+  bool mustThrowCount = false;    // a count code must be thrown
   CK_TimeComponents components = kUntouched;
   i128 frames = 0;
   bool readsBack = false;
@@ -152,7 +153,9 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
   m.shownTime = x;
   const CK_Time& d = ex.duration;
   if (x.scale == 0) {
-    m.mustThrow = FR_ErrZeroDen;
+    // No count exists; which of the count's services refuses first is
+    // theirs to say.
+    m.mustThrowCount = true;
     return m;
   }
   // d comes from the examination: valid and non-zero.
@@ -178,20 +181,20 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
     m.readsBack = labels < i128{fps} * 86400;
     m.frames = negative ? -n : n;
   } else {
-    // Feet or frames beyond 32 bits are refused, once the count is formed.
+    // The frame number is formed in 64 bits; feet or frames that do not
+    // fit 32 bits are refused once the count is formed (a frame number
+    // beyond 32 bits is shown when it splits into feet and frames that fit).
     const bool counted = !m.mayThrow;
-    i128 frames = negative ? -n : n;
-    if (!IsDuration(a.type)) frames += a.info.startFrame;
-    if (!FitsInt32(frames) && counted) m.mustThrow = CK_ErrOutOfRange;
+    i128 number = negative ? -n : n;
+    if (!IsDuration(a.type)) number += a.info.startFrame;
     const i128 perFoot = a.info.framesPerFoot;
-    if (perFoot != 0) {
-      const i128 feet = frames / perFoot;
-      if (!FitsInt32(feet) && counted) m.mustThrow = CK_ErrOutOfRange;
-      c.feet = static_cast<int32_t>(feet);
-      c.frames = static_cast<int32_t>(frames - feet * perFoot);
-    } else {
-      c.frames = static_cast<int32_t>(frames);
+    const i128 feet = perFoot != 0 ? number / perFoot : 0;
+    const i128 frames = number - feet * perFoot;
+    if (counted && !(FitsInt32(feet) && FitsInt32(frames))) {
+      m.mustThrow = CK_ErrOutOfRange;
     }
+    if (perFoot != 0) c.feet = static_cast<int32_t>(feet);
+    c.frames = static_cast<int32_t>(frames);
     m.readsBack = true;
     m.frames = negative ? -n : n;
   }
@@ -215,6 +218,8 @@ Shown CheckToComponents(const Args& a, const Examined& ex) {
   }
   if (want.mustThrow) {
     CK_FUZZ_CHECK(got.thrown && *got.thrown == *want.mustThrow);
+  } else if (want.mustThrowCount) {
+    CK_FUZZ_CHECK(got.thrown && IsCountCode(*got.thrown));
   } else if (!want.mayThrow) {
     CK_FUZZ_CHECK(!got.thrown);
   }

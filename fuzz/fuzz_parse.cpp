@@ -23,14 +23,14 @@
 namespace ck_fuzz {
 namespace {
 
-constexpr CK_TimeComponents kUntouched = {0xA5, 0x5EED0001, 0x5EED0002,
+constexpr CK_TimeComponents kUntouched = {0xA5,       0x5EED0001, 0x5EED0002,
                                           0x5EED0003, 0x5EED0004, 0x5EED0005};
 constexpr CK_Time kJunk = {0x5EED, 0x5EED};
 
 bool SameComponents(const CK_TimeComponents& a, const CK_TimeComponents& b) {
   return a.negative == b.negative && a.hours == b.hours &&
-         a.minutes == b.minutes && a.seconds == b.seconds &&
-         a.feet == b.feet && a.frames == b.frames;
+         a.minutes == b.minutes && a.seconds == b.seconds && a.feet == b.feet &&
+         a.frames == b.frames;
 }
 
 bool IsParseCode(int32_t code) {
@@ -67,10 +67,10 @@ std::optional<CK_TimeComponents> CheckReadText(const char* text, size_t length,
                                                const CK_TimeFormatInfo& info,
                                                CK_TimeFormatType type,
                                                long rate) {
-  SetContext("CK_ParseTimeComponents(%zu bytes, useTimecode %u, timebase %d, "
-             "perFoot %d, rate %ld)",
-             length, info.useTimecode, info.timebase, info.framesPerFoot,
-             rate);
+  SetContext(
+      "CK_ParseTimeComponents(%zu bytes, useTimecode %u, timebase %d, "
+      "perFoot %d, rate %ld)",
+      length, info.useTimecode, info.timebase, info.framesPerFoot, rate);
   CK_TimeComponents c = kUntouched;
   const int32_t rc = CK_ParseTimeComponents(text, length, &info, rate, &c);
   CheckMessage(rc);
@@ -132,10 +132,11 @@ void CheckDisplayedTextReadsBack(const CK_Time& time,
                                  CK_TimeFormatType type, long rate,
                                  bool twoDigitHours) {
   if (info.framesPerFoot < 0) return;  // feet+frames take 0 or more per foot
-  SetContext("reading back the text of %d/%u (useTimecode %u, timebase %d, "
-             "perFoot %d, rate %ld)",
-             time.value, time.scale, info.useTimecode, info.timebase,
-             info.framesPerFoot, rate);
+  SetContext(
+      "reading back the text of %d/%u (useTimecode %u, timebase %d, "
+      "perFoot %d, rate %ld)",
+      time.value, time.scale, info.useTimecode, info.timebase,
+      info.framesPerFoot, rate);
   CK_TimeComponents shown = kUntouched;
   char text[CK_kTimeTextMax];
   try {
@@ -152,8 +153,7 @@ void CheckDisplayedTextReadsBack(const CK_Time& time,
   if (mode.timecode != 0) {
     CK_FUZZ_CHECK(read.negative == shown.negative &&
                   read.hours == shown.hours && read.minutes == shown.minutes &&
-                  read.seconds == shown.seconds &&
-                  read.frames == shown.frames);
+                  read.seconds == shown.seconds && read.frames == shown.frames);
   } else {
     const i128 perFoot = info.framesPerFoot;
     const i128 shownFrames =
