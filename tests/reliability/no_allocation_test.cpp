@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 #include "BS.h"
 #include "CK.h"
@@ -39,12 +43,17 @@ TEST_F(NoAllocation, TheCounterSeesAllocations) {
   void* p = ::operator new(16);
   ::operator delete(p);
   EXPECT_EQ(scope.Count(), 1);
+  // An allocation made inside a shared library (the string of the error,
+  // built in libstdc++) is counted too: the executable's operator new
+  // serves every library it loads.
+  const std::runtime_error error(
+      "a message long enough that no small-string buffer holds it");
+  EXPECT_GE(scope.Count(), 2);
   if (ck_test::CountsMalloc()) {
-    // Called through a volatile pointer, so that the pair is not elided.
-    void* (*volatile allocate)(size_t) = std::malloc;
-    void* q = allocate(16);
-    std::free(q);
-    EXPECT_EQ(scope.Count(), 2);
+    const long before = scope.Count();
+    char* copy = strdup("made by malloc inside the C library");
+    std::free(copy);
+    EXPECT_EQ(scope.Count(), before + 1);
   }
 }
 
@@ -161,9 +170,8 @@ TEST_F(NoAllocation, CountingAndRoundingAllocateNothing) {
   EXPECT_EQ(scope.Count(), 0);
 }
 
-// Display settings that do not throw for the times of kTimes with a valid
-// scale: timecode never throws in the examination, and these frame-mode
-// rates reduce.
+// Display settings: timecode never throws in the examination, and these
+// frame-mode rates reduce.
 struct DisplayCase {
   CK_TimeFormatInfo format;
   long rate;
@@ -178,7 +186,36 @@ constexpr DisplayCase kDisplays[] = {
     {{0, 0, 0, 30, 0, 100, {0, 1}}, 1572864},   // frame numbers
 };
 
+struct DisplayCall {
+  const DisplayCase* display;
+  CK_Time time;
+  CK_TimeFormatType type;
+};
+
+// The calls that do not throw (a time whose frame count cannot be formed
+// throws, and the exception object is the one allocation allowed), found
+// before anything is counted.
+std::vector<DisplayCall> NonThrowingDisplayCalls() {
+  std::vector<DisplayCall> calls;
+  for (const DisplayCase& d : kDisplays) {
+    for (const CK_Time& t : kTimes) {
+      for (CK_TimeFormatType type :
+           {CK_TimeFormat_Position, CK_TimeFormat_Duration}) {
+        try {
+          CK_TimeComponents c{};
+          CK_TimeToComponents(&t, &d.format, type, d.rate, &c);
+          calls.push_back({&d, t, type});
+        } catch (long) {
+        }
+      }
+    }
+  }
+  return calls;
+}
+
 TEST_F(NoAllocation, DisplayAllocatesNothing) {
+  const std::vector<DisplayCall> calls = NonThrowingDisplayCalls();
+  ASSERT_GT(calls.size(), std::size(kDisplays) * std::size(kTimes));
   AllocationScope scope;
   for (const DisplayCase& d : kDisplays) {
     unsigned char tc = 0, df = 0, nd = 0;
@@ -186,19 +223,17 @@ TEST_F(NoAllocation, DisplayAllocatesNothing) {
     CK_GetTimeFormatInfoFrameMax(&d.format, d.rate);
     CK_ExamineTimeInfo(&d.format, d.rate, &tc, &df, &nd, nullptr);
     CK_ExamineTimeInfo(&d.format, d.rate, &tc, &df, &nd, &duration);
-    for (const CK_Time& t : kTimes) {
-      if (t.scale == 0) continue;  // would throw
-      for (CK_TimeFormatType type :
-           {CK_TimeFormat_Position, CK_TimeFormat_Duration}) {
-        CK_TimeComponents c{};
-        CK_TimeToComponents(&t, &d.format, type, d.rate, &c);
-        CK_Time back{};
-        CK_ComponentsToTime(&c, &d.format, type, d.rate, &back);
-        char text[CK_kTimeTextMax];
-        CK_GeneralFormatTime(&t, &d.format, type, d.rate, true, text);
-        CK_GeneralFormatTime(&t, &d.format, type, d.rate, false, text, 5);
-      }
-    }
+  }
+  for (const DisplayCall& call : calls) {
+    const CK_TimeFormatInfo& format = call.display->format;
+    const long rate = call.display->rate;
+    CK_TimeComponents c{};
+    CK_TimeToComponents(&call.time, &format, call.type, rate, &c);
+    CK_Time back{};
+    CK_ComponentsToTime(&c, &format, call.type, rate, &back);
+    char text[CK_kTimeTextMax];
+    CK_GeneralFormatTime(&call.time, &format, call.type, rate, true, text);
+    CK_GeneralFormatTime(&call.time, &format, call.type, rate, false, text, 5);
   }
   EXPECT_EQ(scope.Count(), 0);
 }
