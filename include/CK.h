@@ -321,7 +321,21 @@ CK_API CK_Time& operator*=(CK_Time& a, const FR_Ratio& b);
  * CK_TimeFormatInfo says which; CK_TimeFormatType says whether the time is a
  * position (the frame that contains it) or a duration (partial frames count
  * whole). frameRate is always 16.16 fixed point (65536 = 1 frame per
- * second). These records are shared with hosts: their layout is fixed.
+ * second). These records are shared with hosts: their layout is fixed
+ * (CK_TimeFormatInfo and CK_TimeComponents are 24 bytes, the three 8-bit
+ * flags first, then the 32-bit fields at natural alignment).
+ *
+ * CK_ExamineTimeInfo decides the mode; CK_TimeToComponents breaks a time
+ * into components, CK_ComponentsToTime turns components back into the
+ * time, and CK_GeneralFormatTime prints them. For every frame count n
+ * within one day, the components of a position of exactly n frames come
+ * back as exactly n frames.
+ *
+ * Failures are thrown as a `long` holding the result code (the ratio
+ * services' code, or CK_ErrOutOfRange); only the functions documented to
+ * throw do, and nothing in the package catches. Frame arithmetic is done in
+ * 64 bits, so no record and no long overflows: what lies beyond the 32-bit
+ * fields is stated on each function.
  * ---------------------------------------------------------------------- */
 
 /* The display format description, read only by the package. */
@@ -343,16 +357,19 @@ enum CK_TimeFormatType : int32_t {
 #else
 enum CK_TimeFormatType {
 #endif
-  CK_TimeFormat_Position = 0,
-  CK_TimeFormat_Duration = 1
+  CK_TimeFormat_Position = 0, /* frame count rounded toward minus infinity */
+  CK_TimeFormat_Duration = 1  /* magnitude rounded up; no startFrame */
 };
 #ifndef __cplusplus
 typedef enum CK_TimeFormatType CK_TimeFormatType;
 #endif
 
-/* What a display shows. Timecode mode writes negative, hours, minutes,
- * seconds and frames (magnitudes, with negative set for a negative time);
- * frame mode writes frames (and feet with feet+frames), signed. Fields a
+/* What a display shows. Timecode mode writes negative (1 for a negative
+ * time), and the magnitude's hours (0 to 23: whole days are dropped),
+ * minutes and seconds (0 to 59) and frames (0 to fps - 1). Frame mode
+ * writes frames, signed: the frame number, or with framesPerFoot the frame
+ * within the foot, feet then holding the whole feet (both truncated toward
+ * zero, so -24 frames at 16 per foot are -1 feet, -8 frames). Fields a
  * mode does not write keep the caller's values. */
 typedef struct CK_TimeComponents {
   uint8_t negative;
@@ -363,7 +380,9 @@ typedef struct CK_TimeComponents {
   int32_t frames;
 } CK_TimeComponents;
 
-/* The largest text CK_GeneralFormatTime writes, terminating zero included. */
+/* The largest text CK_GeneralFormatTime writes, terminating zero included.
+ * Every text fits: a timecode takes at most 12 characters ("-23;59;59;99"),
+ * a frame number 11 ("-2147483648"), feet+frames 16 ("0000+-2147483647"). */
 enum { CK_kTimeTextMax = 17 };
 
 #ifdef __cplusplus
@@ -373,51 +392,94 @@ extern "C" {
 /* Returns the timecode's frames per second for *info and frameRate: the
  * rate rounded to the nearest whole fps (halves up) when timebaseFromRate
  * is set and frameRate is non-zero, else info->timebase; clamped to
- * [1, 100]. Never fails. */
+ * [1, 100] (negative rates and rates below 0.5 fps give 1, any larger rate
+ * 100). It is the number of values a timecode's frames component takes. It
+ * ignores useTimecode and NTSC rates. Never fails. */
 CK_API long CK_GetTimeFormatInfoFrameMax(const CK_TimeFormatInfo* info,
                                          long frameRate);
 
 #ifdef __cplusplus
 } /* extern "C" */
 
-/* Decides how *info shows times at frameRate. Writes *isTimecode (1 for
- * timecode mode), *isDropFrame (1 for drop-frame timecode at 29.97 or
- * 59.94) and *isNtscNonDrop (1 for NTSC-rate timecode without dropped
- * labels); at most one of the last two is 1, and only with *isTimecode.
+/* Decides how *info shows times at frameRate, and writes:
+ *   *isTimecode    1 for timecode mode: useTimecode set, or frameRate 0;
+ *                  0 for frame mode (feet+frames or frame numbers);
+ *   *isDropFrame   1 for drop-frame timecode: 30 or 60 fps (the timebase
+ *                  rule, CK_GetTimeFormatInfoFrameMax) at an NTSC rate
+ *                  with nonDrop clear;
+ *   *isNtscNonDrop 1 for NTSC non-drop timecode: 30 or 60 fps at an NTSC
+ *                  rate with nonDrop set, or 24 fps at 23.976;
+ * at most one of the last two is 1, and only with *isTimecode. An NTSC rate
+ * is one within 1 unit of 1964114 (29.97), 3928228 (59.94) or 1571291
+ * (23.976) in timecode mode, within 4 units in frame mode.
+ *
  * When frameDuration is non-null, writes the exact duration of one counted
- * frame. Throws a long (the ratio services' code) only in frame mode, when
- * reducing the frame duration fails; the three flags are then 0. */
+ * frame. Timecode: 1/fps, except exactly 100/2997 (30 fps), 50/2997 (60
+ * fps) or 125/2997 (24 fps, 23.976 only) at an NTSC rate. Frame mode:
+ * 65536/frameRate reduced, or exactly 1/29.97, 1/59.94 or 1/23.976 at an
+ * NTSC rate; the rate's low 32 bits are the scale (a negative rate or one
+ * beyond 32 bits wraps, and one whose low 32 bits are 0 fails).
+ *
+ * Throws a long only in frame mode with a non-null frameDuration, when the
+ * ratio services fail to reduce the duration (FR_ErrZeroDen for a scale of
+ * 0); the three flags are then 0 and *frameDuration is not written. */
 CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
                                unsigned char* isTimecode,
                                unsigned char* isDropFrame,
                                unsigned char* isNtscNonDrop,
                                CK_Time* frameDuration);
 
-/* Breaks *time into what the display shows, under *info, formatType and
- * frameRate, and writes *components as the record's comment says. Throws a
- * long holding the result code when the examination, the start-time
- * addition or the frame count fails; CK_ErrOutOfRange when a frame count
- * does not fit 32 bits. */
+/* Breaks *time into what the display shows under *info, formatType and
+ * frameRate (see CK_ExamineTimeInfo), and writes *components as the
+ * record's comment says. info->startTime (unless its value is 0) is added
+ * first. The frame count is then of the frame durations in the time:
+ * rounded toward minus infinity for a position, away from zero for a
+ * duration. Timecode labels it (drop-frame skips the labels ;00 and ;01, at
+ * 60 fps ;00 to ;03, of every minute but each tenth, SMPTE ST 12-1) and
+ * wraps hours at 24, exactly for every time. Frame mode adds
+ * info->startFrame to a position.
+ *
+ * Throws a long holding the code, and writes nothing, when the examination,
+ * the start-time addition or the frame count fails (in timecode mode the
+ * count's failure comes after negative is written); CK_ErrOutOfRange in
+ * frame mode when feet or frames would not fit 32 bits (a frame number
+ * beyond 32 bits after startFrame, or framesPerFoot 1 or -1 at such a
+ * number). */
 CK_API void CK_TimeToComponents(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
                                 CK_TimeComponents* components);
 
 /* Turns *components back into the time they show, under the same *info,
- * formatType and frameRate, and writes *time: always written, the invalid
- * time when the computation fails (including a frame total beyond 32 bits).
- * Throws a long only when the examination fails (frame mode). */
+ * formatType and frameRate, and writes *time. Timecode reads negative,
+ * hours, minutes, seconds and frames, none held to its range (hours are not
+ * reduced modulo 24; 0:00:00 frame 30 at 30 fps is one second), drop-frame
+ * labels that do not exist read as the frames before the minute. Frame
+ * mode reads feet * framesPerFoot + frames, less startFrame for a
+ * position. The time is that many frame durations, less info->startTime
+ * (unless its value is 0).
+ *
+ * *time is always written (it may be &info->startTime): the invalid time
+ * when the ratio services fail, and when the frame total does not fit 32
+ * bits. Throws a long only when the examination fails (frame mode); *time
+ * is then not written. */
 CK_API void CK_ComponentsToTime(const CK_TimeComponents* components,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
                                 CK_Time* time);
 
-/* Writes the text of *time into buffer, with a terminating zero: timecode
- * such as "00;10;00;00" or "1:00:00:00", feet+frames such as "0001+08", or
- * a frame number such as "00024". Never writes more than CK_kTimeTextMax
- * characters, the zero included. Returns the number of characters written
- * without the zero. Throws what CK_TimeToComponents throws; buffer is then
- * not written. */
+/* Writes the text of *time into buffer, with a terminating zero, exactly as
+ * formatted printing gives it:
+ *   timecode     "%s%1.2ld%c%1.2ld%c%1.2ld%c%1.2ld" with twoDigitHours,
+ *                else hours as "%1.1ld": "-" when negative, then hours,
+ *                minutes, seconds and frames separated by ';' for
+ *                drop-frame, else ':' ("00;10;00;00", "1:00:00:00");
+ *   feet+frames  "%04ld+%02ld" ("0001+08", "-001+-8");
+ *   frame number "%05ld" ("00024", "-0001").
+ * Never writes more than CK_kTimeTextMax characters, the zero included;
+ * every text fits. Returns the number of characters written without the
+ * zero. Throws what CK_TimeToComponents throws; buffer is then not
+ * written. */
 CK_API int CK_GeneralFormatTime(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -425,7 +487,7 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
 
 /* As above, but writes at most bufferSize characters, the terminating zero
  * included, truncating like snprintf (nothing is written when bufferSize is
- * 0). Returns the length of the full text. */
+ * 0, and buffer may then be null). Returns the length of the full text. */
 CK_API int CK_GeneralFormatTime(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,

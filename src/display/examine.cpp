@@ -1,0 +1,111 @@
+// Examining a format description against a frame rate.
+//
+// Frame mode (useTimecode clear and a non-zero rate) counts frames of the
+// media's own rate: one frame is 65536/frameRate seconds, or exactly
+// 1/29.97, 1/59.94 or 1/23.976 within 4 units of those rates, reduced by the
+// ratio services. Timecode mode counts frames of the timecode's own frames
+// per second, 1/fps, except that an NTSC rate (within 1 unit) makes a 30, 60
+// or 24 fps timecode count exactly 100/2997, 50/2997 or 125/2997 seconds:
+// drop-frame or NTSC non-drop labels at 30 and 60 as nonDrop says, and always
+// non-drop at 24 (only 23.976 counts there).
+#include <cstdint>
+
+#include "display/examine.h"
+#include "display/failure.h"
+#include "display/timebase.h"
+#include "time/ntsc.h"
+#include "time/ratio.h"
+
+namespace ck::display_internal {
+namespace {
+
+using time_internal::FindNtscRate;
+using time_internal::InNtscWindow;
+using time_internal::kNtsc23976;
+using time_internal::kNtscFrameWindow;
+using time_internal::kNtscRates;
+using time_internal::kNtscTimecodeWindow;
+using time_internal::NtscRate;
+
+// Exactly 1/29.97, 1/59.94 and 1/23.976 second in lowest terms: the frame a
+// 30, 60 or 24 frames-per-second timecode counts at an NTSC rate.
+constexpr CK_Time kTimecodeFrame2997{100, 2997};
+constexpr CK_Time kTimecodeFrame5994{50, 2997};
+constexpr CK_Time kTimecodeFrame23976{125, 2997};
+
+// One frame at the media's rate, before reduction. A rate that is no NTSC
+// rate gives 65536 over the rate's low 32 bits taken as the unsigned scale
+// (rates beyond 32 bits and negative rates wrap; a scale of 0 fails the
+// reduction).
+FR_Ratio FrameModeDuration(long frameRate) {
+  const NtscRate* ntsc = FindNtscRate(frameRate, kNtscFrameWindow);
+  if (ntsc != nullptr) return time_internal::ToRatio(ntsc->frameDuration);
+  return FR_Ratio{static_cast<int32_t>(kOneFramePerSecond),
+                  static_cast<uint32_t>(frameRate)};
+}
+
+DisplayMode ExamineFrameMode(long frameRate, CK_Time* frameDuration) {
+  if (frameDuration == nullptr) return DisplayMode{};
+  FR_Ratio duration = FrameModeDuration(frameRate);
+  ThrowIfFailed(FR_ReduceRatio(&duration, &duration, 0));
+  *frameDuration = time_internal::ToTime(duration);
+  return DisplayMode{};
+}
+
+// The timecode's frame and NTSC flag, by the first row that applies.
+struct TimecodeFrame {
+  CK_Time duration;
+  bool ntsc;  // counts an NTSC frame: drop-frame or NTSC non-drop labels
+  bool alwaysNonDrop;
+};
+
+TimecodeFrame ChooseTimecodeFrame(long fps, long frameRate) {
+  const bool ntsc = FindNtscRate(frameRate, kNtscTimecodeWindow) != nullptr;
+  if (fps == 30 && ntsc) return {kTimecodeFrame2997, true, false};
+  if (fps == 60 && ntsc) return {kTimecodeFrame5994, true, false};
+  const NtscRate& rate23976 = kNtscRates[kNtsc23976];
+  if (fps == 24 && InNtscWindow(frameRate, rate23976, kNtscTimecodeWindow)) {
+    return {kTimecodeFrame23976, true, true};
+  }
+  return {CK_Time{1, static_cast<uint32_t>(fps)}, false, false};
+}
+
+DisplayMode ExamineTimecode(const CK_TimeFormatInfo& info, long frameRate,
+                            CK_Time* frameDuration) {
+  const long fps = Timebase(info, frameRate);
+  const TimecodeFrame frame = ChooseTimecodeFrame(fps, frameRate);
+  if (frameDuration != nullptr) *frameDuration = frame.duration;
+  DisplayMode mode;
+  mode.timecode = true;
+  if (frame.ntsc) {
+    const bool nonDrop = frame.alwaysNonDrop || info.nonDrop != 0;
+    mode.ntscNonDrop = nonDrop;
+    mode.dropFrame = !nonDrop;
+  }
+  return mode;
+}
+
+}  // namespace
+
+DisplayMode Examine(const CK_TimeFormatInfo& info, long frameRate,
+                    CK_Time* frameDuration) {
+  if (info.useTimecode == 0 && frameRate != 0) {
+    return ExamineFrameMode(frameRate, frameDuration);
+  }
+  return ExamineTimecode(info, frameRate, frameDuration);
+}
+
+}  // namespace ck::display_internal
+
+void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
+                        unsigned char* isTimecode, unsigned char* isDropFrame,
+                        unsigned char* isNtscNonDrop, CK_Time* frameDuration) {
+  *isTimecode = 0;
+  *isDropFrame = 0;
+  *isNtscNonDrop = 0;
+  const ck::display_internal::DisplayMode mode =
+      ck::display_internal::Examine(*info, frameRate, frameDuration);
+  *isTimecode = mode.timecode ? 1 : 0;
+  *isDropFrame = mode.dropFrame ? 1 : 0;
+  *isNtscNonDrop = mode.ntscNonDrop ? 1 : 0;
+}

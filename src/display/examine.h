@@ -1,0 +1,31 @@
+// Internal: how a format description shows times at a frame rate.
+#ifndef CK_SRC_DISPLAY_EXAMINE_H
+#define CK_SRC_DISPLAY_EXAMINE_H
+
+#include "CK.h"
+
+namespace ck::display_internal {
+
+// The display mode: timecode (with at most one of the two NTSC flags) or
+// frame mode (feet+frames or frame numbers; every flag false).
+struct DisplayMode {
+  bool timecode = false;
+  bool dropFrame = false;
+  bool ntscNonDrop = false;
+};
+
+// Decides the mode of info at frameRate and, when frameDuration is
+// non-null, writes the exact duration of one counted frame. Throws a long
+// (the ratio services' code) only in frame mode, when reducing the frame
+// duration fails; *frameDuration is then not written.
+DisplayMode Examine(const CK_TimeFormatInfo& info, long frameRate,
+                    CK_Time* frameDuration);
+
+// Any value other than CK_TimeFormat_Duration stands for a position.
+constexpr bool IsDuration(CK_TimeFormatType formatType) {
+  return formatType == CK_TimeFormat_Duration;
+}
+
+}  // namespace ck::display_internal
+
+#endif  // CK_SRC_DISPLAY_EXAMINE_H

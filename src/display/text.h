@@ -1,0 +1,45 @@
+// Internal: the texts of display components.
+//
+// Each writer gives exactly what formatted printing gives for its format,
+// the components printed as long values, followed by a terminating zero,
+// and returns the length without the zero. The components may hold any
+// 32-bit values: text is sized by kTextCapacity, which the longest text of
+// any record fits (a timecode of four 11-character numbers).
+#ifndef CK_SRC_DISPLAY_TEXT_H
+#define CK_SRC_DISPLAY_TEXT_H
+
+#include <cstddef>
+
+#include "CK.h"
+#include "display/examine.h"
+
+namespace ck::display_internal {
+
+inline constexpr size_t kTextCapacity = 64;
+
+// "%04ld+%02ld" of feet and frames.
+size_t FeetFramesText(const CK_TimeComponents& components, char* text);
+
+// "%05ld" of frames.
+size_t FrameNumberText(const CK_TimeComponents& components, char* text);
+
+// "%s%1.2ld%c%1.2ld%c%1.2ld%c%1.2ld%s" (or "%s%1.1ld%c..." without
+// twoDigitHours) of the sign text ("-" when negative is set), hours,
+// minutes, seconds and frames, separated by separator, and "".
+size_t TimecodeText(const CK_TimeComponents& components, char separator,
+                    bool twoDigitHours, char* text);
+
+// ';' between drop-frame labels, ':' otherwise (NTSC non-drop included).
+constexpr char TimecodeSeparator(const DisplayMode& mode) {
+  return mode.dropFrame && !mode.ntscNonDrop ? ';' : ':';
+}
+
+// The text of components shown in mode: timecode, feet+frames when
+// framesPerFoot is non-zero, else the frame number.
+size_t ComponentsText(const CK_TimeComponents& components,
+                      const DisplayMode& mode, int32_t framesPerFoot,
+                      bool twoDigitHours, char* text);
+
+}  // namespace ck::display_internal
+
+#endif  // CK_SRC_DISPLAY_TEXT_H
