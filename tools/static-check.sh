@@ -28,11 +28,23 @@ printf '%s\n' "${sources[@]}" |
   exit 1
 }
 
+# Suppressed, each for its reason:
+#   missingIncludeSystem  cppcheck is not given the system headers; the
+#       compilers check the includes.
+#   useStlAlgorithm  asks for std::find_if over the three-line loops that
+#       search the constant tables (NTSC rates, drop-frame rules); the loop
+#       reads plainer than an algorithm with a lambda.
+#   cppcheckError in from_double.cpp  cppcheck 2.10 gives up on the 128-bit
+#       continued-fraction code ("Cyclic reverse analysis"): a limit of the
+#       tool's value-flow analysis, not a finding. clang-tidy's analyzer and
+#       the fuzzers cover that file.
 echo "static-check: cppcheck over include/ src/ platform/"
 cppcheck --std=c++17 --language=c++ \
   --enable=warning,style,performance,portability \
   --inline-suppr --error-exitcode=1 --quiet \
   --suppress=missingIncludeSystem \
+  --suppress=useStlAlgorithm \
+  --suppress=cppcheckError:platform/fr/src/from_double.cpp \
   -I include -I platform/fr/include -I platform/bs/include -I src \
   include src platform
 
