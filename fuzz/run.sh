@@ -7,6 +7,8 @@
 #
 #   fuzz/run.sh [seconds per target, default 30] [target ...]
 #
+# Without targets it runs every one that fuzz/CMakeLists.txt declares.
+#
 # The committed corpus is only read; what a run discovers goes to
 # build/fuzz/corpus/<target>/, so later runs on the same tree start from it.
 set -euo pipefail
@@ -14,15 +16,15 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 shift || true
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_arithmetic fuzz_spans fuzz_seconds fuzz_frames fuzz_display)
-fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 out=build/fuzz
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  mapfile -t targets <"$out/fuzz/targets.txt"  # every target fuzz/ builds
+fi
 mkdir -p "$out/artifacts"
 summary="$out/summary.txt"
 : >"$summary"
