@@ -81,6 +81,14 @@ void CheckRound(const CK_Time& t, const CK_Time& q, const CK_Time& junk) {
   BSp_ReportErrString(0, 0, "after");
   CK_FUZZ_CHECK(CaughtReports().count == reports + 1);
 
+  // The result may be the time or the quantum itself.
+  CK_Time inTime = t;
+  CK_FUZZ_CHECK(CK_RoundToNearestTime(&inTime, &q, &inTime) == rc);
+  CK_FUZZ_CHECK(Same(inTime, result));
+  CK_Time inQuantum = q;
+  CK_FUZZ_CHECK(CK_RoundToNearestTime(&t, &inQuantum, &inQuantum) == rc);
+  CK_FUZZ_CHECK(Same(inQuantum, result));
+
   if (t.scale == 0 || q.scale == 0) {
     CK_FUZZ_CHECK(rc != 0);
     CK_FUZZ_CHECK(reports == 0);

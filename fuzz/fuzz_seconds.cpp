@@ -19,7 +19,7 @@ void CheckTimeValue(double seconds, unsigned long scale) {
   const long value = CK_FpLong2TimeValue(seconds, scale);
   // Never the invalid time's value, never beyond 32 bits.
   CK_FUZZ_CHECK(value >= -2147483647L && value <= 2147483647L);
-  if (scale > UINT32_MAX) return;  // how a wider scale is read is open
+  // The scale is used at its full width, as a double.
   const double product = seconds * static_cast<double>(scale);
   long want = 0;
   if (!std::isnan(product)) {
