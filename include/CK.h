@@ -21,6 +21,8 @@
  *     CK_RoundToNearestTime.
  *   - Display: CK_GetTimeFormatInfoFrameMax, CK_ExamineTimeInfo,
  *     CK_TimeToComponents, CK_ComponentsToTime, CK_GeneralFormatTime.
+ *   - Reading typed text: CK_ParseTimeComponents, CK_ParseTime,
+ *     CK_ParseErrorText (return a code, never throw).
  *   - Package handshake: CK_PkgObjectVersion, CK_CheckVersions, CK_G_zref.
  *
  * THE INVALID TIME AND RESULT CODES
@@ -493,6 +495,80 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
                                 CK_TimeFormatType formatType, long frameRate,
                                 bool twoDigitHours, char* buffer,
                                 size_t bufferSize);
+
+/* ------------------------------------------------------------------------
+ * Reading typed text (C++)
+ *
+ * The inverse of CK_GeneralFormatTime for what a user types: text in the
+ * display's own forms becomes components, or a time. Every form
+ * CK_GeneralFormatTime writes reads back to the frame it shows. The mode
+ * (timecode, feet+frames or frame numbers) is the one *info and frameRate
+ * select, exactly as for display; the text does not choose it.
+ *
+ * Accepted, with white space allowed around the whole text only:
+ *   - Timecode: [sign] [[[HH sep] MM sep] SS sep] FF, fields read from the
+ *     right ("12" is frame 12, "01:00" one second, "00:01:00" one minute).
+ *     sep is any of : ; . , and separators may be mixed ("01:00:00;00").
+ *     A field may have any number of digits. Minutes and seconds must be
+ *     below 60 and frames below the timecode's frames per second; hours
+ *     are not limited (a duration may pass 24 hours). In drop-frame
+ *     timecode, the labels that drop-frame skips are refused: frames 00
+ *     and 01 (00 to 03 at 59.94) of every minute not divisible by ten.
+ *     The separator does not select drop-frame: "00:01:00:02" and
+ *     "00;01;00;02" read alike.
+ *   - Feet+frames (framesPerFoot non-zero): [sign] FEET + [-] FRAMES, with
+ *     FRAMES below framesPerFoot. A leading '-' makes the whole pair
+ *     negative ("-1+08" is -(16 + 8) frames at 16 frames per foot), as does
+ *     a '-' after the '+' when the feet are zero or also negative: the
+ *     forms "-001+-8" and "0000+-1" that CK_GeneralFormatTime writes. A
+ *     minus on the frames after positive feet ("1+-8") is malformed.
+ *   - Frame numbers (framesPerFoot 0): [sign] DIGITS ("00024", "-0001").
+ *
+ * Result codes. Besides 0, the readers return one of these, or a code
+ * passed on from the display conversions (the ratio services' codes).
+ * CK_ParseErrorText gives a message for every code.
+ * ---------------------------------------------------------------------- */
+enum {
+  CK_ErrParseEmpty = 0x1301,       /* nothing but white space */
+  CK_ErrParseMalformed = 0x1302,   /* not a time text of this mode */
+  CK_ErrParseFieldRange = 0x1303,  /* minutes/seconds >= 60, frames >= fps
+                                      or >= framesPerFoot */
+  CK_ErrParseNoSuchLabel = 0x1304, /* a label drop-frame timecode skips */
+  CK_ErrParseTooLarge = 0x1305,    /* a number, or the frame count the text
+                                      names, beyond 2147483647 */
+  CK_ErrParseNoTime = 0x1306       /* the time named does not fit a CK_Time
+                                      (with the start time or start frame) */
+};
+
+/* Reads text[0, length) as the display shows times under *info and
+ * frameRate and writes *components: in timecode mode negative, hours,
+ * minutes, seconds and frames (feet 0); in frame mode feet (0 for frame
+ * numbers) and frames, signed, with negative, hours, minutes and seconds
+ * 0. Every field is written on success; nothing on failure. No byte at or
+ * past length is read; the text needs no terminating zero and may hold any
+ * bytes. A null text reads as empty. Returns 0 or one of the CK_ErrParse
+ * codes (the first that applies: empty, malformed, too large, field range,
+ * no such label). Never throws. */
+CK_API int32_t CK_ParseTimeComponents(const char* text, size_t length,
+                                      const CK_TimeFormatInfo* info,
+                                      long frameRate,
+                                      CK_TimeComponents* components);
+
+/* Reads text as CK_ParseTimeComponents does and turns the components into
+ * a time with CK_ComponentsToTime under *info, formatType and frameRate
+ * (startTime and, for positions, startFrame subtracted). Writes *time only
+ * on success. Returns 0, a CK_ErrParse code (CK_ErrParseNoTime when the
+ * time cannot be held), or the code of a failed frame-rate examination.
+ * Never throws. */
+CK_API int32_t CK_ParseTime(const char* text, size_t length,
+                            const CK_TimeFormatInfo* info,
+                            CK_TimeFormatType formatType, long frameRate,
+                            CK_Time* time);
+
+/* Returns a short English message for a result code: the CK_ErrParse
+ * codes, the package's own codes, the ratio services' codes, 0, and a
+ * generic text for any other. The text is static; never null. */
+CK_API const char* CK_ParseErrorText(int32_t code);
 #endif
 
 /* ------------------------------------------------------------------------

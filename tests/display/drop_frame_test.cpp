@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "display/drop_frame.h"
 
@@ -13,7 +14,12 @@ using ck::display_internal::FindDropFrameRule;
 using ck::display_internal::FramesToLabels;
 using ck::display_internal::LabelsToFrames;
 
-const DropFrameRule& Rule(int64_t fps) { return *FindDropFrameRule(fps); }
+// The rule of a drop-frame rate; the tests only ask for 30 and 60.
+const DropFrameRule& Rule(int64_t fps) {
+  const DropFrameRule* rule = FindDropFrameRule(fps);
+  if (rule == nullptr) std::abort();
+  return *rule;
+}
 
 // hours:minutes:seconds;frames as a label count.
 int64_t Label(int64_t fps, int64_t h, int64_t m, int64_t s, int64_t f) {

@@ -1,0 +1,197 @@
+// Reading typed text back into display components and times.
+//
+// ReadShape (text_shape.h) splits the text into sign, fields and
+// separators; the mode that the format description and frame rate select
+// then says what the fields mean. Checks run in the order the public header
+// documents: empty, malformed, a number too large, a field out of range, a
+// label drop-frame timecode skips. Every count is formed in 64 bits and
+// checked against the 32-bit range the display components hold.
+#include <cstdint>
+#include <limits>
+
+#include "CK.h"
+#include "display/drop_frame.h"
+#include "display/examine.h"
+#include "display/text_shape.h"
+#include "display/timebase.h"
+
+namespace {
+
+using ck::display_internal::DisplayMode;
+using ck::display_internal::DropFrameRule;
+using ck::display_internal::FindDropFrameRule;
+using ck::display_internal::kMaxShapeFields;
+using ck::display_internal::ReadShape;
+using ck::display_internal::ShapeResult;
+using ck::display_internal::TextShape;
+
+constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+// How the description shows times at the frame rate, and the timecode's
+// frames per second.
+struct Mode {
+  DisplayMode display;
+  long fps;
+};
+
+// Examines without a frame duration: in that form the examination reduces
+// nothing and cannot fail.
+Mode Examine(const CK_TimeFormatInfo& info, long frameRate) {
+  return Mode{ck::display_internal::Examine(info, frameRate, nullptr),
+              ck::display_internal::Timebase(info, frameRate)};
+}
+
+// Drop-frame timecode (SMPTE ST 12-1) has no label for the first frames of
+// each minute not divisible by ten.
+bool IsLabelSkipped(int64_t minutes, int64_t seconds, int64_t frames,
+                    const DropFrameRule& rule) {
+  return minutes % 10 != 0 && seconds == 0 && frames < rule.skippedPerMinute;
+}
+
+bool HasSeparator(const TextShape& shape, char separator) {
+  for (int i = 0; i + 1 < shape.fieldCount; ++i) {
+    if (shape.separators[i] == separator) return true;
+  }
+  return false;
+}
+
+// [sign] [[[HH sep] MM sep] SS sep] FF, fields read from the right.
+int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
+                     CK_TimeComponents* components) {
+  if (shape.lastFieldNegative || HasSeparator(shape, '+')) {
+    return CK_ErrParseMalformed;
+  }
+  if (shape.tooLarge) return CK_ErrParseTooLarge;
+
+  int64_t field[kMaxShapeFields] = {};  // hours, minutes, seconds, frames
+  const int first = kMaxShapeFields - shape.fieldCount;
+  for (int i = 0; i < shape.fieldCount; ++i) field[first + i] = shape.fields[i];
+  const int64_t hours = field[0];
+  const int64_t minutes = field[1];
+  const int64_t seconds = field[2];
+  const int64_t frames = field[3];
+  const int64_t fps = mode.fps;
+
+  // At most 2^31 * 3600 * 100 plus smaller terms: well inside 64 bits.
+  const int64_t labels = ((hours * 60 + minutes) * 60 + seconds) * fps + frames;
+  if (labels > kMaxCount) return CK_ErrParseTooLarge;
+  if (minutes >= 60 || seconds >= 60 || frames >= fps) {
+    return CK_ErrParseFieldRange;
+  }
+  const DropFrameRule* rule =
+      mode.display.dropFrame ? FindDropFrameRule(fps) : nullptr;
+  if (rule != nullptr && IsLabelSkipped(minutes, seconds, frames, *rule)) {
+    return CK_ErrParseNoSuchLabel;
+  }
+
+  *components = CK_TimeComponents{};
+  components->negative = shape.sign == '-' ? 1 : 0;
+  components->hours = static_cast<int32_t>(hours);
+  components->minutes = static_cast<int32_t>(minutes);
+  components->seconds = static_cast<int32_t>(seconds);
+  components->frames = static_cast<int32_t>(frames);
+  return 0;
+}
+
+// [sign] FEET + [-] FRAMES. The pair is negative with a leading '-', or
+// with a '-' on the frames when the feet are zero or negative themselves.
+int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
+                       CK_TimeComponents* components) {
+  if (shape.fieldCount != 2 || shape.separators[0] != '+') {
+    return CK_ErrParseMalformed;
+  }
+  const int64_t feet = shape.fields[0];
+  const int64_t frames = shape.fields[1];
+  bool negative = shape.sign == '-';
+  if (shape.lastFieldNegative) {
+    if (shape.sign == '+' || (!negative && feet != 0)) {
+      return CK_ErrParseMalformed;
+    }
+    negative = true;
+  }
+  if (shape.tooLarge) return CK_ErrParseTooLarge;
+
+  const int64_t perFoot =
+      framesPerFoot < 0 ? -int64_t{framesPerFoot} : int64_t{framesPerFoot};
+  if (feet * perFoot + frames > kMaxCount) return CK_ErrParseTooLarge;
+  if (frames >= perFoot) return CK_ErrParseFieldRange;
+
+  *components = CK_TimeComponents{};
+  components->feet = static_cast<int32_t>(negative ? -feet : feet);
+  components->frames = static_cast<int32_t>(negative ? -frames : frames);
+  return 0;
+}
+
+// [sign] DIGITS.
+int32_t ReadFrameNumber(const TextShape& shape, CK_TimeComponents* components) {
+  if (shape.fieldCount != 1 || shape.lastFieldNegative) {
+    return CK_ErrParseMalformed;
+  }
+  if (shape.tooLarge) return CK_ErrParseTooLarge;
+  const int64_t frames = shape.fields[0];
+  *components = CK_TimeComponents{};
+  components->frames =
+      static_cast<int32_t>(shape.sign == '-' ? -frames : frames);
+  return 0;
+}
+
+int32_t ReadComponents(const char* text, size_t length,
+                       const CK_TimeFormatInfo* info, long frameRate,
+                       CK_TimeComponents* components) {
+  TextShape shape;
+  switch (ReadShape(text, length, &shape)) {
+    case ShapeResult::kOk:
+      break;
+    case ShapeResult::kEmpty:
+      return CK_ErrParseEmpty;
+    case ShapeResult::kMalformed:
+      return CK_ErrParseMalformed;
+  }
+  const Mode mode = Examine(*info, frameRate);
+  if (mode.display.timecode) return ReadTimecode(shape, mode, components);
+  if (info->framesPerFoot != 0) {
+    return ReadFeetFrames(shape, info->framesPerFoot, components);
+  }
+  return ReadFrameNumber(shape, components);
+}
+
+// A thrown result code as the 32-bit code it always is.
+int32_t CodeOf(long thrown) {
+  if (thrown < std::numeric_limits<int32_t>::min() ||
+      thrown > std::numeric_limits<int32_t>::max() || thrown == 0) {
+    return CK_ErrOutOfRange;
+  }
+  return static_cast<int32_t>(thrown);
+}
+
+}  // namespace
+
+int32_t CK_ParseTimeComponents(const char* text, size_t length,
+                               const CK_TimeFormatInfo* info, long frameRate,
+                               CK_TimeComponents* components) {
+  try {
+    return ReadComponents(text, length, info, frameRate, components);
+  } catch (long thrown) {
+    return CodeOf(thrown);
+  }
+}
+
+int32_t CK_ParseTime(const char* text, size_t length,
+                     const CK_TimeFormatInfo* info,
+                     CK_TimeFormatType formatType, long frameRate,
+                     CK_Time* time) {
+  try {
+    CK_TimeComponents components{};
+    const int32_t rc =
+        ReadComponents(text, length, info, frameRate, &components);
+    if (rc != 0) return rc;
+    CK_Time result{};
+    CK_ComponentsToTime(&components, info, formatType, frameRate, &result);
+    // The invalid time, or any record of scale 0, is no time.
+    if (result.scale == 0) return CK_ErrParseNoTime;
+    *time = result;
+    return 0;
+  } catch (long thrown) {
+    return CodeOf(thrown);
+  }
+}

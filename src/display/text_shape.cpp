@@ -1,0 +1,86 @@
+// Splitting a typed time into sign, digit fields and separators.
+//
+// The scan walks a [begin, end) byte range once; every read is guarded by
+// the end, so a text needs no terminating zero and may hold any bytes.
+// Digits are accumulated in 64 bits and stop growing once past the field
+// bound, so no run of digits can overflow.
+#include "display/text_shape.h"
+
+namespace ck::display_internal {
+namespace {
+
+bool IsSpace(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
+         c == '\f';
+}
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool IsSeparator(unsigned char c) {
+  return c == ':' || c == ';' || c == '.' || c == ',' || c == '+';
+}
+
+// The bytes of the text without the white space around it.
+struct Span {
+  const unsigned char* begin;
+  const unsigned char* end;
+};
+
+Span Trim(const unsigned char* begin, const unsigned char* end) {
+  while (begin != end && IsSpace(*begin)) ++begin;
+  while (end != begin && IsSpace(*(end - 1))) --end;
+  return Span{begin, end};
+}
+
+// Reads a run of one or more digits at *at into *value, capped just past
+// kMaxFieldValue. Returns false when *at holds no digit.
+bool ReadField(Span* at, uint32_t* value, bool* tooLarge) {
+  if (at->begin == at->end || !IsDigit(*at->begin)) return false;
+  constexpr uint64_t kCap = uint64_t{kMaxFieldValue} + 1;
+  uint64_t v = 0;
+  while (at->begin != at->end && IsDigit(*at->begin)) {
+    v = v * 10 + static_cast<uint64_t>(*at->begin - '0');
+    if (v > kCap) v = kCap;
+    ++at->begin;
+  }
+  if (v > kMaxFieldValue) *tooLarge = true;
+  *value = static_cast<uint32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
+  *shape = TextShape{};
+  if (text == nullptr) return ShapeResult::kEmpty;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  Span at = Trim(bytes, bytes + length);
+  if (at.begin == at.end) return ShapeResult::kEmpty;
+
+  if (*at.begin == '-' || *at.begin == '+') {
+    shape->sign = static_cast<char>(*at.begin);
+    ++at.begin;
+  }
+  for (;;) {
+    if (shape->fieldCount > 0 &&
+        shape->separators[shape->fieldCount - 1] == '+' && at.begin != at.end &&
+        *at.begin == '-') {
+      shape->lastFieldNegative = true;
+      ++at.begin;
+    }
+    if (!ReadField(&at, &shape->fields[shape->fieldCount], &shape->tooLarge)) {
+      return ShapeResult::kMalformed;
+    }
+    ++shape->fieldCount;
+    if (at.begin == at.end) break;
+    if (shape->lastFieldNegative || shape->fieldCount == kMaxShapeFields ||
+        !IsSeparator(*at.begin)) {
+      return ShapeResult::kMalformed;
+    }
+    shape->separators[shape->fieldCount - 1] = static_cast<char>(*at.begin);
+    ++at.begin;
+  }
+  return ShapeResult::kOk;
+}
+
+}  // namespace ck::display_internal

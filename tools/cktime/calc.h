@@ -1,0 +1,24 @@
+// Sums and differences of times: "01:00:00;00 + 00:10:00;00 - 120f".
+#ifndef CKTIME_CALC_H
+#define CKTIME_CALC_H
+
+#include <string_view>
+
+#include "CK.h"
+#include "format.h"
+#include "status.h"
+
+namespace cktime {
+
+// Evaluates TERM (OP TERM)*, where OP is a word "+" or "-" standing alone
+// between white space and each TERM a time ParseTimeItem reads. The first
+// term is read under the whole format (a label names a position, start
+// time and start frame applied); the later terms are amounts (labels read
+// as durations without the start). Exact: CK_AddTime and CK_SubTime; a
+// result the fields cannot hold is an error.
+Status EvaluateSum(std::string_view expression, const Format& format,
+                   CK_Time* result);
+
+}  // namespace cktime
+
+#endif  // CKTIME_CALC_H

@@ -1,0 +1,65 @@
+// Building output text: numbers, exact times, JSON strings; and writing it
+// to a stream in large blocks.
+#ifndef CKTIME_OUTPUT_H
+#define CKTIME_OUTPUT_H
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "CK.h"
+
+namespace cktime {
+
+// Text built in memory. With a stream, Line() writes the text out in
+// blocks of about 64 KiB, and Flush() (also run by the destructor) writes
+// the rest; without one, Take() hands the text over.
+class Output {
+ public:
+  Output() = default;
+  explicit Output(std::FILE* stream, bool flushEachLine = false)
+      : stream_(stream), flushEachLine_(flushEachLine) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() { Flush(); }
+
+  void Append(std::string_view text) { text_.append(text); }
+  void Append(char c) { text_ += c; }
+  void AppendInt(int64_t value);
+  // value / scale to at most `digits` decimals (rounded half away from
+  // zero, trailing zeros dropped): 3600, 0.033366667, -1.5.
+  void AppendDecimal(int64_t value, uint64_t scale, int digits = 9);
+  // "value/scale", as the record holds it.
+  void AppendRatio(const CK_Time& time);
+  // The time's seconds, as AppendDecimal (the invalid time gives "nan").
+  void AppendSeconds(const CK_Time& time);
+  // {"value":v,"scale":s}
+  void AppendTimeJson(const CK_Time& time);
+  // A JSON string: quotes, backslashes and control bytes escaped, bytes of
+  // 0x80 and above written as \u00XX so the output is always valid UTF-8.
+  void AppendJsonString(std::string_view text);
+
+  // Ends a line; writes out the text when a block has gathered.
+  void Line();
+  // Appends whole lines (each ending in a line feed), then as Line().
+  void AppendLines(std::string_view lines);
+  // Writes out everything gathered. Returns false once any write failed.
+  bool Flush();
+  bool failed() const { return failed_; }
+  // Write out after every line (for input typed at a terminal).
+  void set_flush_each_line(bool on) { flushEachLine_ = on; }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void WriteIfDue();
+
+  std::FILE* stream_ = nullptr;
+  bool flushEachLine_ = false;
+  bool failed_ = false;
+  std::string text_;
+};
+
+}  // namespace cktime
+
+#endif  // CKTIME_OUTPUT_H
