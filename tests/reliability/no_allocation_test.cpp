@@ -238,6 +238,27 @@ TEST_F(NoAllocation, DisplayAllocatesNothing) {
   EXPECT_EQ(scope.Count(), 0);
 }
 
+TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
+  const char* const texts[] = {
+      "00;10;00;00", " -01:00:00:00 ", "12",   "0001+08", "-001+-8", "-0001",
+      "00:01:00:00", "99999999999",    "1+-8", "",        "  ",      "x"};
+  AllocationScope scope;
+  for (const DisplayCase& d : kDisplays) {
+    for (const char* text : texts) {
+      CK_TimeComponents c{};
+      CK_Time t{};
+      const size_t length = std::strlen(text);
+      CK_ParseTimeComponents(text, length, &d.format, d.rate, &c);
+      CK_ParseTime(text, length, &d.format, CK_TimeFormat_Position, d.rate, &t);
+      CK_ParseErrorText(CK_ParseTime(text, length, &d.format,
+                                     CK_TimeFormat_Duration, d.rate, &t));
+    }
+    CK_TimeComponents c{};
+    CK_ParseTimeComponents(nullptr, 0, &d.format, d.rate, &c);
+  }
+  EXPECT_EQ(scope.Count(), 0);
+}
+
 TEST_F(NoAllocation, HandshakeAllocatesNothing) {
   gReports = 0;
   AllocationScope scope;

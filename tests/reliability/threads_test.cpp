@@ -1,13 +1,14 @@
-// Many threads call the arithmetic and display functions at once, each on
-// its own inputs in its own order, and every result must equal the one a
-// single thread computed beforehand. Run under ThreadSanitizer (the tsan
-// preset), the test also proves that the calls share no written state.
+// Many threads call the arithmetic, display and text-reading functions at
+// once, each on its own inputs in its own order, and every result must equal
+// the one a single thread computed beforehand. Run under ThreadSanitizer (the
+// tsan preset), the test also proves that the calls share no written state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,6 +132,10 @@ std::string Evaluate(const Input& in) {
     const int length =
         CK_GeneralFormatTime(&in.a, &in.format, in.type, in.rate, true, text);
     add(std::to_string(length) + text);
+    CK_Time read{};
+    add(std::to_string(CK_ParseTime(text, std::strlen(text), &in.format,
+                                    in.type, in.rate, &read)) +
+        Text(read));
   } catch (long code) {
     add("threw " + std::to_string(code));
   }
