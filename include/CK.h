@@ -534,8 +534,10 @@ enum {
   CK_ErrParseFieldRange = 0x1303,  /* minutes/seconds >= 60, frames >= fps
                                       or >= framesPerFoot */
   CK_ErrParseNoSuchLabel = 0x1304, /* a label drop-frame timecode skips */
-  CK_ErrParseTooLarge = 0x1305,    /* a number, or the frame count the text
-                                      names, beyond 2147483647 */
+  CK_ErrParseTooLarge = 0x1305,    /* a number beyond a 32-bit component
+                                      (2147483647, or 2147483648 after a
+                                      minus sign), or a timecode naming
+                                      more than 2147483647 frames */
   CK_ErrParseNoTime = 0x1306       /* the time named does not fit a CK_Time
                                       (with the start time or start frame) */
 };

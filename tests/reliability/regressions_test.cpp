@@ -2,6 +2,8 @@
 // answer now given (fuzz/corpus holds the same inputs for the fuzzers).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CK.h"
 
 namespace {
@@ -33,6 +35,47 @@ TEST(Regressions, RoundingToAQuantumRoundsOnce) {
         << c.time.value << "/" << c.time.scale << " to " << c.quantum.value
         << "/" << c.quantum.scale;
     EXPECT_EQ(result.scale, c.expected.scale);
+  }
+}
+
+struct ReadBackCase {
+  CK_TimeFormatInfo format;
+  long rate;
+  CK_Time time;
+  const char* text;  // what the display writes for time
+};
+
+// The reader refused two kinds of text the display writes: the frame
+// number -2147483648 (a count of 2^31 shown negative) and feet+frames whose
+// total passes 32 bits before startFrame is taken off (the display shows
+// such a frame number when its feet and frames fit). Both read back now.
+// Found by fuzz_parse.
+TEST(Regressions, EveryDisplayedTextReadsBack) {
+  const ReadBackCase cases[] = {
+      // Frame numbers at 24 fps: -2^31/24 s is frame -2147483648.
+      {{0, 0, 0, 30, 0, 0, {0, 1}}, 1572864, {INT32_MIN, 24}, "-2147483648"},
+      // Feet+frames at 1 fps, 2^30 frames per foot, startFrame 2^31 - 1:
+      // 59 s is frame number 2147483706, two feet and 58 frames.
+      {{0, 0, 0, 30, 1 << 30, INT32_MAX, {0, 1}}, 65536, {59, 1}, "0002+58"},
+  };
+  for (const ReadBackCase& c : cases) {
+    char text[CK_kTimeTextMax];
+    CK_GeneralFormatTime(&c.time, &c.format, CK_TimeFormat_Position, c.rate,
+                         true, text);
+    EXPECT_STREQ(text, c.text);
+    CK_Time read{};
+    EXPECT_EQ(CK_ParseTime(text, std::strlen(text), &c.format,
+                           CK_TimeFormat_Position, c.rate, &read),
+              0)
+        << text;
+    CK_Time back{};
+    CK_TimeComponents shown{};
+    CK_TimeToComponents(&c.time, &c.format, CK_TimeFormat_Position, c.rate,
+                        &shown);
+    CK_ComponentsToTime(&shown, &c.format, CK_TimeFormat_Position, c.rate,
+                        &back);
+    EXPECT_EQ(read.value, back.value) << text;
+    EXPECT_EQ(read.scale, back.scale) << text;
   }
 }
 
