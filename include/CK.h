@@ -148,8 +148,8 @@ CK_API int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
  * *src is never changed. Returns the last service's code (FR_ErrOverflow
  * when the retry overflows too); *out then holds whatever the services
  * left in it. The function itself never writes the invalid time. */
-CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale,
-                           CK_Time* out, int32_t mode);
+CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale, CK_Time* out,
+                           int32_t mode);
 
 /* Writes to *newValue the value of src at newScale units per second,
  * rounded to nearest with ties away from zero, with one retry on a reduced
@@ -185,20 +185,15 @@ CK_API void CK_TimeSwap(CK_Time* t);
  * service's code and writes nothing. On a failure of the last subtraction,
  * writes the start, writes value 0 / scale 0 as the duration and returns the
  * code. */
-CK_API int32_t CK_IntersectSpanTime(const CK_Time* start1,
-                                    const CK_Time* duration1,
-                                    const CK_Time* start2,
-                                    const CK_Time* duration2,
-                                    CK_Time* resultStart,
-                                    CK_Time* resultDuration);
+CK_API int32_t CK_IntersectSpanTime(
+    const CK_Time* start1, const CK_Time* duration1, const CK_Time* start2,
+    const CK_Time* duration2, CK_Time* resultStart, CK_Time* resultDuration);
 
 /* Writes the union of span 1 and span 2 (from the earlier start to the later
  * end, any gap included); failures as CK_IntersectSpanTime. */
-CK_API int32_t CK_UnionSpanTime(const CK_Time* start1,
-                                const CK_Time* duration1,
-                                const CK_Time* start2,
-                                const CK_Time* duration2, CK_Time* resultStart,
-                                CK_Time* resultDuration);
+CK_API int32_t CK_UnionSpanTime(const CK_Time* start1, const CK_Time* duration1,
+                                const CK_Time* start2, const CK_Time* duration2,
+                                CK_Time* resultStart, CK_Time* resultDuration);
 
 /* ------------------------------------------------------------------------
  * Seconds and frame rates
