@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Static checks over the library's sources (include/, src/, platform/):
-# clang-tidy with the repository's .clang-tidy (every warning an error) and
-# cppcheck (warning, style, performance and portability findings). Fails on
-# any finding. .ci/run calls it; run it before sending a change.
+# Static checks: clang-tidy with the repository's .clang-tidy (every warning
+# an error) and cppcheck (warning, style, performance and portability
+# findings) over the library's sources (include/, src/, platform/), and
+# clang-format over every tracked C++ file. Fails on any finding. .ci/run
+# calls it; run it before sending a change.
 #
 #   tools/static-check.sh [build dir with compile_commands.json]
 set -euo pipefail
@@ -47,5 +48,9 @@ cppcheck --std=c++17 --language=c++ \
   --suppress=cppcheckError:platform/fr/src/from_double.cpp \
   -I include -I platform/fr/include -I platform/bs/include -I src \
   include src platform
+
+# Formatting of every C and C++ file in the repository, against .clang-format.
+echo "static-check: clang-format over the tracked sources"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "static-check: clean"
