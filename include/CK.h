@@ -148,8 +148,8 @@ CK_API int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
  * *src is never changed. Returns the last service's code (FR_ErrOverflow
  * when the retry overflows too); *out then holds whatever the services
  * left in it. The function itself never writes the invalid time. */
-CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale,
-                           CK_Time* out, int32_t mode);
+CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale, CK_Time* out,
+                           int32_t mode);
 
 /* Writes to *newValue the value of src at newScale units per second,
  * rounded to nearest with ties away from zero, with one retry on a reduced
@@ -185,20 +185,15 @@ CK_API void CK_TimeSwap(CK_Time* t);
  * service's code and writes nothing. On a failure of the last subtraction,
  * writes the start, writes value 0 / scale 0 as the duration and returns the
  * code. */
-CK_API int32_t CK_IntersectSpanTime(const CK_Time* start1,
-                                    const CK_Time* duration1,
-                                    const CK_Time* start2,
-                                    const CK_Time* duration2,
-                                    CK_Time* resultStart,
-                                    CK_Time* resultDuration);
+CK_API int32_t CK_IntersectSpanTime(
+    const CK_Time* start1, const CK_Time* duration1, const CK_Time* start2,
+    const CK_Time* duration2, CK_Time* resultStart, CK_Time* resultDuration);
 
 /* Writes the union of span 1 and span 2 (from the earlier start to the later
  * end, any gap included); failures as CK_IntersectSpanTime. */
-CK_API int32_t CK_UnionSpanTime(const CK_Time* start1,
-                                const CK_Time* duration1,
-                                const CK_Time* start2,
-                                const CK_Time* duration2, CK_Time* resultStart,
-                                CK_Time* resultDuration);
+CK_API int32_t CK_UnionSpanTime(const CK_Time* start1, const CK_Time* duration1,
+                                const CK_Time* start2, const CK_Time* duration2,
+                                CK_Time* resultStart, CK_Time* resultDuration);
 
 /* ------------------------------------------------------------------------
  * Seconds and frame rates
@@ -254,7 +249,10 @@ CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
  * FR_Round_NearestAway) inside a deferred-reporting bracket of the base
  * services, and its value rounded to a multiple of the quantum's value by
  * FR_RoundToNearestMult (ties toward plus infinity); the result has the
- * quantum's scale. 0.5 s to a quantum of 1/10 gives 5/10.
+ * quantum's scale. 0.5 s to a quantum of 1/10 gives 5/10. The restated
+ * value is itself rounded, so the multiple is then checked exactly against
+ * *time and moved by one quantum where rounding twice missed the nearest
+ * (0.3 s to a quantum of 2/3 gives 0/3, not 2/3).
  *
  * Floating fallback, taken when the exact path overflows (FR_ErrOverflow
  * from the conversion or from either bracket call, or a rounded value
@@ -531,8 +529,10 @@ enum {
   CK_ErrParseFieldRange = 0x1303,  /* minutes/seconds >= 60, frames >= fps
                                       or >= framesPerFoot */
   CK_ErrParseNoSuchLabel = 0x1304, /* a label drop-frame timecode skips */
-  CK_ErrParseTooLarge = 0x1305,    /* a number, or the frame count the text
-                                      names, beyond 2147483647 */
+  CK_ErrParseTooLarge = 0x1305,    /* a number beyond a 32-bit component
+                                      (2147483647, or 2147483648 after a
+                                      minus sign), or a timecode naming
+                                      more than 2147483647 frames */
   CK_ErrParseNoTime = 0x1306       /* the time named does not fit a CK_Time
                                       (with the start time or start frame) */
 };

@@ -7,7 +7,7 @@
 namespace ck::display_internal {
 namespace {
 
-size_t Finish(char* text, char* end) {
+size_t Finish(const char* text, char* end) {
   *end = '\0';
   return static_cast<size_t>(end - text);
 }

@@ -27,6 +27,13 @@ using ck::display_internal::TextShape;
 
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 
+// Whether a magnitude, negated when negative is set, fits a 32-bit
+// component: up to 2147483647, or 2147483648 for -2147483648, which the
+// display writes for a frame number of -2^31.
+bool FitsComponent(int64_t magnitude, bool negative) {
+  return magnitude <= (negative ? kMaxCount + 1 : kMaxCount);
+}
+
 // How the description shows times at the frame rate, and the timecode's
 // frames per second.
 struct Mode {
@@ -111,9 +118,14 @@ int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
   }
   if (shape.tooLarge) return CK_ErrParseTooLarge;
 
+  // Feet and frames each fit a component; their total may not (the display
+  // shows a frame number beyond 32 bits, after startFrame, as feet+frames
+  // that fit), and CK_ParseTime then finds whether it names a time.
+  if (!FitsComponent(feet, negative) || !FitsComponent(frames, negative)) {
+    return CK_ErrParseTooLarge;
+  }
   const int64_t perFoot =
       framesPerFoot < 0 ? -int64_t{framesPerFoot} : int64_t{framesPerFoot};
-  if (feet * perFoot + frames > kMaxCount) return CK_ErrParseTooLarge;
   if (frames >= perFoot) return CK_ErrParseFieldRange;
 
   *components = CK_TimeComponents{};
@@ -127,8 +139,10 @@ int32_t ReadFrameNumber(const TextShape& shape, CK_TimeComponents* components) {
   if (shape.fieldCount != 1 || shape.lastFieldNegative) {
     return CK_ErrParseMalformed;
   }
-  if (shape.tooLarge) return CK_ErrParseTooLarge;
   const int64_t frames = shape.fields[0];
+  if (shape.tooLarge || !FitsComponent(frames, shape.sign == '-')) {
+    return CK_ErrParseTooLarge;
+  }
   *components = CK_TimeComponents{};
   components->frames =
       static_cast<int32_t>(shape.sign == '-' ? -frames : frames);

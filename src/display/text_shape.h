@@ -17,8 +17,11 @@ namespace ck::display_internal {
 // The most fields a time text has: hours, minutes, seconds, frames.
 inline constexpr int kMaxShapeFields = 4;
 
-// The largest number a field may hold; a field beyond it sets tooLarge.
-inline constexpr uint32_t kMaxFieldValue = 2147483647u;
+// The largest number a field may hold: the magnitude of -2147483648, the
+// most negative value a 32-bit component holds. A field beyond it sets
+// tooLarge; the readers of each mode hold a number without a minus sign to
+// 2147483647.
+inline constexpr uint32_t kMaxFieldValue = 2147483648u;
 
 struct TextShape {
   char sign = 0;       // '-', '+' or 0 when the text has no leading sign

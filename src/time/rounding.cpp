@@ -1,7 +1,8 @@
 // Rounding a time to the nearest multiple of a quantum.
 //
 // The exact path restates the time at the quantum's scale and rounds the
-// restated value to a multiple of the quantum's value; it runs inside a
+// restated value to a multiple of the quantum's value, then corrects the
+// one step that rounding twice can cost (NearestMultiple); it runs inside a
 // deferred-reporting bracket so that the ratio services' reports about an
 // overflow, which the floating-point fallback then handles, are dropped,
 // while other failures are reported when the bracket closes. When the exact
@@ -10,6 +11,7 @@
 // result handed back to the ratio services, which pick its scale.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "BS.h"
 #include "CK.h"
@@ -54,11 +56,35 @@ ExactAttempt ConvertDeferred(const CK_Time& time, uint32_t scale) {
   return attempt;
 }
 
-// The converted value rounded to a multiple of the quantum's value, at the
-// converted scale; FR_ErrOverflow when the multiple is beyond 32 bits.
-int32_t RoundExactly(const CK_Time& converted, int32_t quantumValue,
-                     CK_Time* result) {
-  const long rounded = FR_RoundToNearestMult(converted.value, quantumValue);
+__extension__ typedef __int128 Wide;
+
+// Moves a multiple of step (a value at scale units per second) to the
+// multiple nearest to time, halves toward plus infinity. The restated value
+// was itself rounded, so rounding it again can land one step beside the
+// nearest multiple: 0.3 s restated in thirds is 1/3 s, half of a quantum of
+// 2/3 s, which rounds up to 2/3 s although 0 s is nearer. With the products
+// in 128 bits, multiple m is the nearest exactly when
+// (2m - step)·time.scale <= 2·time.value·scale < (2m + step)·time.scale.
+long NearestMultiple(long multiple, long step, const CK_Time& time,
+                     uint32_t scale) {
+  const Wide twiceTime = Wide{2} * time.value * scale;
+  const Wide upper = (Wide{2} * multiple + step) * time.scale;
+  const Wide lower = (Wide{2} * multiple - step) * time.scale;
+  if (twiceTime >= upper) return multiple + step;
+  if (twiceTime < lower) return multiple - step;
+  return multiple;
+}
+
+// The time rounded to a multiple of the quantum at the quantum's scale,
+// from its restatement at that scale: FR_RoundToNearestMult, then the
+// exact correction above. FR_ErrOverflow when the multiple is beyond 32
+// bits.
+int32_t RoundExactly(const CK_Time& time, const CK_Time& converted,
+                     const CK_Time& quantum, CK_Time* result) {
+  const long step = std::labs(long{quantum.value});
+  const long rounded =
+      NearestMultiple(FR_RoundToNearestMult(converted.value, quantum.value),
+                      step, time, converted.scale);
   if (rounded < INT32_MIN || rounded > INT32_MAX) return FR_ErrOverflow;
   *result = CK_Time{static_cast<int32_t>(rounded), converted.scale};
   return 0;
@@ -111,7 +137,7 @@ extern "C" int32_t CK_RoundToNearestTime(const CK_Time* time,
 
   const ExactAttempt attempt = ConvertDeferred(t, q.scale);
   int32_t rc = attempt.code;
-  if (rc == 0) rc = RoundExactly(attempt.converted, q.value, result);
+  if (rc == 0) rc = RoundExactly(t, attempt.converted, q, result);
   if (rc == FR_ErrOverflow) rc = RoundInDoubles(t, q, result);
   if (rc != 0) *result = attempt.converted;
   return rc;

@@ -80,14 +80,12 @@ int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t mode) {
 int32_t FR_ReduceRatio(const FR_Ratio* in, FR_Ratio* out, int32_t mode) {
   ck_test::Log("FR_ReduceRatio(" + Text(*in) + ", " + std::to_string(mode) +
                ")");
-  return Fakes().reduceRatio ? Fakes().reduceRatio(in, out, mode)
-                             : kUnscripted;
+  return Fakes().reduceRatio ? Fakes().reduceRatio(in, out, mode) : kUnscripted;
 }
 
 int32_t FR_CompareRatio(const FR_Ratio* a, const FR_Ratio* b, int32_t* sign) {
   ck_test::Log("FR_CompareRatio(" + Text(*a) + ", " + Text(*b) + ")");
-  return Fakes().compareRatio ? Fakes().compareRatio(a, b, sign)
-                              : kUnscripted;
+  return Fakes().compareRatio ? Fakes().compareRatio(a, b, sign) : kUnscripted;
 }
 
 int32_t FR_ConvRatio(const FR_Ratio* in, uint32_t newDen, FR_Ratio* out,
@@ -101,8 +99,8 @@ int32_t FR_ConvRatio(const FR_Ratio* in, uint32_t newDen, FR_Ratio* out,
 
 int32_t FR_ShortConvRatio(FR_Ratio in, uint32_t newDen, int32_t* newNum,
                           bool* overflow) {
-  ck_test::Log("FR_ShortConvRatio(" + Text(in) + ", " +
-               std::to_string(newDen) + ", " + ck_test::Flag(overflow) + ")");
+  ck_test::Log("FR_ShortConvRatio(" + Text(in) + ", " + std::to_string(newDen) +
+               ", " + ck_test::Flag(overflow) + ")");
   return Fakes().shortConvRatio
              ? Fakes().shortConvRatio(in, newDen, newNum, overflow)
              : kUnscripted;
@@ -150,8 +148,9 @@ long FR_RoundDoubleSafe(double x) {
 long FR_RoundToNearestMult(long value, long multiple) {
   ck_test::Log("FR_RoundToNearestMult(" + std::to_string(value) + ", " +
                std::to_string(multiple) + ")");
-  return Fakes().roundToNearestMult ? Fakes().roundToNearestMult(value, multiple)
-                                    : kUnscripted;
+  return Fakes().roundToNearestMult
+             ? Fakes().roundToNearestMult(value, multiple)
+             : kUnscripted;
 }
 
 int32_t FR_CheckVersions(int32_t interfaceVersion, int32_t minRevision) {
@@ -179,12 +178,13 @@ int32_t TXT_CheckVersions(int32_t interfaceVersion, int32_t minRevision) {
 }
 
 uint32_t BS_LongSwap(uint32_t word) {
-  ck_test::Log("BS_LongSwap(" + ck_test::Hex(static_cast<int32_t>(word)) +
-               ")");
+  ck_test::Log("BS_LongSwap(" + ck_test::Hex(static_cast<int32_t>(word)) + ")");
   return __builtin_bswap32(word);
 }
 
-void BS_SetReportSink(BS_ReportSink, void*) { ck_test::Log("BS_SetReportSink"); }
+void BS_SetReportSink(BS_ReportSink, void*) {
+  ck_test::Log("BS_SetReportSink");
+}
 
 int32_t BSp_ReportError(void* context, int32_t kind) {
   ck_test::Log("BSp_ReportError(" + std::to_string(kind) + ")");
@@ -203,8 +203,8 @@ int32_t BSp_ReportErrString(int32_t where, int32_t kind, const char* text) {
   return 0;
 }
 
-int32_t BS_ReportFailedVerification(int32_t module, int32_t line,
-                                    int32_t flags, const char* text) {
+int32_t BS_ReportFailedVerification(int32_t module, int32_t line, int32_t flags,
+                                    const char* text) {
   ck_test::Log("BS_ReportFailedVerification(" + ck_test::Hex(module) + ", " +
                std::to_string(line) + ", " + std::to_string(flags) + ", " +
                ck_test::Quoted(text) + ")");
@@ -219,8 +219,8 @@ int32_t BS_DeferredReportingStart(int32_t kind, BS_DeferContext* context) {
 
 int32_t BS_DeferredReportingEndAsync(int32_t report, int32_t a, int32_t b,
                                      BS_DeferContext* context) {
-  ck_test::Log("BS_DeferredReportingEndAsync(" + std::to_string(report) +
-               ", " + std::to_string(a) + ", " + std::to_string(b) + ")");
+  ck_test::Log("BS_DeferredReportingEndAsync(" + std::to_string(report) + ", " +
+               std::to_string(a) + ", " + std::to_string(b) + ")");
   return Fakes().deferredEnd ? Fakes().deferredEnd(report, a, b, context) : 0;
 }
 

@@ -138,7 +138,7 @@ TEST(ReaderErrors, NumbersTooLarge) {
   ExpectCodes(
       {
           {"2147483648", CK_ErrParseTooLarge},
-          {"-2147483648", CK_ErrParseTooLarge},
+          {"-2147483649", CK_ErrParseTooLarge},
           {"99999999999999999999999999999999", CK_ErrParseTooLarge},
       },
       FrameNumbers(), kRate24);
@@ -149,7 +149,9 @@ TEST(ReaderErrors, NumbersTooLarge) {
           {"1000000:99:00:00", CK_ErrParseTooLarge},  // before the range
       },
       Timecode(30), kRate30);
-  ExpectCodes({{"134217728+00", CK_ErrParseTooLarge}}, FeetFrames(16), kRate24);
+  ExpectCodes({{"2147483648+00", CK_ErrParseTooLarge},
+               {"-2147483649+00", CK_ErrParseTooLarge}},
+              FeetFrames(16), kRate24);
 }
 
 TEST(ReaderErrors, EveryCodeHasItsOwnMessage) {

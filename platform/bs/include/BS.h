@@ -41,15 +41,10 @@ enum {
  * (major << 16) | minor, minRevision the lowest accepted revision. Return 0
  * when compatible, else 1. */
 BS_API int32_t BS_CheckVersions(int32_t interfaceVersion, int32_t minRevision);
-BS_API int32_t TXT_CheckVersions(int32_t interfaceVersion,
-                                 int32_t minRevision);
+BS_API int32_t TXT_CheckVersions(int32_t interfaceVersion, int32_t minRevision);
 
 /* This implementation's interface version and revisions. */
-enum {
-  BS_InterfaceVersion = 0x3F000F,
-  BS_Revision = 64,
-  TXT_Revision = 4
-};
+enum { BS_InterfaceVersion = 0x3F000F, BS_Revision = 64, TXT_Revision = 4 };
 
 /* Returns word with its four bytes in reverse order. */
 BS_API uint32_t BS_LongSwap(uint32_t word);

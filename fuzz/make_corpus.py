@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets: fuzz/corpus/<target>/<name>.
+
+Each seed is a few arguments in the layout fuzz/input.h decodes: a tag byte
+per number (0: raw little-endian bits), so a seed reads as the call it
+stands for. The seeds are the documented examples and edges of each family;
+the fuzzers grow from them. Run it again after changing a seed below; the
+files are committed.
+"""
+import math
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+INT32_MIN = -(2**31)
+INT32_MAX = 2**31 - 1
+
+
+def i32(v):
+    return bytes([0]) + struct.pack("<I", v & 0xFFFFFFFF)
+
+
+def u32(v):
+    return i32(v)
+
+
+def long64(v):
+    return bytes([0]) + struct.pack("<Q", v & 0xFFFFFFFFFFFFFFFF)
+
+
+def dbl(x):
+    return bytes([0]) + struct.pack("<d", x)
+
+
+def byte(v):
+    return bytes([v & 0xFF])
+
+
+def time(value, scale):
+    return i32(value) + u32(scale)
+
+
+JUNK = time(0x5EED, 0x5EED)
+
+
+def arithmetic(a, b, c=(5, 6), new_scale=600, mode=0, n=3):
+    return time(*a) + time(*b) + time(*c) + JUNK + u32(new_scale) + i32(mode) + long64(n)
+
+
+def spans(s1, d1, s2, d2):
+    return time(*s1) + time(*d1) + time(*s2) + time(*d2) + JUNK
+
+
+def seconds(secs, scale, rate):
+    return dbl(secs) + long64(scale) + long64(rate) + JUNK
+
+
+def frames(t, d):
+    return time(*t) + time(*d) + JUNK
+
+
+def display(t, use_timecode=1, non_drop=0, from_rate=0, timebase=30,
+            per_foot=0, start_frame=0, start=(0, 1), kind=0, rate=1964114,
+            two_digit=1, typed=(0, 0, 1, 0, 0, 2), buffer_size=17):
+    neg, h, m, s, feet, fr = typed
+    return (time(*t) + byte(use_timecode) + byte(non_drop) + byte(from_rate) +
+            i32(timebase) + i32(per_foot) + i32(start_frame) + time(*start) +
+            i32(kind) + long64(rate) + byte(two_digit) + byte(neg) + i32(h) +
+            i32(m) + i32(s) + i32(feet) + i32(fr) + byte(buffer_size))
+
+
+def parse(text, use_timecode=1, non_drop=0, from_rate=0, timebase=30,
+          per_foot=0, start_frame=0, start=(0, 1), kind=0, rate=1964114,
+          t=(600, 1), two_digit=1):
+    return (byte(use_timecode) + byte(non_drop) + byte(from_rate) +
+            i32(timebase) + i32(per_foot) + i32(start_frame) + time(*start) +
+            i32(kind) + long64(rate) + time(*t) + byte(two_digit) +
+            text.encode("latin-1"))
+
+
+SEEDS = {
+    "fuzz_arithmetic": {
+        "half_and_third": arithmetic((1, 2), (1, 3)),
+        "same_time_two_scales": arithmetic((1, 2), (2, 4), (3, 4)),
+        "invalid_time": arithmetic((INT32_MIN, 0), (1, 1), (0, 0)),
+        "int_min_odd_scale": arithmetic((1, 3), (INT32_MIN, 3), (INT32_MIN, 1)),
+        "sum_overflows": arithmetic((INT32_MAX, 1), (1, 1), mode=4),
+        "reciprocal_overflows": arithmetic((1, 0xFFFFFFFF), (1, 0xFFFFFFFF)),
+        "divide_by_zero": arithmetic((7, 5), (0, 9), n=0),
+        "conversion_retry": arithmetic((INT32_MAX, 3), (-1, 7), new_scale=6,
+                                       mode=5, n=2**40),
+    },
+    "fuzz_spans": {
+        "overlapping": spans((0, 1), (10, 1), (5, 1), (15, 1)),
+        "one_inside_other": spans((0, 1), (10, 1), (2, 1), (3, 1)),
+        "apart": spans((0, 1), (2, 1), (5, 1), (1, 1)),
+        "negative_duration": spans((10, 1), (-4, 1), (0, 1), (8, 1)),
+        "end_overflows": spans((INT32_MAX, 1), (1, 1), (0, 1), (1, 1)),
+        "difference_overflows": spans((INT32_MIN, 1), (0, 1), (INT32_MAX, 1),
+                                      (0, 1)),
+        "invalid_start": spans((INT32_MIN, 0), (1, 1), (0, 1), (1, 1)),
+    },
+    "fuzz_seconds": {
+        "one_and_a_half": seconds(1.5, 600, 1964114),
+        "ntsc_2997": seconds(29.97, 2997, 1964118),
+        "ntsc_5994": seconds(59.94, 1000, 3928228),
+        "ntsc_23976": seconds(23.976, 1000, 1571295),
+        "nan": seconds(math.nan, 600, 0),
+        "infinity": seconds(-math.inf, 1, -65536),
+        "subnormal": seconds(5e-324, 0xFFFFFFFF, 2**32),
+        "int_min": seconds(-2147483648.0, 1, 1638400),
+        "beyond_32_bits": seconds(2147483648.5, 2**33, 2**40),
+    },
+    "fuzz_frames": {
+        "second_at_30": frames((1, 1), (1, 30)),
+        "negative_both": frames((-1, 1), (-1, 30)),
+        "ntsc_partial": frames((1001, 30000), (100, 2997)),
+        "int_min_value": frames((INT32_MIN, 1), (1, 1)),
+        "half_to_tenths": frames((1, 2), (1, 10)),
+        "rounding_overflows": frames((INT32_MAX, 1), (2, 1)),
+        "even_quantum": frames((3, 10), (2, 3)),
+        "zero_quantum": frames((5, 7), (0, 1)),
+        "tiny_duration": frames((1, 1), (1, 0xFFFFFFFF)),
+    },
+    "fuzz_display": {
+        "df2997_ten_minutes": display((600, 1)),
+        "df2997_minute_boundary": display((180000, 2997), kind=1),
+        "df2997_negative": display((-1, 1), typed=(1, 0, 0, 1, 0, 0)),
+        "df5994": display((3600 * 50, 2997), timebase=60, rate=3928228,
+                          typed=(0, 1, 0, 0, 0, 0)),
+        "ndf2997_hour": display((3600, 1), non_drop=1),
+        "tc30_start_hour": display((0, 1), rate=1966080, start=(3600, 1),
+                                   two_digit=0),
+        "tc24_ntsc": display((1, 1), timebase=24, rate=1571291, kind=1),
+        "from_rate": display((1, 3), from_rate=1, rate=98304),
+        "feet_frames": display((-1, 48), use_timecode=0, per_foot=16,
+                               rate=1572864, typed=(0, 0, 0, 0, -1, -8)),
+        "frame_numbers": display((5144, 1), use_timecode=0, start_frame=1,
+                                 rate=1572864, buffer_size=3),
+        "huge_per_foot": display((INT32_MIN, 1), use_timecode=0,
+                                 per_foot=INT32_MAX, rate=65536,
+                                 start_frame=INT32_MIN, kind=7),
+        "rate_beyond_32_bits": display((1, 1), use_timecode=0, rate=2**32,
+                                       buffer_size=0),
+        "day_wrap": display((86400, 1), typed=(0, 24, 0, 0, 0, 0)),
+    },
+    "fuzz_parse": {
+        "df2997_ten_minutes": parse("00;10;00;00"),
+        "df2997_skipped_label": parse("00:01:00:00", t=(180000, 2997)),
+        "mixed_separators": parse(" -01:00.00,12 ", non_drop=1),
+        "frames_only": parse("12", timebase=25, rate=1638400),
+        "df5994": parse("00;01;00;04", timebase=60, rate=3928228),
+        "long_hours": parse("123456789:00:00:00", rate=1966080),
+        "feet_frames": parse("-001+-8", use_timecode=0, per_foot=16,
+                             rate=1572864, t=(-1, 1)),
+        "frame_number": parse("-0001", use_timecode=0, rate=1572864,
+                              start_frame=1, t=(-1, 48)),
+        "too_large": parse("99999999999", use_timecode=0, rate=65536),
+        "empty": parse("   ", use_timecode=0, rate=65536),
+        "garbage": parse("+-:;.,\x00\xff9", start=(1, 3), kind=1),
+    },
+}
+
+
+def main():
+    only = set(sys.argv[1:])
+    for target, seeds in SEEDS.items():
+        if only and target not in only:
+            continue
+        folder = os.path.join(HERE, "corpus", target)
+        os.makedirs(folder, exist_ok=True)
+        for name, data in seeds.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()
