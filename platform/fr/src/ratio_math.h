@@ -151,7 +151,7 @@ inline int32_t Store(bool negative, uint64_t magnitude, uint64_t den,
 inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
                             FR_Ratio* out) {
   const uint64_t g = Gcd(magnitude, den);
-  if (g != 1) {
+  if (g > 1) {  // g is at least 1: den is not 0
     magnitude = DivideWord(magnitude, g);
     den = DivideWord(den, g);
   }
