@@ -31,7 +31,8 @@ done
 [ -x "$binary" ] || { echo "compare.sh: no benchmark binary at $binary (cmake --workflow --preset bench)" >&2; exit 1; }
 
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+unpaired=$(mktemp)
+trap 'rm -f "$results" "$unpaired"' EXIT
 "$binary" --benchmark_repetitions="$repetitions" \
   --benchmark_min_time="$min_time" \
   --benchmark_enable_random_interleaving=true \
@@ -63,16 +64,15 @@ BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.5
 BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
 '
 
-echo "$pairs" | awk -v results="$results" '
+echo "$pairs" | awk -v results="$results" -v unpaired="$unpaired" '
   BEGIN {
     FS = ","
     while ((getline line < results) > 0) {
-      n = split(line, f, ",")
+      split(line, f, ",")
       name = f[1]; gsub(/"/, "", name)
       if (name ~ /_median$/) {
         sub(/_median$/, "", name)
         median[name] = f[4] + 0  # cpu_time
-        unit[name] = f[5]
         order[++count] = name
       }
     }
@@ -89,15 +89,16 @@ echo "$pairs" | awk -v results="$results" '
     paired[$1] = 1
   }
   END {
-    print ""
-    print "| CK operation without a peer | median (ns) |"
-    print "|---|---:|"
     for (i = 1; i <= count; i++) {
       name = order[i]
       if (name ~ /^BM_(AvUtil|Boost|Printf)_/ || name in paired) continue
-      printf "| %s | %.2f |\n", name, median[name]
+      printf "| %s | %.2f |\n", name, median[name] > unpaired
     }
   }'
+echo
+echo "| CK operation without a peer | median (ns) |"
+echo "|---|---:|"
+sort "$unpaired"
 
 if [ -z "$cktime" ] && [ -x "$here/../build/bench/tools/cktime/cktime" ]; then
   cktime="$here/../build/bench/tools/cktime/cktime"
