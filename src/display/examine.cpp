@@ -52,37 +52,45 @@ DisplayMode ExamineFrameMode(long frameRate, CK_Time* frameDuration) {
   return DisplayMode{};
 }
 
-// The timecode's frame and NTSC flag, by the first row that applies.
-struct TimecodeFrame {
-  CK_Time duration;
-  bool ntsc;  // counts an NTSC frame: drop-frame or NTSC non-drop labels
-  bool alwaysNonDrop;
-};
+// How a timecode labels its frames, by the first row that applies: NTSC
+// frames at 30 and 60 fps (drop-frame or non-drop as nonDrop says), NTSC
+// frames at 24 fps (always non-drop), or plain 1/fps frames.
+enum class TimecodeLabels { kPlain, kNtsc, kNtscAlwaysNonDrop };
 
-TimecodeFrame ChooseTimecodeFrame(long fps, long frameRate) {
+TimecodeLabels ChooseTimecodeLabels(long fps, long frameRate) {
   const bool ntsc = FindNtscRate(frameRate, kNtscTimecodeWindow) != nullptr;
-  if (fps == 30 && ntsc) return {kTimecodeFrame2997, true, false};
-  if (fps == 60 && ntsc) return {kTimecodeFrame5994, true, false};
+  if ((fps == 30 || fps == 60) && ntsc) return TimecodeLabels::kNtsc;
   const NtscRate& rate23976 = kNtscRates[kNtsc23976];
   if (fps == 24 && InNtscWindow(frameRate, rate23976, kNtscTimecodeWindow)) {
-    return {kTimecodeFrame23976, true, true};
+    return TimecodeLabels::kNtscAlwaysNonDrop;
   }
-  return {CK_Time{1, static_cast<uint32_t>(fps)}, false, false};
+  return TimecodeLabels::kPlain;
+}
+
+// The frame such a timecode counts. Chosen as a value of its own rather
+// than carried in a record beside the flags: the compiler built that record
+// field by field on the stack and read it back whole, a load the processor
+// cannot forward from the stores, which stalled every display call.
+CK_Time TimecodeFrameDuration(long fps, TimecodeLabels labels) {
+  if (labels == TimecodeLabels::kPlain) {
+    return CK_Time{1, static_cast<uint32_t>(fps)};
+  }
+  if (fps == 30) return kTimecodeFrame2997;
+  if (fps == 60) return kTimecodeFrame5994;
+  return kTimecodeFrame23976;
 }
 
 DisplayMode ExamineTimecode(const CK_TimeFormatInfo& info, long frameRate,
                             CK_Time* frameDuration) {
   const long fps = Timebase(info, frameRate);
-  const TimecodeFrame frame = ChooseTimecodeFrame(fps, frameRate);
-  if (frameDuration != nullptr) *frameDuration = frame.duration;
-  DisplayMode mode;
-  mode.timecode = true;
-  if (frame.ntsc) {
-    const bool nonDrop = frame.alwaysNonDrop || info.nonDrop != 0;
-    mode.ntscNonDrop = nonDrop;
-    mode.dropFrame = !nonDrop;
+  const TimecodeLabels labels = ChooseTimecodeLabels(fps, frameRate);
+  if (frameDuration != nullptr) {
+    *frameDuration = TimecodeFrameDuration(fps, labels);
   }
-  return mode;
+  const bool ntsc = labels != TimecodeLabels::kPlain;
+  const bool nonDrop =
+      labels == TimecodeLabels::kNtscAlwaysNonDrop || info.nonDrop != 0;
+  return DisplayMode{true, ntsc && !nonDrop, ntsc && nonDrop};
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 namespace ck::display_internal {
 
 // The display mode: timecode (with at most one of the two NTSC flags) or
-// frame mode (feet+frames or frame numbers; every flag false).
-struct DisplayMode {
+// frame mode (feet+frames or frame numbers; every flag false). Aligned to a
+// whole 32-bit word so that the compiler builds and returns it in a
+// register: as a 3-byte record it went through the stack byte by byte and
+// was read back as one word, a load the processor cannot forward from
+// those stores.
+struct alignas(4) DisplayMode {
   bool timecode = false;
   bool dropFrame = false;
   bool ntscNonDrop = false;

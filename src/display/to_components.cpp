@@ -56,18 +56,35 @@ int64_t CountFrames(const CK_Time& time, const CK_Time& frameDuration,
   return static_cast<int64_t>(count);
 }
 
+// The label of frame `count` in a timecode of fps frames per second: the
+// count itself, or with the drop-frame rule's skipped labels added. Each
+// rule is applied as a constant, so that its divisions compile to
+// multiplications.
+int64_t Labels(int64_t count, int64_t fps, bool dropFrame) {
+  constexpr const DropFrameRule& kAt30 = kDropFrameRules[0];
+  constexpr const DropFrameRule& kAt60 = kDropFrameRules[1];
+  if (dropFrame && fps == kAt30.fps) return FramesToLabels(count, kAt30);
+  if (dropFrame && fps == kAt60.fps) return FramesToLabels(count, kAt60);
+  return count;
+}
+
+// Labels of every count (at most 2^31) fit 32 bits, so the timecode splits
+// with 32-bit divisions, which take fewer cycles than 64-bit ones.
+constexpr int64_t kMaxCount = int64_t{1} << 31;
+static_assert(FramesToLabels(kMaxCount, kDropFrameRules[0]) <= UINT32_MAX);
+static_assert(FramesToLabels(kMaxCount, kDropFrameRules[1]) <= UINT32_MAX);
+
 void BreakIntoTimecode(const CK_Time& time, const CK_TimeFormatInfo& info,
                        CK_TimeFormatType formatType, long frameRate,
                        const DisplayMode& mode, const CK_Time& frameDuration,
                        CK_TimeComponents* components) {
-  const int64_t fps = Timebase(info, frameRate);
+  const auto fps = static_cast<uint32_t>(Timebase(info, frameRate));
   components->negative = static_cast<uint8_t>(time.value < 0 ? 1 : 0);
-  int64_t labels = CountFrames(time, frameDuration, formatType);
-  const DropFrameRule* rule = mode.dropFrame ? FindDropFrameRule(fps) : nullptr;
-  if (rule != nullptr) labels = FramesToLabels(labels, *rule);
+  const auto labels = static_cast<uint32_t>(Labels(
+      CountFrames(time, frameDuration, formatType), fps, mode.dropFrame));
 
-  const int64_t totalSeconds = labels / fps;
-  const int64_t totalMinutes = totalSeconds / 60;
+  const uint32_t totalSeconds = labels / fps;
+  const uint32_t totalMinutes = totalSeconds / 60;
   components->frames = static_cast<int32_t>(labels % fps);
   components->seconds = static_cast<int32_t>(totalSeconds % 60);
   components->minutes = static_cast<int32_t>(totalMinutes % 60);

@@ -98,6 +98,23 @@ std::vector<FR_Ratio> LimitRatios() {
   return all;
 }
 
+// Values and denominators that share many factors (the media scales, powers
+// of two and three, products of small primes) and some that share none
+// (the primes 2^31 - 1 and 2^32 - 5): the gcd paths of every width.
+std::vector<FR_Ratio> SharedFactorRatios() {
+  const int32_t nums[] = {kMin32, -1073741824, -48000000,  -2997, -1001,
+                          -12,    -1,          0,          2,     37,
+                          30000,  1048576,     1162261467, kMax32};
+  const uint32_t dens[] = {
+      1,       24,      1001,        2997,        30000,       44100,  48000,
+      1000000, 1048576, 2147483648u, 3486784401u, 4294967291u, kMaxDen};
+  std::vector<FR_Ratio> all;
+  for (const int32_t num : nums) {
+    for (const uint32_t den : dens) all.push_back({num, den});
+  }
+  return all;
+}
+
 void CheckPair(FR_Ratio a, FR_Ratio b) {
   const Int128 an = a.num;
   const Int128 ad = a.den;
@@ -145,6 +162,16 @@ TEST(FrSweep, SmallRatiosMatchTheReference) {
     }
     for (uint32_t newDen = 1; newDen <= 12; ++newDen) {
       CheckConversion(a, newDen);
+    }
+  }
+}
+
+TEST(FrSweep, RatiosWithSharedFactorsMatchTheReference) {
+  const std::vector<FR_Ratio> all = SharedFactorRatios();
+  for (const FR_Ratio a : all) {
+    for (const FR_Ratio b : all) {
+      SCOPED_TRACE(testing::PrintToString(a) + " " + testing::PrintToString(b));
+      CheckPair(a, b);
     }
   }
 }

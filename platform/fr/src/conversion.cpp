@@ -75,8 +75,7 @@ int32_t FR_ConvRatio(const FR_Ratio* in, uint32_t newDen, FR_Ratio* out,
   int32_t num = 0;
   const int32_t code = Restate(*in, newDen, mode, &num);
   if (code == FR_ErrNone) {
-    out->num = num;
-    out->den = newDen;
+    fr::StoreRecord(FR_Ratio{num, newDen}, out);
   }
   return ReportOverflow(code, overflow);
 }

@@ -9,7 +9,9 @@
 #ifndef CK_PLATFORM_FR_SRC_RATIO_MATH_H
 #define CK_PLATFORM_FR_SRC_RATIO_MATH_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "FR.h"
 
@@ -39,49 +41,93 @@ constexpr uint32_t Magnitude32(int32_t v) {
   return v < 0 ? 0 - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
 }
 
-// Trailing zero bits of a non-zero value.
-constexpr int CountTrailingZeros(uint32_t v) { return __builtin_ctz(v); }
-constexpr int CountTrailingZeros(uint64_t v) { return __builtin_ctzll(v); }
+// Count of trailing zero bits of v != 0, for 32- and 64-bit words.
+constexpr int TrailingZeros(uint32_t v) { return __builtin_ctz(v); }
+constexpr int TrailingZeros(uint64_t v) { return __builtin_ctzll(v); }
 
-// Greatest common divisor by the binary (Stein) method: shifts and
-// subtractions only, no division. Each step replaces two odd values by the
-// smaller and their difference with its trailing zeros removed. The shift
-// is counted on the wrapped difference v - u, which has the trailing zeros
-// of |v - u|, so it does not wait for the absolute value (the top bit keeps
-// the count defined when the difference is 0, where it is not used).
+// Greatest common divisor by the mixed binary Euclid method (Sedjelmaci,
+// 2009): each round takes one remainder (u mod v), replaces v by v minus
+// that remainder and strips the factors of two from both. Both operands
+// stay odd after the common power of two is set aside, so stripping keeps
+// the gcd, and every round shrinks them by many bits: far fewer rounds than
+// the plain binary method, which removes about two bits per round, on the
+// operands the services meet (a sum or product against a denominator).
+// 64-bit operands continue in 32-bit words as soon as both fit.
 // Gcd(0, v) is v; Gcd(0, 0) is 0.
-template <typename Unsigned>
-constexpr Unsigned BinaryGcd(Unsigned u, Unsigned v) {
+template <class Word>
+constexpr Word MixedBinaryGcd(Word u, Word v) {
   if (u == 0) return v;
   if (v == 0) return u;
-  constexpr Unsigned kTopBit = Unsigned{1} << (sizeof(Unsigned) * 8 - 1);
-  int zeros = CountTrailingZeros(u);
-  const int vZeros = CountTrailingZeros(v);
-  const int shift = zeros < vZeros ? zeros : vZeros;
-  v >>= vZeros;
-  do {
-    u >>= zeros;
-    zeros = CountTrailingZeros(static_cast<Unsigned>((v - u) | kTopBit));
-    const Unsigned low = u < v ? u : v;
-    u = u < v ? v - u : u - v;
-    v = low;
-  } while (u != 0);
-  return v << shift;
+  const int uTwos = TrailingZeros(u);
+  const int vTwos = TrailingZeros(v);
+  const int shift = uTwos < vTwos ? uTwos : vTwos;
+  u >>= uTwos;
+  v >>= vTwos;
+  for (;;) {
+    if (u < v) {
+      const Word t = u;
+      u = v;
+      v = t;
+    }
+    if constexpr (sizeof(Word) > sizeof(uint32_t)) {
+      // Both fit 32 bits now (u is the larger): finish in 32-bit words.
+      if ((u >> 32) == 0) {
+        return Word{MixedBinaryGcd(static_cast<uint32_t>(u),
+                                   static_cast<uint32_t>(v))}
+               << shift;
+      }
+    }
+    if (v == 1) return Word{1} << shift;
+    u %= v;  // gcd(u, v) = gcd(u mod v, v) = gcd(u mod v, v - u mod v)
+    if (u == 0) return v << shift;
+    v -= u;  // > 0: the remainder is below v
+    u >>= TrailingZeros(u);
+    v >>= TrailingZeros(v);
+  }
 }
 
-// Greatest common divisor: one Euclidean step brings the larger operand
-// below the smaller, then the binary method runs on values no wider than
-// the smaller one. Denominators are usually far smaller than the numerators
-// and products they meet, so this bounds the work by the denominator.
-template <typename Unsigned>
-constexpr Unsigned Gcd(Unsigned u, Unsigned v) {
-  if (u == 0 || v == 0) return u | v;
-  if (u > v) {
-    u %= v;
-  } else {
-    v %= u;
+// The 64-bit gcd. Operands that fit 32 bits use 32-bit words (narrower
+// divisions are faster); a wide operand against a narrow one takes one
+// wide remainder first, which leaves both narrow.
+constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
+  if (u < v) {
+    const uint64_t t = u;
+    u = v;
+    v = t;
   }
-  return BinaryGcd(u, v);
+  if (v == 0) return u;
+  if ((u >> 32) != 0 && (v >> 32) == 0) u %= v;
+  if ((u >> 32) == 0) {
+    return MixedBinaryGcd(static_cast<uint32_t>(u), static_cast<uint32_t>(v));
+  }
+  return MixedBinaryGcd(u, v);
+}
+
+// n / d (d != 0), in a 32-bit division when both fit 32 bits: narrower
+// divisions take fewer cycles.
+constexpr uint64_t DivideWord(uint64_t n, uint64_t d) {
+  if ((n >> 32) == 0 && (d >> 32) == 0) {
+    return static_cast<uint32_t>(n) / static_cast<uint32_t>(d);
+  }
+  return n / d;
+}
+
+// Writes r to *out as one 64-bit store where the record is laid out as
+// one little-endian word (num in the low half). Callers copy an output
+// record as one word; two 32-bit field stores in front of that load stall
+// it (the processor cannot forward two stores into one load), which cost
+// more than the arithmetic on the fast paths.
+inline void StoreRecord(FR_Ratio r, FR_Ratio* out) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(sizeof(FR_Ratio) == sizeof(uint64_t) &&
+                    offsetof(FR_Ratio, num) == 0 &&
+                    offsetof(FR_Ratio, den) == sizeof(int32_t),
+                "FR_Ratio is two 32-bit words, num first");
+  const uint64_t word = (uint64_t{r.den} << 32) | static_cast<uint32_t>(r.num);
+  std::memcpy(out, &word, sizeof word);
+#else
+  *out = r;
+#endif
 }
 
 // Writes the ratio (negative ? -magnitude : magnitude) / den to *out when
@@ -93,9 +139,10 @@ inline int32_t Store(bool negative, uint64_t magnitude, uint64_t den,
     return FR_ErrOverflow;
   }
   const auto signedMagnitude = static_cast<int64_t>(magnitude);
-  out->num =
-      static_cast<int32_t>(negative ? -signedMagnitude : signedMagnitude);
-  out->den = static_cast<uint32_t>(den);
+  StoreRecord(FR_Ratio{static_cast<int32_t>(negative ? -signedMagnitude
+                                                     : signedMagnitude),
+                       static_cast<uint32_t>(den)},
+              out);
   return FR_ErrNone;
 }
 
@@ -105,8 +152,8 @@ inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
                             FR_Ratio* out) {
   const uint64_t g = Gcd(magnitude, den);
   if (g != 1) {
-    magnitude /= g;
-    den /= g;
+    magnitude = DivideWord(magnitude, g);
+    den = DivideWord(den, g);
   }
   return Store(negative, magnitude, den, out);
 }
@@ -116,9 +163,10 @@ inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
 int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out);
 
 // -1, 0 or +1 as a < b, a == b, a > b; both denominators non-zero. Exact:
-// each cross product is below 2^63 in magnitude, so 64 bits hold it.
+// each cross product is below 2^63 in magnitude, so 64 bits hold it. One
+// path for every pair: the two multiplications run side by side and cost
+// less than a branch that singles out equal denominators.
 constexpr int CompareValid(FR_Ratio a, FR_Ratio b) {
-  if (a.den == b.den) return (a.num > b.num) - (a.num < b.num);
   const int64_t left = int64_t{a.num} * int64_t{b.den};
   const int64_t right = int64_t{b.num} * int64_t{a.den};
   return (left > right) - (left < right);
