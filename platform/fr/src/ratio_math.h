@@ -107,6 +107,9 @@ constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
 // divisions take fewer cycles.
 constexpr uint64_t DivideWord(uint64_t n, uint64_t d) {
   if ((n >> 32) == 0 && (d >> 32) == 0) {
+    // d is not 0 and fits 32 bits, so its low word is not 0; the analyzer
+    // does not follow the shift test.
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
     return static_cast<uint32_t>(n) / static_cast<uint32_t>(d);
   }
   return n / d;
