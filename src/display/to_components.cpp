@@ -36,23 +36,15 @@ CK_Time AddStartTime(const CK_Time& time, const CK_TimeFormatInfo& info) {
   return ToTime(sum);
 }
 
-// t with the sign of its value taken off where 32 bits hold the magnitude;
-// -2147483648 stays as it is, and CK_CountFramesFloat counts it as 2^31.
-CK_Time Magnitude(CK_Time t) {
-  if (t.value < 0 && t.value != INT32_MIN) t.value = -t.value;
-  return t;
-}
-
 // Whole frames of frameDuration in |time|, from 0 to 2^31. A position is
-// rounded toward minus infinity, a duration away from zero.
+// rounded toward minus infinity, a duration away from zero. The count is of
+// the magnitude: CK_CountFramesFloat takes the signs off itself (and counts
+// -2147483648 as 2^31), so the time goes in as it is.
 int64_t CountFrames(const CK_Time& time, const CK_Time& frameDuration,
                     CK_TimeFormatType formatType) {
-  const bool negative = time.value < 0;
-  const CK_Time magnitude = Magnitude(time);
-  const bool roundUp = IsDuration(formatType) || negative;
+  const bool roundUp = IsDuration(formatType) || time.value < 0;
   double count = 0.0;
-  ThrowIfFailed(
-      CK_CountFramesFloat(&magnitude, &frameDuration, roundUp, &count));
+  ThrowIfFailed(CK_CountFramesFloat(&time, &frameDuration, roundUp, &count));
   return static_cast<int64_t>(count);
 }
 
