@@ -32,9 +32,11 @@
  * documentation says so. Result codes are signed 32-bit; 0 is success,
  * CK_ErrOutOfRange (3) a value out of range, CK_ErrVersionMismatch (7) a
  * version mismatch, FR_ErrOverflow (0x1102) an exact result the fields
- * cannot hold. Every other code is the ratio services' own (FR.h), passed
+ * cannot hold, and CK_ErrParse* (0x1301 to 0x1306) the text readers'
+ * refusals. Every other code is the ratio services' own (FR.h), passed
  * through unchanged. Functions with plain C names never throw; the display
- * conversions report failure by throwing a `long` holding the code.
+ * conversions report failure by throwing a `long` holding the code, and the
+ * text readers return it.
  *
  * EXAMPLE
  *
