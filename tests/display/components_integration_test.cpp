@@ -12,6 +12,8 @@
 
 namespace {
 
+using ck_test::Clock;
+using ck_test::FeetFrames;
 using ck_test::FrameMode;
 using ck_test::kRate23976;
 using ck_test::kRate24;
@@ -19,30 +21,10 @@ using ck_test::kRate2997;
 using ck_test::kRate30;
 using ck_test::kRate5994;
 using ck_test::Timecode;
+using ck_test::ToComponents;
 
 constexpr CK_TimeFormatType kPosition = CK_TimeFormat_Position;
 constexpr CK_TimeFormatType kDuration = CK_TimeFormat_Duration;
-
-// What the caller left in the record; fields a mode does not write keep it.
-constexpr CK_TimeComponents kUntouched{9, 99, 99, 99, 99, 99};
-
-CK_TimeComponents Clock(int32_t h, int32_t m, int32_t s, int32_t f,
-                        bool negative = false) {
-  CK_TimeComponents c = kUntouched;
-  c.negative = negative ? 1 : 0;
-  c.hours = h;
-  c.minutes = m;
-  c.seconds = s;
-  c.frames = f;
-  return c;
-}
-
-CK_TimeComponents FeetFrames(int32_t feet, int32_t frames) {
-  CK_TimeComponents c = kUntouched;
-  c.feet = feet;
-  c.frames = frames;
-  return c;
-}
 
 CK_TimeComponents Frames(int32_t frames) { return FeetFrames(99, frames); }
 
@@ -50,14 +32,6 @@ CK_TimeComponents Frames(int32_t frames) { return FeetFrames(99, frames); }
 CK_Time Frames2997(int32_t n) { return CK_Time{100 * n, 2997}; }
 CK_Time Frames5994(int32_t n) { return CK_Time{50 * n, 2997}; }
 CK_Time Seconds(int32_t s) { return CK_Time{s, 1}; }
-
-CK_TimeComponents ToComponents(const CK_Time& time,
-                               const CK_TimeFormatInfo& info,
-                               CK_TimeFormatType type, long rate) {
-  CK_TimeComponents c = kUntouched;
-  CK_TimeToComponents(&time, &info, type, rate, &c);
-  return c;
-}
 
 // a and b are the same time (by value, whatever their scales).
 bool SameTime(const CK_Time& a, const CK_Time& b) {

@@ -43,6 +43,39 @@ std::optional<long> ThrownCode(F&& call) {
   return std::nullopt;
 }
 
+// What the caller left in a components record; fields a mode does not
+// write keep it.
+inline constexpr CK_TimeComponents kUntouched{9, 99, 99, 99, 99, 99};
+
+// CK_TimeToComponents into a record that starts as kUntouched.
+inline CK_TimeComponents ToComponents(const CK_Time& time,
+                                      const CK_TimeFormatInfo& info,
+                                      CK_TimeFormatType type, long rate) {
+  CK_TimeComponents c = kUntouched;
+  CK_TimeToComponents(&time, &info, type, rate, &c);
+  return c;
+}
+
+// Timecode components hours:minutes:seconds frame, the rest kUntouched.
+inline CK_TimeComponents Clock(int32_t h, int32_t m, int32_t s, int32_t f,
+                               bool negative = false) {
+  CK_TimeComponents c = kUntouched;
+  c.negative = negative ? 1 : 0;
+  c.hours = h;
+  c.minutes = m;
+  c.seconds = s;
+  c.frames = f;
+  return c;
+}
+
+// Feet+frames components, the rest kUntouched.
+inline CK_TimeComponents FeetFrames(int32_t feet, int32_t frames) {
+  CK_TimeComponents c = kUntouched;
+  c.feet = feet;
+  c.frames = frames;
+  return c;
+}
+
 // A description of timecode at timebase frames per second.
 inline CK_TimeFormatInfo Timecode(int32_t timebase, bool nonDrop = false) {
   CK_TimeFormatInfo info{};

@@ -13,41 +13,16 @@
 
 namespace {
 
+using ck_test::Clock;
 using ck_test::Fakes;
+using ck_test::FeetFrames;
 using ck_test::FrameMode;
 using ck_test::kRate2997;
+using ck_test::kUntouched;
 using ck_test::ThrownCode;
 using ck_test::Timecode;
+using ck_test::ToComponents;
 using ::testing::ElementsAre;
-
-// What the caller left in the record; fields a mode does not write keep it.
-constexpr CK_TimeComponents kUntouched{9, 99, 99, 99, 99, 99};
-
-CK_TimeComponents ToComponents(const CK_Time& time,
-                               const CK_TimeFormatInfo& info,
-                               CK_TimeFormatType type, long rate) {
-  CK_TimeComponents c = kUntouched;
-  CK_TimeToComponents(&time, &info, type, rate, &c);
-  return c;
-}
-
-CK_TimeComponents Clock(bool negative, int32_t h, int32_t m, int32_t s,
-                        int32_t f) {
-  CK_TimeComponents c = kUntouched;
-  c.negative = negative ? 1 : 0;
-  c.hours = h;
-  c.minutes = m;
-  c.seconds = s;
-  c.frames = f;
-  return c;
-}
-
-CK_TimeComponents FeetFrames(int32_t feet, int32_t frames) {
-  CK_TimeComponents c = kUntouched;
-  c.feet = feet;
-  c.frames = frames;
-  return c;
-}
 
 class TimeToComponentsTest : public ck_test::FakeServicesTest {
  protected:
@@ -61,7 +36,7 @@ TEST_F(TimeToComponentsTest, AddsStartTimeThenCountsTheMagnitude) {
   CK_TimeFormatInfo info = Timecode(30);
   info.startTime = CK_Time{3600, 1};
   EXPECT_EQ(ToComponents({-7200, 1}, info, CK_TimeFormat_Position, 1966080),
-            Clock(true, 1, 0, 0, 0));
+            Clock(1, 0, 0, 0, true));
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_AddRatio(-7200/1, 3600/1, -1)",
                                          "FR_RecipRatio(1/30, 0)",
                                          "FR_MulRatio(3600/1, 30/1, -1)"));
@@ -71,7 +46,7 @@ TEST_F(TimeToComponentsTest, StartTimeOfValueZeroIsIgnoredWhateverItsScale) {
   CK_TimeFormatInfo info = Timecode(30);
   info.startTime = CK_Time{0, 0};
   EXPECT_EQ(ToComponents({1, 1}, info, CK_TimeFormat_Position, 1966080),
-            Clock(false, 0, 0, 1, 0));
+            Clock(0, 0, 1, 0));
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_RecipRatio(1/30, 0)",
                                          "FR_MulRatio(1/1, 30/1, -1)"));
 }
@@ -142,11 +117,11 @@ TEST_F(TimeToComponentsTest, EveryOtherFormatTypeValueIsAPosition) {
     const auto type = static_cast<CK_TimeFormatType>(value);
     SCOPED_TRACE(value);
     EXPECT_EQ(ToComponents(halfFrame, timecode, type, 1572864),
-              Clock(false, 0, 0, 0, 0));
+              Clock(0, 0, 0, 0));
     EXPECT_EQ(ToComponents(halfFrame, frames, type, 1572864), FeetFrames(0, 5));
   }
   EXPECT_EQ(ToComponents(halfFrame, timecode, CK_TimeFormat_Duration, 1572864),
-            Clock(false, 0, 0, 0, 1));
+            Clock(0, 0, 0, 1));
   EXPECT_EQ(ToComponents(halfFrame, frames, CK_TimeFormat_Duration, 1572864),
             FeetFrames(0, 1));
 }
@@ -155,7 +130,7 @@ TEST_F(TimeToComponentsTest, MostNegativeValueCountsAsTwoToTheThirtyOne) {
   // 2^31 seconds at 1 fps: 24855 days, 3:14:08; hours wrap at 24.
   const CK_Time time{INT32_MIN, 1};
   EXPECT_EQ(ToComponents(time, Timecode(1), CK_TimeFormat_Position, 0),
-            Clock(true, 3, 14, 8, 0));
+            Clock(3, 14, 8, 0, true));
   EXPECT_EQ(ToComponents(time, FrameMode(16), CK_TimeFormat_Position, 65536),
             FeetFrames(-134217728, 0));
 }
@@ -183,7 +158,7 @@ TEST_F(TimeToComponentsTest, DropFrameLabelsOfTheLargestCountWrapHours) {
         r.skippedPerMinute * ((m - r.skippedPerMinute) / perOtherMinute);
     const int64_t fps = r.timebase;
     const CK_TimeComponents expected =
-        Clock(false, static_cast<int32_t>(labels / (3600 * fps) % 24),
+        Clock(static_cast<int32_t>(labels / (3600 * fps) % 24),
               static_cast<int32_t>(labels / (60 * fps) % 60),
               static_cast<int32_t>(labels / fps % 60),
               static_cast<int32_t>(labels % fps));
