@@ -21,7 +21,8 @@ set_target_properties(ck_bs_headers PROPERTIES EXPORT_NAME bs_headers)
 set_target_properties(CK PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 set(ck_installed_targets CK ck_fr_headers)
-set(ck_installed_headers include/CK.h platform/fr/include/FR.h)
+set(ck_installed_headers include/CK.h include/CK_Timecode.h
+    platform/fr/include/FR.h)
 # A host that brings its own base services installs them itself.
 if(CK_BS_LIBRARY STREQUAL "ck_bs")
   list(APPEND ck_installed_targets ck_bs ck_bs_headers)

@@ -25,6 +25,11 @@
  *     CK_ParseErrorText (return a code, never throw).
  *   - Package handshake: CK_PkgObjectVersion, CK_CheckVersions, CK_G_zref.
  *
+ * A second interface, in plain C with exact rates (30000/1001), lives in
+ * CK_Timecode.h, which includes this header: timecode formats for any rate
+ * from 1 to 1000 frames per second, drop-frame at every multiple of 30,
+ * run-on hours, and text both ways, with a result code from every function.
+ *
  * THE INVALID TIME AND RESULT CODES
  *
  * The invalid time is value 0x80000000 (-2147483648) with scale 0. It is
