@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Checks the dynamic symbol table of the CK shared library against its public
-# header: every function and datum the header declares with CK_API must be
+# headers: every function and datum a header declares with CK_API must be
 # exported, under its C name when declared inside extern "C" and under its
 # mangled C++ name otherwise, and nothing else of the package may be.
 #
-# Usage: check_exports.sh LIBRARY HEADER CXX NM CXXFILT [-I<dir>...]
+# Usage: check_exports.sh LIBRARY HEADERS CXX NM CXXFILT [-I<dir>...]
+# HEADERS is one header or several separated by commas (CK.h,CK_Timecode.h);
+# the first defines CK_API.
 #
 # The expected names are derived from the header, not listed by hand, so new
 # declarations are covered as they are added:
-#   1. The compiler preprocesses the header as C++; only the header's own
-#      lines are kept (its includes are not part of the interface).
+#   1. The compiler preprocesses each header as C++; only the header's own
+#      lines are kept (its includes are another header's interface, or none
+#      of the package's).
 #   2. Each declaration that carries CK_API's expansion is taken apart into
 #      return type, name and parameter list.
 #   3. A generated translation unit takes the address of each one, the
@@ -21,12 +24,15 @@
 set -euo pipefail
 
 if [ $# -lt 5 ]; then
-  echo "usage: $0 LIBRARY HEADER CXX NM CXXFILT [-I<dir>...]" >&2
+  echo "usage: $0 LIBRARY HEADERS CXX NM CXXFILT [-I<dir>...]" >&2
   exit 2
 fi
-library=$1 header=$2 cxx=$3 nm=$4 cxxfilt=$5
+library=$1 cxx=$3 nm=$4 cxxfilt=$5
+IFS=, read -r -a headers <<<"$2"
+header=${headers[0]}
 shift 5
 includes=("$@")
+names=$(for h in "${headers[@]}"; do basename "$h"; done | paste -sd ' ')
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,12 +47,14 @@ marker=$("$cxx" -std=c++17 -x c++ -E -dM "${includes[@]}" "$header" |
          sed -n 's/^#define CK_API //p')
 [ -n "$marker" ] || fail "CK_API is not defined by $header"
 
-# The header's own lines, preprocessed as C++ (line markers name the file
+# Each header's own lines, preprocessed as C++ (line markers name the file
 # each stretch comes from).
-"$cxx" -std=c++17 -x c++ -E "${includes[@]}" "$header" |
-  awk -v header="$header" '
-    /^# [0-9]+ "/ { split($0, part, "\""); own = (part[2] == header); next }
-    own { print }' >"$work/header.ii"
+for h in "${headers[@]}"; do
+  "$cxx" -std=c++17 -x c++ -E "${includes[@]}" "$h" |
+    awk -v header="$h" '
+      /^# [0-9]+ "/ { split($0, part, "\""); own = (part[2] == header); next }
+      own { print }'
+done >"$work/header.ii"
 
 # One exported declaration per line, without CK_API and extern.
 awk -v marker="$marker" '
@@ -82,11 +90,11 @@ awk -v marker="$marker" '
     }
   }' "$work/header.ii" >"$work/declarations.txt"
 
-[ -s "$work/declarations.txt" ] || fail "no CK_API declarations found in $header"
+[ -s "$work/declarations.txt" ] || fail "no CK_API declarations found in $names"
 
 # A reference to each declaration, by its exact type.
 {
-  echo "#include \"$header\""
+  for h in "${headers[@]}"; do echo "#include \"$h\""; done
   echo "extern const void* const ck_exported[];"
   echo "const void* const ck_exported[] = {"
   awk '
@@ -119,7 +127,7 @@ awk -v marker="$marker" '
 
 "$cxx" -std=c++17 -x c++ -w -c "${includes[@]}" "$work/references.cpp" \
   -o "$work/references.o" ||
-  fail "could not compile the references derived from $header"
+  fail "could not compile the references derived from $names"
 
 "$nm" --undefined-only --format=posix "$work/references.o" |
   awk '{ print $1 }' | sort -u >"$work/expected.txt"
@@ -127,9 +135,9 @@ awk -v marker="$marker" '
 declared=$(wc -l <"$work/declarations.txt")
 derived=$(wc -l <"$work/expected.txt")
 [ "$declared" -eq "$derived" ] ||
-  fail "$declared declarations in $header gave $derived symbol names"
+  fail "$declared declarations in $names gave $derived symbol names"
 grep -qx CK_G_zref "$work/expected.txt" ||
-  fail "CK_G_zref was not found among the declarations of $header"
+  fail "CK_G_zref was not found among the declarations of $names"
 
 # Defined dynamic symbols, less what the toolchain puts in every shared
 # object: linker-defined symbols, sanitizer runtime hooks, and weak
@@ -167,7 +175,7 @@ describe() {
 status=0
 if [ -s "$work/missing.txt" ]; then
   status=1
-  echo "Declared in $(basename "$header") but not exported by $(basename "$library"):"
+  echo "Declared in $names but not exported by $(basename "$library"):"
   describe <"$work/missing.txt"
   # A C name missing beside a C++ symbol of the same name: defined without
   # extern "C".
@@ -180,11 +188,11 @@ if [ -s "$work/missing.txt" ]; then
 fi
 if [ -s "$work/extra.txt" ]; then
   status=1
-  echo "Exported by $(basename "$library") but not declared in $(basename "$header"):"
+  echo "Exported by $(basename "$library") but not declared in $names:"
   describe <"$work/extra.txt"
 fi
 if [ "$status" -eq 0 ]; then
   echo "$(basename "$library") exports exactly the $derived names" \
-       "declared in $(basename "$header")"
+       "declared in $names"
 fi
 exit "$status"

@@ -1,0 +1,167 @@
+// Reading a rate's text: WHOLE, WHOLE.DECIMALS or NUM/DEN, then an
+// optional "df" or "ndf" in any case.
+//
+// Decimals are exact (29.9 is 299/10) except where they are a rate of the
+// 1001 family rounded to the decimals written, two or more: "29.97" and
+// "23.98" are how people write 30000/1001 and 24000/1001, and nobody means
+// 2997/100 by them (CK_RateMake and CK_RateFromDouble still give it).
+#include <cstddef>
+#include <cstdint>
+
+#include "CK_Timecode.h"
+#include "timecode/rate.h"
+
+namespace ck::timecode_internal {
+namespace {
+
+constexpr size_t kMaxDecimals = 9;
+
+struct Fault {
+  int32_t code;
+  size_t offset;
+};
+constexpr Fault kNoFault{CK_ErrNone, 0};
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A run of digits from *pos: its value (false when beyond 32 bits) and
+// count.
+struct Digits {
+  uint64_t value;
+  size_t count;
+  bool fits;
+};
+
+Digits ReadDigits(const char* text, size_t length, size_t* pos) {
+  Digits d{0, 0, true};
+  while (*pos < length && IsDigit(text[*pos])) {
+    if (d.fits) {
+      d.value = d.value * 10 + static_cast<uint64_t>(text[*pos] - '0');
+      if (d.value > UINT32_MAX) d.fits = false;
+    }
+    ++d.count;
+    ++*pos;
+  }
+  return d;
+}
+
+// The family rate that value / 10^decimals rounds from, or null.
+const CK_Rate* FamilyRateRoundingTo(uint64_t value, size_t decimals) {
+  uint64_t scale = 1;
+  for (size_t i = 0; i < decimals; ++i) scale *= 10;
+  for (const CK_Rate& rate : kStandardRates) {
+    if (!IsThousandOneFamily(rate)) continue;
+    const uint64_t scaled = uint64_t{rate.num} * scale;  // < 2^47
+    const uint64_t rounded = (2 * scaled + rate.den) / (2 * uint64_t{rate.den});
+    if (rounded == value) return &rate;
+  }
+  return nullptr;
+}
+
+// The number: *num / *den before reduction.
+Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
+                 uint64_t* den) {
+  const Digits whole = ReadDigits(text, length, pos);
+  if (whole.count == 0) return Fault{CK_ErrParseMalformed, *pos};
+  if (!whole.fits) return Fault{CK_ErrParseTooLarge, 0};
+  *num = whole.value;
+  *den = 1;
+  if (*pos == length) return kNoFault;
+  if (text[*pos] == '/') {
+    ++*pos;
+    const size_t start = *pos;
+    const Digits below = ReadDigits(text, length, pos);
+    if (below.count == 0) return Fault{CK_ErrParseMalformed, *pos};
+    if (!below.fits) return Fault{CK_ErrParseTooLarge, start};
+    *den = below.value;
+    return kNoFault;
+  }
+  if (text[*pos] == '.') {
+    ++*pos;
+    const size_t start = *pos;
+    uint64_t value = whole.value;
+    size_t count = 0;
+    while (*pos < length && IsDigit(text[*pos])) {
+      if (count == kMaxDecimals) return Fault{CK_ErrParseTooLarge, 0};
+      value = value * 10 + static_cast<uint64_t>(text[*pos] - '0');
+      ++count;
+      ++*pos;
+    }
+    if (count == 0) return Fault{CK_ErrParseMalformed, start};
+    const CK_Rate* family =
+        count >= 2 ? FamilyRateRoundingTo(value, count) : nullptr;
+    if (family != nullptr) {
+      *num = family->num;
+      *den = family->den;
+      return kNoFault;
+    }
+    *num = value;
+    *den = 1;
+    for (size_t i = 0; i < count; ++i) *den *= 10;
+  }
+  return kNoFault;
+}
+
+// The suffix from pos to the end: "", "df" or "ndf" in any case.
+Fault ReadSuffix(const char* text, size_t length, size_t pos, uint32_t* flags) {
+  *flags = 0;
+  if (pos == length) return kNoFault;
+  const char* expected = Lower(text[pos]) == 'n' ? "ndf" : "df";
+  const uint32_t choice =
+      expected[0] == 'n' ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
+  size_t i = 0;
+  for (; expected[i] != '\0'; ++i) {
+    if (pos + i == length || Lower(text[pos + i]) != expected[i]) {
+      return Fault{CK_ErrParseMalformed, pos + i};
+    }
+  }
+  if (pos + i != length) return Fault{CK_ErrParseMalformed, pos + i};
+  *flags = choice;
+  return kNoFault;
+}
+
+Fault ReadRate(const char* text, size_t length, CK_Rate* rate,
+               uint32_t* flags) {
+  if (length == 0) return Fault{CK_ErrParseEmpty, 0};
+  size_t pos = 0;
+  uint64_t num = 0;
+  uint64_t den = 0;
+  Fault fault = ReadNumber(text, length, &pos, &num, &den);
+  if (fault.code != CK_ErrNone) return fault;
+  const size_t suffix = pos;
+  fault = ReadSuffix(text, length, suffix, flags);
+  if (fault.code != CK_ErrNone) return fault;
+  if (!MakeRate(num, den, rate)) return Fault{CK_ErrBadRate, 0};
+  if (*flags == CK_Timecode_DropFrame && !HasDropFrame(*rate)) {
+    return Fault{CK_ErrNoDropFrame, suffix};
+  }
+  return kNoFault;
+}
+
+}  // namespace
+}  // namespace ck::timecode_internal
+
+extern "C" {
+
+int32_t CK_RateParse(const char* text, size_t length, CK_Rate* rate,
+                     uint32_t* flags, size_t* errorOffset) {
+  using namespace ck::timecode_internal;
+  if (rate == nullptr || (text == nullptr && length != 0)) {
+    return CK_ErrNullPointer;
+  }
+  CK_Rate read{};
+  uint32_t choice = 0;
+  const Fault fault = ReadRate(text, length, &read, &choice);
+  if (errorOffset != nullptr) {
+    *errorOffset = fault.code == CK_ErrNone ? length : fault.offset;
+  }
+  if (fault.code != CK_ErrNone) return fault.code;
+  *rate = read;
+  if (flags != nullptr) *flags = choice;
+  return CK_ErrNone;
+}
+
+}  // extern "C"
