@@ -103,8 +103,8 @@ CK_API int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge);
  * Returns CK_ErrNone, CK_ErrParseEmpty (length 0), CK_ErrParseMalformed,
  * CK_ErrBadGauge (a ratio that is not a valid gauge) or CK_ErrNullPointer
  * (gauge null, or text null with length non-zero). */
-CK_API int32_t CK_GaugeParse(const char* text, size_t length,
-                             CK_Gauge* gauge, size_t* errorOffset);
+CK_API int32_t CK_GaugeParse(const char* text, size_t length, CK_Gauge* gauge,
+                             size_t* errorOffset);
 
 /* Writes to *start the first frame of foot `foot` of *gauge, floor(foot *
  * num / den), and to *length (may be null) the frames that foot holds.

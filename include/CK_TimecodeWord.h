@@ -43,12 +43,12 @@
 #include "CK_Timecode.h"
 
 enum {
-  CK_ErrWordDigit = 0x1411,    /* a nibble above 9, or a tens digit that no
-                                  label has (minutes 6x, hours 24 up, frames
-                                  at or beyond the rate) */
-  CK_ErrWordRate = 0x1412,     /* no word at this rate: above 60 fps */
-  CK_ErrWordDropFlag = 0x1413  /* the word's drop-frame flag disagrees with
-                                  the format's labels */
+  CK_ErrWordDigit = 0x1411,   /* a nibble above 9, or a tens digit that no
+                                 label has (minutes 6x, hours 24 up, frames
+                                 at or beyond the rate) */
+  CK_ErrWordRate = 0x1412,    /* no word at this rate: above 60 fps */
+  CK_ErrWordDropFlag = 0x1413 /* the word's drop-frame flag disagrees with
+                                 the format's labels */
 };
 
 /* The flags a word carries beside its digits, as CK_TimecodeWordPack takes

@@ -26,8 +26,8 @@ CK_FeetFrames Split(const CK_Gauge& g, int64_t frame) {
   const uint64_t m = Magnitude(frame);
   const Int128 foot = FootOf(g, m);
   const Int128 within = Int128{m} - FootStart(g, foot);
-  return CK_FeetFrames{static_cast<int64_t>(foot),
-                       static_cast<int32_t>(within), frame < 0 ? 1 : 0};
+  return CK_FeetFrames{static_cast<int64_t>(foot), static_cast<int32_t>(within),
+                       frame < 0 ? 1 : 0};
 }
 
 // The magnitude of the frame that feet and frames (both >= 0) name, or
@@ -96,8 +96,7 @@ int32_t CK_GaugeFootStart(const CK_Gauge* gauge, int64_t foot, int64_t* start,
   if (first > INT64_MAX || first < -Int128{INT64_MAX}) return CK_ErrOutOfRange;
   *start = static_cast<int64_t>(first);
   if (length != nullptr) {
-    *length =
-        static_cast<int32_t>(ck::film_internal::FootLength(*gauge, foot));
+    *length = static_cast<int32_t>(ck::film_internal::FootLength(*gauge, foot));
   }
   return CK_ErrNone;
 }
@@ -140,8 +139,7 @@ int32_t CK_FeetFramesText(const CK_Gauge* gauge, int64_t frame, char* buffer,
 }
 
 int32_t CK_FeetFramesParse(const CK_Gauge* gauge, const char* text,
-                           size_t length, int64_t* frame,
-                           size_t* errorOffset) {
+                           size_t length, int64_t* frame, size_t* errorOffset) {
   using ck::film_internal::Fail;
   using ck::film_internal::Field;
   using ck::film_internal::ReadField;
@@ -175,7 +173,9 @@ int32_t CK_FeetFramesParse(const CK_Gauge* gauge, const char* text,
   int64_t m = 0;
   rc = ck::film_internal::Join(*gauge, static_cast<int64_t>(feet.value),
                                static_cast<int64_t>(frames.value), &m);
-  if (rc != CK_ErrNone) return Fail(CK_ErrParseTooLarge, feet.first, errorOffset);
+  if (rc != CK_ErrNone) {
+    return Fail(CK_ErrParseTooLarge, feet.first, errorOffset);
+  }
   *frame = negative ? -m : m;
   if (errorOffset != nullptr) *errorOffset = length;
   return CK_ErrNone;

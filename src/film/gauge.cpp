@@ -14,10 +14,14 @@ struct NamedGauge {
 };
 
 constexpr NamedGauge kNamedGauges[] = {
-    {"35mm-4perf", CK_GAUGE_35MM_4PERF}, {"35mm", CK_GAUGE_35MM_4PERF},
-    {"35mm-3perf", CK_GAUGE_35MM_3PERF}, {"35mm-2perf", CK_GAUGE_35MM_2PERF},
-    {"16mm", CK_GAUGE_16MM},             {"65mm-5perf", CK_GAUGE_65MM_5PERF},
-    {"65mm", CK_GAUGE_65MM_5PERF},       {"65mm-8perf", CK_GAUGE_65MM_8PERF},
+    {"35mm-4perf", CK_GAUGE_35MM_4PERF},
+    {"35mm", CK_GAUGE_35MM_4PERF},
+    {"35mm-3perf", CK_GAUGE_35MM_3PERF},
+    {"35mm-2perf", CK_GAUGE_35MM_2PERF},
+    {"16mm", CK_GAUGE_16MM},
+    {"65mm-5perf", CK_GAUGE_65MM_5PERF},
+    {"65mm", CK_GAUGE_65MM_5PERF},
+    {"65mm-8perf", CK_GAUGE_65MM_8PERF},
 };
 
 constexpr char Lower(char c) {
@@ -104,8 +108,8 @@ int32_t CK_GaugeParse(const char* text, size_t length, CK_Gauge* gauge,
   if (read == Number::kTooLarge) return Fail(CK_ErrBadGauge, at, errorOffset);
   if (at != length) return Fail(CK_ErrParseMalformed, at, errorOffset);
   CK_Gauge made{};
-  const int32_t rc = CK_GaugeMake(static_cast<int64_t>(num),
-                                  static_cast<int64_t>(den), &made);
+  const int32_t rc =
+      CK_GaugeMake(static_cast<int64_t>(num), static_cast<int64_t>(den), &made);
   if (rc != CK_ErrNone) return Fail(rc, 0, errorOffset);
   *gauge = made;
   if (errorOffset != nullptr) *errorOffset = length;

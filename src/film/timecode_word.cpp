@@ -66,7 +66,9 @@ uint32_t FlagsOfWord(const FlagBits& at, uint32_t word, bool paired) {
   return flags;
 }
 
-constexpr uint32_t Bcd(uint32_t value) { return (value / 10) << 4 | value % 10; }
+constexpr uint32_t Bcd(uint32_t value) {
+  return (value / 10) << 4 | value % 10;
+}
 
 // The word of a valid label of 0 to 23 hours, without negative sign.
 int32_t Pack(const CK_TimecodeFormat& format, const CK_TimecodeLabel& label,

@@ -1,7 +1,9 @@
 // The one table of messages for result codes: every code the package
 // returns, from both of its interfaces, and those of the ratio services.
 #include "CK.h"
+#include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
+#include "CK_TimecodeWord.h"
 #include "FR.h"
 
 namespace {
@@ -57,6 +59,15 @@ const char* ResultText(int32_t code) {
       return "unknown frame rounding";
     case CK_ErrNotTimecode:
       return "the display format shows frames, not timecode";
+    case CK_ErrBadGauge:
+      return "not a film gauge (at least one frame a foot, at most 1000000 "
+             "frames)";
+    case CK_ErrWordDigit:
+      return "the timecode word holds a digit no label has";
+    case CK_ErrWordRate:
+      return "no timecode word exists above 60 frames per second";
+    case CK_ErrWordDropFlag:
+      return "the timecode word's drop-frame flag disagrees with the format";
     default:
       return "unknown error";
   }

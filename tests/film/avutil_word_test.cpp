@@ -32,9 +32,9 @@ TEST(TimecodeWordAgainstFfmpeg, EveryFrameOfADay) {
   };
   for (const PeerRate& r : rates) {
     CK_TimecodeFormat f{};
-    ASSERT_EQ(CK_TimecodeFormatInit(&f, &r.rate,
-                                    r.drop != 0 ? CK_Timecode_DropFrame
-                                                : CK_Timecode_NonDrop),
+    ASSERT_EQ(CK_TimecodeFormatInit(
+                  &f, &r.rate,
+                  r.drop != 0 ? CK_Timecode_DropFrame : CK_Timecode_NonDrop),
               CK_ErrNone);
     SCOPED_TRACE(f.fps);
     for (int64_t frame = 0; frame < f.framesPerDay; ++frame) {
@@ -42,9 +42,9 @@ TEST(TimecodeWordAgainstFfmpeg, EveryFrameOfADay) {
       ASSERT_EQ(CK_TimecodeFrameToLabel(&f, frame, &label), CK_ErrNone);
       uint32_t word = 0;
       ASSERT_EQ(CK_TimecodeWordPack(&f, frame, 0, &word), CK_ErrNone);
-      const uint32_t peer = av_timecode_get_smpte(
-          r.avRate, r.drop, static_cast<int>(label.hours), label.minutes,
-          label.seconds, label.frames);
+      const uint32_t peer =
+          av_timecode_get_smpte(r.avRate, r.drop, static_cast<int>(label.hours),
+                                label.minutes, label.seconds, label.frames);
       ASSERT_EQ(word, peer) << frame;
 
       char peerText[AV_TIMECODE_STR_SIZE];

@@ -63,12 +63,18 @@ TEST(FeetFrames, TextOfFramesAroundFootBoundaries) {
     int64_t frame;
     const char* text;
   } cases[] = {
-      {&perf4, 0, "0000+00"},     {&perf4, 24, "0001+08"},
-      {&perf4, -24, "-0001+08"},  {&perf4, -1, "-0000+01"},
-      {&perf3, 20, "0000+20"},    {&perf3, 21, "0001+00"},
-      {&perf3, 41, "0001+20"},    {&perf3, 42, "0002+00"},
-      {&perf3, 63, "0002+21"},    {&perf3, 64, "0003+00"},
-      {&perf3, 640, "0030+00"},   {&perf4, 160000, "10000+00"},
+      {&perf4, 0, "0000+00"},
+      {&perf4, 24, "0001+08"},
+      {&perf4, -24, "-0001+08"},
+      {&perf4, -1, "-0000+01"},
+      {&perf3, 20, "0000+20"},
+      {&perf3, 21, "0001+00"},
+      {&perf3, 41, "0001+20"},
+      {&perf3, 42, "0002+00"},
+      {&perf3, 63, "0002+21"},
+      {&perf3, 64, "0003+00"},
+      {&perf3, 640, "0030+00"},
+      {&perf4, 160000, "10000+00"},
       {&perf4, INT64_MAX, "576460752303423487+15"},
   };
   for (const auto& c : cases) {
@@ -110,8 +116,8 @@ TEST(FeetFrames, EveryFrameOfAHundredThousandFeetReadsBack) {
       CK_FeetFrames ff{};
       ASSERT_EQ(CK_FrameToFeetFrames(&g, frame, &ff), CK_ErrNone);
       // Frames count up within a foot and restart at each new foot.
-      const bool next = ff.feet == previous.feet &&
-                        ff.frames == previous.frames + 1;
+      const bool next =
+          ff.feet == previous.feet && ff.frames == previous.frames + 1;
       const bool newFoot = ff.feet == previous.feet + 1 && ff.frames == 0;
       ASSERT_TRUE(next || newFoot || frame == 0) << frame;
       int64_t back = -1;
@@ -151,9 +157,9 @@ TEST(FeetFrames, ReaderRefusals) {
     SCOPED_TRACE(c.text);
     int64_t frame = 7;
     size_t offset = 99;
-    EXPECT_EQ(CK_FeetFramesParse(&g, c.text, std::strlen(c.text), &frame,
-                                 &offset),
-              c.code);
+    EXPECT_EQ(
+        CK_FeetFramesParse(&g, c.text, std::strlen(c.text), &frame, &offset),
+        c.code);
     EXPECT_EQ(offset, c.offset);
   }
   // Nothing past the length is read: the text has no zero after it.

@@ -80,12 +80,12 @@ TEST(TimecodeWord, UnpackingRefusesWordsNoLabelHas) {
     uint32_t word;
     int32_t code;
   } cases[] = {
-      {&f25, 0x0000000Au, CK_ErrWordDigit},   // hours units 10
-      {&f25, 0x00000024u, CK_ErrWordDigit},   // hour 24
-      {&f25, 0x00006000u, CK_ErrWordDigit},   // minute 60
-      {&f25, 0x00600000u, CK_ErrWordDigit},   // second 60
-      {&f25, 0x25000000u, CK_ErrWordDigit},   // frame 25 at 25 fps
-      {&f25, 0x0F000000u, CK_ErrWordDigit},   // frames units 15
+      {&f25, 0x0000000Au, CK_ErrWordDigit},    // hours units 10
+      {&f25, 0x00000024u, CK_ErrWordDigit},    // hour 24
+      {&f25, 0x00006000u, CK_ErrWordDigit},    // minute 60
+      {&f25, 0x00600000u, CK_ErrWordDigit},    // second 60
+      {&f25, 0x25000000u, CK_ErrWordDigit},    // frame 25 at 25 fps
+      {&f25, 0x0F000000u, CK_ErrWordDigit},    // frames units 15
       {&f25, 0x40000000u, CK_ErrNoDropFrame},  // 25 fps has no drop-frame
       {&ndf, 0x40000000u, CK_ErrWordDropFlag},
       {&df, 0x00000000u, CK_ErrWordDropFlag},
@@ -95,8 +95,7 @@ TEST(TimecodeWord, UnpackingRefusesWordsNoLabelHas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     int64_t frame = -7;
-    EXPECT_EQ(CK_TimecodeWordUnpack(c.format, c.word, nullptr, &frame,
-                                    nullptr),
+    EXPECT_EQ(CK_TimecodeWordUnpack(c.format, c.word, nullptr, &frame, nullptr),
               c.code);
     if (c.code != CK_ErrNone) {
       EXPECT_EQ(frame, -7);
@@ -132,8 +131,7 @@ TEST(TimecodeWord, WordTextBothWays) {
     SCOPED_TRACE(c.text);
     uint32_t word = 0;
     size_t offset = 99;
-    EXPECT_EQ(CK_TimecodeWordParse(c.text, std::strlen(c.text), &word,
-                                   &offset),
+    EXPECT_EQ(CK_TimecodeWordParse(c.text, std::strlen(c.text), &word, &offset),
               c.code);
     EXPECT_EQ(offset, c.offset);
     if (c.code == CK_ErrNone) {

@@ -1,0 +1,3 @@
+// The time-address word header, alone: it must bring everything it needs
+// itself.
+#include "CK_TimecodeWord.h"
