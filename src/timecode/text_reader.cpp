@@ -9,6 +9,7 @@
 // byte the check found at fault.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "CK_Timecode.h"
 #include "timecode/format.h"
@@ -80,10 +81,14 @@ struct Named {
 };
 
 Named NameFields(const Shape& shape) {
-  Field named[kMaxFields] = {};
-  const int first = kMaxFields - shape.count;
-  for (int i = 0; i < shape.count; ++i) named[first + i] = shape.fields[i];
-  return Named{named[0], named[1], named[2], named[3]};
+  const Field none{0, 0, 0, false};
+  const Field* f = shape.fields;
+  switch (shape.count) {
+    case 1: return Named{none, none, none, f[0]};
+    case 2: return Named{none, none, f[0], f[1]};
+    case 3: return Named{none, f[0], f[1], f[2]};
+    default: return Named{f[0], f[1], f[2], f[3]};
+  }
 }
 
 // Fields with more digits than the text form has: the first digit too
@@ -115,16 +120,77 @@ Fault CheckRanges(const CK_TimecodeFormat& format, const Rule& rule,
   return kNoFault;
 }
 
+// Byte-wise tests on 64-bit words, no carry crossing a byte: each byte of
+// `mask` is 0xFF where a digit must stand.
+constexpr uint64_t kOnes = 0x0101010101010101u;
+
+constexpr bool AllDigits(uint64_t word, uint64_t mask) {
+  const uint64_t high = 0xF0 * kOnes & mask;
+  const uint64_t three = 0x30 * kOnes & mask;
+  // High nibble 3, and a low nibble of at most 9: adding 6 must not carry
+  // into the high nibble (where it is 3, the sum stays within its byte).
+  return (word & high) == three && ((word + 6 * kOnes) & high) == three;
+}
+
+constexpr uint32_t ByteAt(uint64_t word, int index) {
+  return static_cast<uint32_t>(word >> (8 * index)) & 0xFF;
+}
+
+constexpr uint32_t PairAt(uint64_t digits, int index) {
+  return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
+}
+
+// The form the writer gives, [sign] HH sep MM sep SS sep FF with two-digit
+// hours and frameDigits frames, read as two words without the general
+// split: the form nearly every text has. False, and nothing read, for any
+// other text.
+bool ReadWrittenForm(const char* text, size_t length, uint32_t frameDigits,
+                     Shape* shape) {
+  size_t sign = 0;
+  if (length > 0 && (text[0] == '-' || text[0] == '+')) sign = 1;
+  if (length != sign + 9 + frameDigits) return false;
+  const char* p = text + sign;
+  // "HH:MM:SS" as one word (byte 0 lowest), and the word of the last four
+  // bytes, which hold the frames' separator and digits (with the seconds'
+  // last digit before them when the frames have two).
+  uint64_t head = 0;
+  uint32_t tail = 0;
+  std::memcpy(&head, p, 8);
+  std::memcpy(&tail, p + 5 + frameDigits, 4);
+  constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
+  const uint64_t tailDigits = frameDigits == 3 ? 0xFFFFFF00u : 0xFFFF00FFu;
+  const int tailSeparator = frameDigits == 3 ? 0 : 1;
+  if (!AllDigits(head, kHeadDigits) || !AllDigits(tail, tailDigits) ||
+      !IsSeparator(p[2]) || !IsSeparator(p[5]) ||
+      !IsSeparator(static_cast<char>(ByteAt(tail, tailSeparator)))) {
+    return false;
+  }
+  // '0' off the digits only: a '.' or ',' below it would borrow.
+  const uint64_t digits = head - (0x30 * kOnes & kHeadDigits);
+  const uint64_t last = tail - (0x30 * kOnes & tailDigits);
+  uint64_t frames = PairAt(last, tailSeparator + 1);
+  if (frameDigits == 3) frames = frames * 10 + ByteAt(last, 3);
+  shape->negative = sign != 0 && text[0] == '-';
+  shape->count = kMaxFields;
+  shape->fields[0] = Field{sign, 2, PairAt(digits, 0), false};
+  shape->fields[1] = Field{sign + 3, 2, PairAt(digits, 3), false};
+  shape->fields[2] = Field{sign + 6, 2, PairAt(digits, 6), false};
+  shape->fields[3] = Field{sign + 9, frameDigits, frames, false};
+  return true;
+}
+
 // Reads the text into *label and its frame into *frame, or the fault.
 template <typename Rule>
 Fault ReadLabel(const CK_TimecodeFormat& format, const Rule& rule,
                 const char* text, size_t length, Label* label, int64_t* frame) {
   if (length == 0) return Fault{CK_ErrParseEmpty, 0};
   Shape shape{};
-  Fault fault = ReadShape(text, length, &shape);
-  if (fault.code != CK_ErrNone) return fault;
+  if (!ReadWrittenForm(text, length, rule.frameDigits, &shape)) {
+    const Fault malformed = ReadShape(text, length, &shape);
+    if (malformed.code != CK_ErrNone) return malformed;
+  }
   const Named f = NameFields(shape);
-  fault = CheckDigits(f, rule.frameDigits);
+  Fault fault = CheckDigits(f, rule.frameDigits);
   if (fault.code != CK_ErrNone) return fault;
 
   // Minutes, seconds and frames have at most three digits each, so only the
