@@ -9,13 +9,18 @@
 // other; a frame's time is its exact start and reads back; the frame of a
 // time brackets it as its rounding says; the readers never read past the
 // length (the text sits at the very end of the input's heap buffer), and
-// what they read writes and reads back the same.
+// what they read writes and reads back the same. The same bytes, read
+// again, are a time-address word (any word unpacks to a code, or to a
+// label and flags that pack back to the same word) and a film gauge
+// (frame -> feet+frames -> frame, and the text reader on the input's text).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
+#include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
+#include "CK_TimecodeWord.h"
 #include "check.h"
 #include "input.h"
 
@@ -218,6 +223,101 @@ void CheckRates(Input& in, const char* text, size_t length) {
   }
 }
 
+// Any word unpacks to a documented code, or to a label and flags that pack
+// back to the word; a frame packs to a word that unpacks to it.
+void CheckWord(const CK_TimecodeFormat& f, uint32_t word, int64_t frame) {
+  SetContext("CK_TimecodeWordUnpack(fps %u, %#x)", f.fps, word);
+  CK_TimecodeLabel label{};
+  int64_t named = 0;
+  uint32_t flags = 0;
+  const int32_t code = CK_TimecodeWordUnpack(&f, word, &label, &named, &flags);
+  CK_FUZZ_CHECK(OneOf(
+      code, {CK_ErrNone, CK_ErrWordRate, CK_ErrWordDigit, CK_ErrNoDropFrame,
+             CK_ErrWordDropFlag, CK_ErrParseNoSuchLabel}));
+  if (code == CK_ErrNone) {
+    uint32_t again = 0;
+    CK_FUZZ_CHECK(CK_TimecodeWordPackLabel(&f, &label, flags, &again) ==
+                  CK_ErrNone);
+    CK_FUZZ_CHECK(again == word);
+    CK_FUZZ_CHECK(CK_TimecodeWordPack(&f, named, flags, &again) == CK_ErrNone);
+    CK_FUZZ_CHECK(again == word);
+  }
+  SetContext("CK_TimecodeWordPack(fps %u, %lld)", f.fps,
+             static_cast<long long>(frame));
+  uint32_t packed = 0;
+  const int32_t packedCode = CK_TimecodeWordPack(&f, frame, 0, &packed);
+  CK_FUZZ_CHECK(OneOf(packedCode, {CK_ErrNone, CK_ErrWordRate, CK_ErrNegative,
+                                   CK_ErrOutOfRange}));
+  if (packedCode == CK_ErrNone) {
+    CK_FUZZ_CHECK(CK_TimecodeWordUnpack(&f, packed, nullptr, &named, nullptr) ==
+                  CK_ErrNone);
+    CK_FUZZ_CHECK(named == frame % f.framesPerDay);
+  }
+}
+
+// A gauge of any two numbers: refused, or frame -> feet+frames -> frame and
+// its text read back; any text reads to a code, or to a frame that writes
+// back and reads again the same.
+void CheckFeet(const CK_Gauge& gauge, int64_t frame, const char* text,
+               size_t length) {
+  SetContext("CK_FrameToFeetFrames(%u/%u, %lld)", gauge.num, gauge.den,
+             static_cast<long long>(frame));
+  CK_FeetFrames ff{};
+  const int32_t code = CK_FrameToFeetFrames(&gauge, frame, &ff);
+  CK_FUZZ_CHECK(OneOf(code, {CK_ErrNone, CK_ErrBadGauge, CK_ErrOutOfRange}));
+  if (code == CK_ErrNone) {
+    int64_t back = 0;
+    CK_FUZZ_CHECK(CK_FeetFramesToFrame(&gauge, &ff, &back) == CK_ErrNone);
+    CK_FUZZ_CHECK(back == frame);
+    char written[CK_kFeetFramesTextMax];
+    size_t n = 0;
+    CK_FUZZ_CHECK(CK_FeetFramesText(&gauge, frame, written, sizeof written,
+                                    &n) == CK_ErrNone);
+    CK_FUZZ_CHECK(CK_FeetFramesParse(&gauge, written, n, &back, nullptr) ==
+                  CK_ErrNone);
+    CK_FUZZ_CHECK(back == frame);
+  }
+  SetContext("CK_FeetFramesParse(%u/%u, %zu bytes)", gauge.num, gauge.den,
+             length);
+  int64_t read = 0;
+  size_t offset = 0;
+  const int32_t parsed =
+      CK_FeetFramesParse(&gauge, text, length, &read, &offset);
+  CK_FUZZ_CHECK(OneOf(
+      parsed,
+      {CK_ErrNone, CK_ErrParseEmpty, CK_ErrParseMalformed, CK_ErrParseTooLarge,
+       CK_ErrParseFieldRange, CK_ErrBadGauge, CK_ErrNullPointer}));
+  CK_FUZZ_CHECK(offset <= length);
+  if (parsed == CK_ErrNone) {
+    char written[CK_kFeetFramesTextMax];
+    size_t n = 0;
+    CK_FUZZ_CHECK(CK_FeetFramesText(&gauge, read, written, sizeof written,
+                                    &n) == CK_ErrNone);
+    int64_t again = 0;
+    CK_FUZZ_CHECK(CK_FeetFramesParse(&gauge, written, n, &again, nullptr) ==
+                  CK_ErrNone);
+    CK_FUZZ_CHECK(again == read);
+  }
+}
+
+void CheckFilm(const CK_TimecodeFormat& f, Input& in, const char* text,
+               size_t length) {
+  const uint32_t word = in.Uint32();
+  const int64_t frame = in.Long();
+  CheckWord(f, word, frame);
+  CheckWord(f, word, frame % f.framesPerDay);
+  static constexpr CK_Gauge kGauges[] = {
+      CK_GAUGE_35MM_4PERF, CK_GAUGE_35MM_3PERF, CK_GAUGE_35MM_2PERF,
+      CK_GAUGE_16MM,       CK_GAUGE_65MM_5PERF, CK_GAUGE_65MM_8PERF};
+  const uint8_t pick = in.Byte();
+  CK_Gauge gauge = kGauges[pick % 6];
+  if (pick >= 200) {
+    gauge.num = in.Uint32();
+    gauge.den = in.Uint32();
+  }
+  CheckFeet(gauge, frame, text, length);
+}
+
 }  // namespace
 }  // namespace ck_fuzz
 
@@ -259,5 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckLabel(f, label);
   CheckText(f, text, length);
   if (length == 0) CheckText(f, nullptr, 0);
+  Input film(data, size);  // the same bytes again, as word and gauge
+  CheckFilm(f, film, text, length);
   return 0;
 }
