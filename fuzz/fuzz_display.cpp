@@ -187,6 +187,9 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
     c.hours = static_cast<int32_t>((seconds / 3600) % 24);
     m.readsBack = labels < i128{fps} * 86400;
     m.frames = negative ? -n : n;
+  } else if (n > (i128{1} << 31)) {
+    m.mustThrow = CK_ErrOutOfRange;  // frame mode counts up to 2^31
+    return m;
   } else {
     // The frame number is formed in 64 bits; feet or frames that do not
     // fit 32 bits are refused once the count is formed (a frame number

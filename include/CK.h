@@ -456,17 +456,18 @@ CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
  *
  * The count is exact for every count up to 2^53 (CK_CountFramesFloat), so
  * every time the fields hold shows in timecode at every rate: 2^31 - 1
- * seconds at 29.97 fps are about 2^36 frames. Frame mode shows a frame
- * number, or feet and frames, that fit 32 bits.
+ * seconds at 29.97 fps are about 2^36 frames. Frame mode shows counts up
+ * to 2^31 frames, the range of a 32-bit frame number.
  *
  * Throws a long holding the code, and writes nothing, when the examination,
  * the start-time addition or the frame count fails (in timecode mode the
  * count's failure comes after negative is written; the count fails only
  * for a scale of 0, or beyond 2^53 frames, which no time reaches at a
- * frame of 1/100 s or longer); CK_ErrOutOfRange in frame mode when feet or
- * frames would not fit 32 bits (a frame number beyond 32 bits after
- * startFrame, or framesPerFoot 1 at such a number), and for a negative
- * framesPerFoot, which has no feet (the readers refuse it too). */
+ * frame of 1/100 s or longer); CK_ErrOutOfRange in frame mode for a count
+ * beyond 2^31, when feet or frames would not fit 32 bits (a frame number
+ * beyond 32 bits after startFrame, or framesPerFoot 1 at such a number),
+ * and for a negative framesPerFoot, which has no feet (the readers refuse
+ * it too). */
 CK_API void CK_TimeToComponents(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,

@@ -10,10 +10,10 @@
 // A count is at most 2^53 (CK_CountFramesFloat counts exactly in 64 bits
 // where its 32-bit route overflows), and everything computed from it is
 // 64-bit, so nothing overflows. Timecode components always fit: hours wrap
-// at 24 with exact labels for any count. A frame-mode component that does
-// not fit 32 bits (a frame number beyond 32 bits with framesPerFoot 0 or 1,
-// or feet beyond 32 bits) fails with CK_ErrOutOfRange before anything is
-// written.
+// at 24 with exact labels for any count. Frame mode fails with
+// CK_ErrOutOfRange, before anything is written, for a count beyond 2^31 or
+// a component that does not fit 32 bits (a count near 2^31 with a large
+// startFrame, or framesPerFoot 1).
 //
 // The core returns a code; only the exported CK_TimeToComponents throws it.
 #include <cstdint>
@@ -71,6 +71,12 @@ int64_t Labels(int64_t count, int64_t fps, bool dropFrame) {
   return count;
 }
 
+// Frame mode shows counts up to 2^31, the 32-bit frame numbers' range. The
+// frame number (with startFrame) then lies in [-2^32, 2^32], which keeps
+// every feet+frames text within CK_kTimeTextMax: frames of ten digits need
+// at least 10^9 frames per foot, and so leave at most four feet.
+constexpr int64_t kMaxFrameModeCount = int64_t{1} << 31;
+
 // Splits a label index into hours (wrapped at 24), minutes, seconds and
 // frames. Word is uint32_t where the labels fit 32 bits, whose divisions
 // take fewer cycles than 64-bit ones, else uint64_t.
@@ -114,6 +120,7 @@ int32_t BreakIntoFrames(const CK_Time& time, const CK_TimeFormatInfo& info,
   int64_t count = 0;
   const int32_t rc = CountFrames(time, frameDuration, formatType, &count);
   if (rc != 0) return rc;
+  if (count > kMaxFrameModeCount) return CK_ErrOutOfRange;
   int64_t frameNumber = time.value < 0 ? -count : count;
   if (!IsDuration(formatType)) frameNumber += info.startFrame;
 

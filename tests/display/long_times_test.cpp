@@ -144,6 +144,38 @@ TEST(LongTimes, EveryFrameStartOfTheNtscGridShows) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// Frame mode shows counts up to 2^31, the 32-bit frame numbers' range;
+// beyond it the display refuses with CK_ErrOutOfRange, not an overflow of
+// its own arithmetic.
+TEST(LongTimes, FrameModeCountsBeyondThirtyTwoBitsAreOutOfRange) {
+  const struct {
+    CK_Time time;
+    int32_t framesPerFoot;
+    const char* text;  // nullptr: refused
+  } cases[] = {
+      {{INT32_MAX, 24}, 0, "2147483647"},
+      {{INT32_MAX, 24}, 16, "134217727+15"},
+      {{INT32_MIN, 24}, 16, "-134217728+00"},
+      {{89478486, 1}, 16, nullptr},  // 2147483664 frames at 24 fps
+      {{INT32_MAX, 1}, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.time));
+    const CK_TimeFormatInfo info = FrameMode(c.framesPerFoot);
+    char text[CK_kTimeTextMax] = {};
+    const auto thrown = ThrownCode([&] {
+      CK_GeneralFormatTime(&c.time, &info, CK_TimeFormat_Position, kRate24,
+                           true, text);
+    });
+    if (c.text == nullptr) {
+      EXPECT_EQ(thrown, CK_ErrOutOfRange);
+    } else {
+      EXPECT_FALSE(thrown.has_value());
+      EXPECT_STREQ(text, c.text);
+    }
+  }
+}
+
 // A negative framesPerFoot was shown with one rule and read back with
 // another (62 frames showed as "-003+14" and read back as 34); both
 // directions now refuse it with CK_ErrOutOfRange.
