@@ -12,6 +12,7 @@
 #include "CK.h"
 #include "display/drop_frame.h"
 #include "display/examine.h"
+#include "display/from_components.h"
 #include "display/text_shape.h"
 #include "display/timebase.h"
 
@@ -41,10 +42,8 @@ struct Mode {
   long fps;
 };
 
-// Examines without a frame duration: in that form the examination reduces
-// nothing and cannot fail.
-Mode Examine(const CK_TimeFormatInfo& info, long frameRate) {
-  return Mode{ck::display_internal::Examine(info, frameRate, nullptr),
+Mode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
+  return Mode{ck::display_internal::ExamineMode(info, frameRate),
               ck::display_internal::Timebase(info, frameRate)};
 }
 
@@ -104,6 +103,9 @@ int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
 // with a '-' on the frames when the feet are zero or negative themselves.
 int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
                        CK_TimeComponents* components) {
+  // A foot of a negative number of frames has no meaning: the display
+  // refuses such a description with the same code.
+  if (framesPerFoot < 0) return CK_ErrOutOfRange;
   if (shape.fieldCount != 2 || shape.separators[0] != '+') {
     return CK_ErrParseMalformed;
   }
@@ -124,9 +126,7 @@ int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
   if (!FitsComponent(feet, negative) || !FitsComponent(frames, negative)) {
     return CK_ErrParseTooLarge;
   }
-  const int64_t perFoot =
-      framesPerFoot < 0 ? -int64_t{framesPerFoot} : int64_t{framesPerFoot};
-  if (frames >= perFoot) return CK_ErrParseFieldRange;
+  if (frames >= framesPerFoot) return CK_ErrParseFieldRange;
 
   *components = CK_TimeComponents{};
   components->feet = static_cast<int32_t>(negative ? -feet : feet);
@@ -161,7 +161,7 @@ int32_t ReadComponents(const char* text, size_t length,
     case ShapeResult::kMalformed:
       return CK_ErrParseMalformed;
   }
-  const Mode mode = Examine(*info, frameRate);
+  const Mode mode = ExamineMode(*info, frameRate);
   if (mode.display.timecode) return ReadTimecode(shape, mode, components);
   if (info->framesPerFoot != 0) {
     return ReadFeetFrames(shape, info->framesPerFoot, components);
@@ -169,43 +169,27 @@ int32_t ReadComponents(const char* text, size_t length,
   return ReadFrameNumber(shape, components);
 }
 
-// A thrown result code as the 32-bit code it always is.
-int32_t CodeOf(long thrown) {
-  if (thrown < std::numeric_limits<int32_t>::min() ||
-      thrown > std::numeric_limits<int32_t>::max() || thrown == 0) {
-    return CK_ErrOutOfRange;
-  }
-  return static_cast<int32_t>(thrown);
-}
-
 }  // namespace
 
 int32_t CK_ParseTimeComponents(const char* text, size_t length,
                                const CK_TimeFormatInfo* info, long frameRate,
                                CK_TimeComponents* components) {
-  try {
-    return ReadComponents(text, length, info, frameRate, components);
-  } catch (long thrown) {
-    return CodeOf(thrown);
-  }
+  return ReadComponents(text, length, info, frameRate, components);
 }
 
 int32_t CK_ParseTime(const char* text, size_t length,
                      const CK_TimeFormatInfo* info,
                      CK_TimeFormatType formatType, long frameRate,
                      CK_Time* time) {
-  try {
-    CK_TimeComponents components{};
-    const int32_t rc =
-        ReadComponents(text, length, info, frameRate, &components);
-    if (rc != 0) return rc;
-    CK_Time result{};
-    CK_ComponentsToTime(&components, info, formatType, frameRate, &result);
-    // The invalid time, or any record of scale 0, is no time.
-    if (result.scale == 0) return CK_ErrParseNoTime;
-    *time = result;
-    return 0;
-  } catch (long thrown) {
-    return CodeOf(thrown);
-  }
+  CK_TimeComponents components{};
+  int32_t rc = ReadComponents(text, length, info, frameRate, &components);
+  if (rc != 0) return rc;
+  CK_Time result{};
+  rc = ck::display_internal::ComponentsToTime(components, *info, formatType,
+                                              frameRate, &result);
+  if (rc != 0) return rc;
+  // The invalid time, or any record of scale 0, is no time.
+  if (result.scale == 0) return CK_ErrParseNoTime;
+  *time = result;
+  return 0;
 }

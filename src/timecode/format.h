@@ -37,8 +37,8 @@ inline uint32_t FormatCheck(const CK_TimecodeFormat& format) {
   // Each field past `check` times its own odd constant; the products are
   // independent, so they overlap in the processor.
   uint64_t sum = (uint64_t{format.flags} + 1) * 0xBF58476D1CE4E5B9u;
-  sum += (uint64_t{format.rate.num} << 32 | format.rate.den) *
-         0x9E3779B97F4A7C15u;
+  sum +=
+      (uint64_t{format.rate.num} << 32 | format.rate.den) * 0x9E3779B97F4A7C15u;
   sum += (uint64_t{format.fps} << 32 | format.dropLabels) * 0xC2B2AE3D27D4EB4Fu;
   sum += (uint64_t{format.frameDigits} << 32 | format.reserved0) *
          0x165667B19E3779F9u;
