@@ -97,6 +97,19 @@ enum { CK_ErrNone = 0, CK_ErrOutOfRange = 3, CK_ErrVersionMismatch = 7 };
 enum { CK_kInvalidValue = INT32_MIN };
 enum { CK_kInvalidScale = 0 };
 
+/* Frame rates in 16.16 fixed point, the form every frameRate argument
+ * takes: CK_kFixedRateOne is 1 frame per second, so 25 fps is
+ * 25 * CK_kFixedRateOne. 16.16 cannot hold 29.97 or 30000/1001 exactly;
+ * the package knows the NTSC rates by these three values, the nearest to
+ * 29.97, 59.94 and 23.976, and by the few values around each that
+ * CK_FrameRate2Duration and CK_ExamineTimeInfo name. */
+enum {
+  CK_kFixedRateOne = 65536,
+  CK_kFixedRate2997 = 1964114, /* 29.97 fps, 0x1DF852 */
+  CK_kFixedRate5994 = 3928228, /* 59.94 fps, 0x3BF0A4 */
+  CK_kFixedRate23976 = 1571291 /* 23.976 fps, 0x17F9DB */
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -15,11 +15,8 @@ namespace {
 using ck_test::Clock;
 using ck_test::FeetFrames;
 using ck_test::FrameMode;
-using ck_test::kRate23976;
 using ck_test::kRate24;
-using ck_test::kRate2997;
 using ck_test::kRate30;
-using ck_test::kRate5994;
 using ck_test::Timecode;
 using ck_test::ToComponents;
 
@@ -61,7 +58,7 @@ void ExpectComponents(const CK_TimeFormatInfo& info, long rate,
 }
 
 TEST(TimeToComponents, DropFrame2997WholeSecondsAndTheirSigns) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Seconds(0), kPosition, Clock(0, 0, 0, 0)},
                        {Seconds(0), kDuration, Clock(0, 0, 0, 0)},
@@ -81,7 +78,7 @@ TEST(TimeToComponents, DropFrame2997WholeSecondsAndTheirSigns) {
 }
 
 TEST(TimeToComponents, DropFrame2997FirstMinute) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(1799), kPosition, Clock(0, 0, 59, 29)},
                        {Frames2997(1800), kPosition, Clock(0, 1, 0, 2)},
@@ -91,7 +88,7 @@ TEST(TimeToComponents, DropFrame2997FirstMinute) {
 }
 
 TEST(TimeToComponents, DropFrame2997TenthMinute) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(17981), kPosition, Clock(0, 9, 59, 29)},
                        {Frames2997(17982), kPosition, Clock(0, 10, 0, 0)},
@@ -101,7 +98,7 @@ TEST(TimeToComponents, DropFrame2997TenthMinute) {
 }
 
 TEST(TimeToComponents, DropFrame2997Hour) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(107891), kPosition, Clock(0, 59, 59, 29)},
                        {Frames2997(107892), kPosition, Clock(1, 0, 0, 0)},
@@ -111,7 +108,7 @@ TEST(TimeToComponents, DropFrame2997Hour) {
 }
 
 TEST(TimeToComponents, DropFrame5994Boundaries) {
-  ExpectComponents(Timecode(60), kRate5994,
+  ExpectComponents(Timecode(60), CK_kFixedRate5994,
                    {
                        // First minute.
                        {Frames5994(3599), kPosition, Clock(0, 0, 59, 59)},
@@ -127,12 +124,12 @@ TEST(TimeToComponents, DropFrame5994Boundaries) {
 }
 
 TEST(TimeToComponents, NonDropAtNtscRatesKeepsEveryLabel) {
-  ExpectComponents(Timecode(30, true), kRate2997,
+  ExpectComponents(Timecode(30, true), CK_kFixedRate2997,
                    {
                        {Frames2997(1800), kPosition, Clock(0, 1, 0, 0)},
                        {Seconds(3600), kPosition, Clock(0, 59, 56, 12)},
                    });
-  ExpectComponents(Timecode(60, true), kRate5994,
+  ExpectComponents(Timecode(60, true), CK_kFixedRate5994,
                    {
                        {Frames5994(3600), kPosition, Clock(0, 1, 0, 0)},
                        {Seconds(3600), kPosition, Clock(0, 59, 56, 24)},
@@ -140,7 +137,7 @@ TEST(TimeToComponents, NonDropAtNtscRatesKeepsEveryLabel) {
 }
 
 TEST(TimeToComponents, NtscRateUnderATwentyFourTimebaseCounts23976) {
-  ExpectComponents(Timecode(24), kRate23976,
+  ExpectComponents(Timecode(24), CK_kFixedRate23976,
                    {
                        {Seconds(1), kPosition, Clock(0, 0, 0, 23)},
                        {Seconds(1), kDuration, Clock(0, 0, 1, 0)},
@@ -226,7 +223,7 @@ void ExpectTimes(const CK_TimeFormatInfo& info, long rate,
 }
 
 TEST(ComponentsToTime, DropFrame2997LabelsGiveExactTimes) {
-  ExpectTimes(Timecode(30), kRate2997,
+  ExpectTimes(Timecode(30), CK_kFixedRate2997,
               {
                   {Clock(0, 10, 0, 0), kPosition, Seconds(600)},
                   {Clock(1, 0, 0, 0), kPosition, Seconds(3600)},
@@ -242,7 +239,7 @@ TEST(ComponentsToTime, DropFrame2997LabelsGiveExactTimes) {
 }
 
 TEST(ComponentsToTime, DropFrame5994LabelsGiveExactTimes) {
-  ExpectTimes(Timecode(60), kRate5994,
+  ExpectTimes(Timecode(60), CK_kFixedRate5994,
               {
                   {Clock(0, 1, 0, 4), kPosition, CK_Time{20000, 333}},
                   {Clock(1, 0, 0, 0), kPosition, Seconds(3600)},
@@ -291,11 +288,11 @@ void ExpectDayRoundTrip(int32_t timebase, long rate, int32_t framesPerDay,
 }
 
 TEST(ComponentsToTime, InverseOfEveryFrameOfADayAt2997DropFrame) {
-  ExpectDayRoundTrip(30, kRate2997, 2589408, Frames2997);
+  ExpectDayRoundTrip(30, CK_kFixedRate2997, 2589408, Frames2997);
 }
 
 TEST(ComponentsToTime, InverseOfEveryFrameOfADayAt5994DropFrame) {
-  ExpectDayRoundTrip(60, kRate5994, 5178816, Frames5994);
+  ExpectDayRoundTrip(60, CK_kFixedRate5994, 5178816, Frames5994);
 }
 
 }  // namespace

@@ -96,12 +96,9 @@ inline CK_TimeFormatInfo FrameMode(int32_t framesPerFoot,
   return info;
 }
 
-inline constexpr long kRate2997 = 1964114;
-inline constexpr long kRate5994 = 3928228;
-inline constexpr long kRate23976 = 1571291;
-inline constexpr long kRate24 = 1572864;
-inline constexpr long kRate25 = 1638400;
-inline constexpr long kRate30 = 1966080;
+inline constexpr long kRate24 = 24L * CK_kFixedRateOne;
+inline constexpr long kRate25 = 25L * CK_kFixedRateOne;
+inline constexpr long kRate30 = 30L * CK_kFixedRateOne;
 
 }  // namespace ck_test
 

@@ -60,7 +60,7 @@ TEST_F(ComponentsToTimeTest, MultipliesTheFrameDurationThenSubtractsStart) {
   info.startTime = CK_Time{3600, 1};
   EXPECT_PRED2(SameFields,
                ToTime(Clock(false, 0, 10, 0, 0), info, CK_TimeFormat_Position,
-                      ck_test::kRate2997),
+                      CK_kFixedRate2997),
                (CK_Time{-3000, 1}));
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_MulRatio(100/2997, 17982/1, -1)",
                                          "FR_AddRatio(600/1, -3600/1, -1)"));
@@ -96,7 +96,7 @@ TEST_F(ComponentsToTimeTest, FrameTotalBeyondThirtyTwoBitsIsTheInvalidTime) {
   } cases[] = {
       {Clock(false, kMax, kMax, kMax, kMax), Timecode(100), 0, kInvalid},
       {Clock(true, kMin, kMin, kMin, kMin), Timecode(100), 0, kInvalid},
-      {Clock(false, kMax, 0, 0, 0), Timecode(30), ck_test::kRate2997, kInvalid},
+      {Clock(false, kMax, 0, 0, 0), Timecode(30), CK_kFixedRate2997, kInvalid},
       {Clock(false, 0, 0, 0, kMax), Timecode(1), 0, {kMax, 1}},
       {Clock(false, 0, 0, 1, kMax), Timecode(1), 0, kInvalid},
       {Clock(true, 0, 0, 1, kMax), Timecode(1), 0, {kMin, 1}},

@@ -17,7 +17,6 @@ using ck_test::Clock;
 using ck_test::Fakes;
 using ck_test::FeetFrames;
 using ck_test::FrameMode;
-using ck_test::kRate2997;
 using ck_test::kUntouched;
 using ck_test::ThrownCode;
 using ck_test::Timecode;
@@ -147,7 +146,8 @@ TEST_F(TimeToComponentsTest, DropFrameLabelsOfTheLargestCountWrapHours) {
     int32_t timebase;
     long rate;
     int64_t framesPerBlock, skippedPerMinute;
-  } rates[] = {{30, kRate2997, 17982, 2}, {60, 3928228, 35964, 4}};
+  } rates[] = {{30, CK_kFixedRate2997, 17982, 2},
+               {60, CK_kFixedRate5994, 35964, 4}};
   for (const auto& r : rates) {
     // Labels by the usual closed form, independent of the package's table.
     const int64_t n = int64_t{1} << 31;

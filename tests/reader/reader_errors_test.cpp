@@ -100,7 +100,7 @@ TEST(ReaderErrors, FieldOutOfRange) {
       },
       Timecode(30), kRate30);
   ExpectCodes({{"00:00:00:24", CK_ErrParseFieldRange}}, Timecode(24),
-              kRate23976);
+              CK_kFixedRate23976);
   ExpectCodes({{"00:00:00:25", CK_ErrParseFieldRange}}, Timecode(25), kRate25);
   ExpectCodes(
       {{"0001+16", CK_ErrParseFieldRange}, {"-001+-16", CK_ErrParseFieldRange}},
@@ -116,10 +116,10 @@ TEST(ReaderErrors, LabelsDropFrameSkips) {
           {"-00;09;00;01", CK_ErrParseNoSuchLabel},
           {"01;11;00;00", CK_ErrParseNoSuchLabel},
       },
-      Timecode(30), kRate2997);
+      Timecode(30), CK_kFixedRate2997);
   ExpectCodes({{"00;01;00;03", CK_ErrParseNoSuchLabel},
                {"00;59;00;00", CK_ErrParseNoSuchLabel}},
-              Timecode(60), kRate5994);
+              Timecode(60), CK_kFixedRate5994);
 }
 
 TEST(ReaderErrors, LabelsThatDropFrameKeeps) {
@@ -127,11 +127,11 @@ TEST(ReaderErrors, LabelsThatDropFrameKeeps) {
   for (const char* text : {"00;01;00;02", "00;10;00;00", "00;00;00;00",
                            "00;01;01;00", "01;00;00;00", "00;20;00;01"}) {
     CK_TimeComponents got{};
-    EXPECT_EQ(Parse(text, info, kRate2997, &got), 0) << text;
+    EXPECT_EQ(Parse(text, info, CK_kFixedRate2997, &got), 0) << text;
   }
   const CK_TimeFormatInfo info60 = Timecode(60);
   CK_TimeComponents got{};
-  EXPECT_EQ(Parse("00;01;00;04", info60, kRate5994, &got), 0);
+  EXPECT_EQ(Parse("00;01;00;04", info60, CK_kFixedRate5994, &got), 0);
 }
 
 TEST(ReaderErrors, NumbersTooLarge) {
@@ -183,7 +183,7 @@ TEST(ReaderErrors, AnyBytesAreSafeInput) {
   std::mt19937 random(20240601);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   const CK_TimeFormatInfo formats[] = {Timecode(30), Timecode(60),
                                        FeetFrames(16), FrameNumbers()};
-  const long rates[] = {kRate2997, kRate5994, kRate24, kRate24};
+  const long rates[] = {CK_kFixedRate2997, CK_kFixedRate5994, kRate24, kRate24};
   const std::set<int32_t> known = {0,
                                    CK_ErrParseEmpty,
                                    CK_ErrParseMalformed,

@@ -9,14 +9,11 @@
 
 namespace ck_test {
 
-inline constexpr long kRate23976 = 1571291;
-inline constexpr long kRate24 = 24L * 65536;
-inline constexpr long kRate25 = 25L * 65536;
-inline constexpr long kRate2997 = 1964114;
-inline constexpr long kRate30 = 30L * 65536;
-inline constexpr long kRate50 = 50L * 65536;
-inline constexpr long kRate5994 = 3928228;
-inline constexpr long kRate60 = 60L * 65536;
+inline constexpr long kRate24 = 24L * CK_kFixedRateOne;
+inline constexpr long kRate25 = 25L * CK_kFixedRateOne;
+inline constexpr long kRate30 = 30L * CK_kFixedRateOne;
+inline constexpr long kRate50 = 50L * CK_kFixedRateOne;
+inline constexpr long kRate60 = 60L * CK_kFixedRateOne;
 
 inline CK_TimeFormatInfo Timecode(int32_t timebase, bool nonDrop = false) {
   return CK_TimeFormatInfo{

@@ -35,7 +35,7 @@ TEST(ReaderTime, DropFrameLabelsGiveExactTimes) {
   };
   for (const auto& c : cases) {
     CK_Time got{};
-    ASSERT_EQ(ParseTime(c.text, info, kRate2997, &got), 0) << c.text;
+    ASSERT_EQ(ParseTime(c.text, info, CK_kFixedRate2997, &got), 0) << c.text;
     EXPECT_TRUE(SameTime(got, c.expected))
         << c.text << " gave " << got.value << "/" << got.scale;
   }
@@ -74,9 +74,10 @@ TEST(ReaderTime, ATimeTheFieldsCannotHoldIsNoTime) {
 
 TEST(ReaderTime, ReadingErrorsComeFirstAndLeaveTheTime) {
   CK_Time got{5, 5};
-  EXPECT_EQ(ParseTime("00;01;00;00", Timecode(30), kRate2997, &got),
+  EXPECT_EQ(ParseTime("00;01;00;00", Timecode(30), CK_kFixedRate2997, &got),
             CK_ErrParseNoSuchLabel);
-  EXPECT_EQ(ParseTime("", Timecode(30), kRate2997, &got), CK_ErrParseEmpty);
+  EXPECT_EQ(ParseTime("", Timecode(30), CK_kFixedRate2997, &got),
+            CK_ErrParseEmpty);
   EXPECT_EQ(got.value, 5);
 }
 

@@ -131,7 +131,8 @@ TEST_F(NoAllocation, SecondsAndRatesAllocateNothing) {
                             2147483648.0,
                             std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::infinity()};
-  const long rates[] = {0, -1, 1964114, 1572864, 0x100000000L, 3928230};
+  const long rates[] = {0,       -1,           CK_kFixedRate2997,
+                        1572864, 0x100000000L, 3928230};
   gReports = 0;
   AllocationScope scope;
   for (double s : seconds) {
@@ -178,12 +179,12 @@ struct DisplayCase {
 };
 
 constexpr DisplayCase kDisplays[] = {
-    {{1, 0, 0, 30, 0, 0, {0, 1}}, 1964114},     // 29.97 drop-frame
-    {{1, 0, 0, 60, 0, 0, {0, 1}}, 3928228},     // 59.94 drop-frame
-    {{1, 1, 0, 30, 0, 0, {0, 1}}, 1964114},     // 29.97 non-drop
-    {{1, 0, 1, 30, 0, 0, {3600, 1}}, 1638400},  // 25 fps, start at 1 h
-    {{0, 0, 0, 30, 16, 0, {0, 1}}, 1572864},    // feet+frames at 24
-    {{0, 0, 0, 30, 0, 100, {0, 1}}, 1572864},   // frame numbers
+    {{1, 0, 0, 30, 0, 0, {0, 1}}, CK_kFixedRate2997},  // 29.97 drop-frame
+    {{1, 0, 0, 60, 0, 0, {0, 1}}, CK_kFixedRate5994},  // 59.94 drop-frame
+    {{1, 1, 0, 30, 0, 0, {0, 1}}, CK_kFixedRate2997},  // 29.97 non-drop
+    {{1, 0, 1, 30, 0, 0, {3600, 1}}, 1638400},         // 25 fps, start at 1 h
+    {{0, 0, 0, 30, 16, 0, {0, 1}}, 1572864},           // feet+frames at 24
+    {{0, 0, 0, 30, 0, 100, {0, 1}}, 1572864},          // frame numbers
 };
 
 struct DisplayCall {

@@ -7,7 +7,7 @@
 namespace cktime {
 namespace {
 
-constexpr long kDefaultRate = 30L * 65536;
+constexpr long kDefaultRate = 30L * CK_kFixedRateOne;
 constexpr long kDefaultFramesPerFoot = 16;  // 35 mm film
 
 // The drop choice a side makes, by flag or else by its rate's name.
@@ -104,7 +104,7 @@ std::string DescribeText(const Format& format) {
   text.Append("rate ");
   text.AppendInt(format.rate);
   text.Append(" (");
-  text.AppendDecimal(format.rate, 65536, 5);
+  text.AppendDecimal(format.rate, CK_kFixedRateOne, 5);
   text.Append(" fps), timebase ");
   text.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
   text.Append(", mode ");
@@ -130,7 +130,7 @@ std::string DescribeJson(const Format& format) {
   json.Append("{\"rate\":");
   json.AppendInt(format.rate);
   json.Append(",\"fps\":");
-  json.AppendDecimal(format.rate, 65536, 5);
+  json.AppendDecimal(format.rate, CK_kFixedRateOne, 5);
   json.Append(",\"timebase\":");
   json.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
   json.Append(",\"mode\":\"");
