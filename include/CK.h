@@ -21,8 +21,10 @@
  *     CK_RoundToNearestTime.
  *   - Display: CK_GetTimeFormatInfoFrameMax, CK_ExamineTimeInfo,
  *     CK_TimeToComponents, CK_ComponentsToTime, CK_GeneralFormatTime.
- *   - Reading typed text: CK_ParseTimeComponents, CK_ParseTime,
- *     CK_ParseErrorText (return a code, never throw).
+ *   - Reading typed text: CK_ParseTimeComponents, CK_ParseTime (return a
+ *     code, never throw).
+ *   - Messages: CK_ErrorText, a text for every result code (also under its
+ *     first name, CK_ParseErrorText).
  *   - Package handshake: CK_PkgObjectVersion, CK_CheckVersions, CK_G_zref.
  *
  * THE INVALID TIME AND RESULT CODES
@@ -113,6 +115,11 @@ enum {
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* Returns a short English message for a result code: the package's own
+ * codes, the text readers' CK_ErrParse codes, the ratio services' codes, 0,
+ * and a generic text for any other. The text is static; never null. */
+CK_API const char* CK_ErrorText(int32_t code);
 
 /* ------------------------------------------------------------------------
  * Time arithmetic
@@ -561,7 +568,7 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
  *
  * Result codes. Besides 0, the readers return one of these, or a code
  * passed on from the display conversions (the ratio services' codes).
- * CK_ParseErrorText gives a message for every code.
+ * CK_ErrorText gives a message for every code.
  * ---------------------------------------------------------------------- */
 enum {
   CK_ErrParseEmpty = 0x1301,       /* nothing but white space */
@@ -602,9 +609,8 @@ CK_API int32_t CK_ParseTime(const char* text, size_t length,
                             CK_TimeFormatType formatType, long frameRate,
                             CK_Time* time);
 
-/* Returns a short English message for a result code: the CK_ErrParse
- * codes, the package's own codes, the ratio services' codes, 0, and a
- * generic text for any other. The text is static; never null. */
+/* CK_ErrorText under the name it had first: returns the same text for
+ * every code. */
 CK_API const char* CK_ParseErrorText(int32_t code);
 #endif
 

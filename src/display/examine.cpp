@@ -82,8 +82,8 @@ DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
   return TimecodeMode(info, ChooseTimecodeLabels(fps, frameRate));
 }
 
-int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
-                DisplayMode* mode, CK_Time* frameDuration) {
+int32_t ExamineModeAndFrame(const CK_TimeFormatInfo& info, long frameRate,
+                            DisplayMode* mode, CK_Time* frameDuration) {
   if (IsFrameMode(info, frameRate)) {
     const int32_t rc = ReduceFrameModeDuration(frameRate, frameDuration);
     if (rc == 0) *mode = DisplayMode{};
@@ -111,7 +111,8 @@ void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
     mode = ck::display_internal::ExamineMode(*info, frameRate);
   } else {
     ck::display_internal::ThrowIfFailed(
-        ck::display_internal::Examine(*info, frameRate, &mode, frameDuration));
+        ck::display_internal::ExamineModeAndFrame(*info, frameRate, &mode,
+                                                  frameDuration));
   }
   *isTimecode = mode.timecode ? 1 : 0;
   *isDropFrame = mode.dropFrame ? 1 : 0;

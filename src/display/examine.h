@@ -28,8 +28,8 @@ DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate);
 // duration of one counted frame into *frameDuration. Returns 0, or in frame
 // mode the ratio services' code when reducing the frame duration fails;
 // neither output is then written.
-int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
-                DisplayMode* mode, CK_Time* frameDuration);
+int32_t ExamineModeAndFrame(const CK_TimeFormatInfo& info, long frameRate,
+                            DisplayMode* mode, CK_Time* frameDuration);
 
 // Any value other than CK_TimeFormat_Duration stands for a position.
 constexpr bool IsDuration(CK_TimeFormatType formatType) {

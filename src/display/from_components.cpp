@@ -80,7 +80,8 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
   const CK_Time startTime = info.startTime;
   CK_Time frameDuration{};
   DisplayMode mode{};
-  const int32_t rc = Examine(info, frameRate, &mode, &frameDuration);
+  const int32_t rc =
+      ExamineModeAndFrame(info, frameRate, &mode, &frameDuration);
   if (rc != 0) return rc;
   const int64_t frames =
       mode.timecode ? TimecodeFrameNumber(components, info, frameRate, mode)

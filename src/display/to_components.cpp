@@ -142,7 +142,7 @@ int32_t BreakTime(const CK_Time& time, const CK_TimeFormatInfo& info,
                   CK_TimeFormatType formatType, long frameRate,
                   DisplayMode* mode, CK_TimeComponents* components) {
   CK_Time frameDuration{};
-  int32_t rc = Examine(info, frameRate, mode, &frameDuration);
+  int32_t rc = ExamineModeAndFrame(info, frameRate, mode, &frameDuration);
   if (rc != 0) return rc;
   CK_Time shown{};
   rc = AddStartTime(time, info, &shown);

@@ -23,7 +23,7 @@ struct Examined {
   CK_Time duration{-1, 7};
 };
 
-Examined Examine(const CK_TimeFormatInfo& info, long rate) {
+Examined ExamineTimeInfo(const CK_TimeFormatInfo& info, long rate) {
   Examined e;
   CK_ExamineTimeInfo(&info, rate, &e.timecode, &e.dropFrame, &e.ntscNonDrop,
                      &e.duration);
@@ -103,8 +103,8 @@ TEST_F(ExamineTimeInfoTest, TimecodeModeFlagsAndDurationAtEachWindowEdge) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "timebase " << c.timebase << " rate "
                                     << c.rate << " nonDrop " << c.nonDrop);
-    const Examined e =
-        Examine(TimecodeInfo(c.timebase, c.nonDrop, c.fromRate), c.rate);
+    const Examined e = ExamineTimeInfo(
+        TimecodeInfo(c.timebase, c.nonDrop, c.fromRate), c.rate);
     EXPECT_EQ(e.timecode, 1);
     EXPECT_EQ(e.dropFrame, c.flag == kDrop ? 1 : 0);
     EXPECT_EQ(e.ntscNonDrop, c.flag == kNonDrop ? 1 : 0);
@@ -114,7 +114,7 @@ TEST_F(ExamineTimeInfoTest, TimecodeModeFlagsAndDurationAtEachWindowEdge) {
 }
 
 TEST_F(ExamineTimeInfoTest, RateOfZeroIsTimecodeWhateverUseTimecodeSays) {
-  const Examined e = Examine(TimecodeInfo(30, false, true, false), 0);
+  const Examined e = ExamineTimeInfo(TimecodeInfo(30, false, true, false), 0);
   EXPECT_EQ(e.timecode, 1);
   EXPECT_EQ(e.dropFrame, 0);
   EXPECT_EQ(e.ntscNonDrop, 0);
@@ -151,7 +151,7 @@ TEST_F(ExamineTimeInfoTest, FrameModeReducesOneFrameOfTheRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "rate " << c.rate);
     Fakes().calls.clear();
-    const Examined e = Examine(ck_test::FrameMode(16), c.rate);
+    const Examined e = ExamineTimeInfo(ck_test::FrameMode(16), c.rate);
     EXPECT_EQ(e.timecode, 0);
     EXPECT_EQ(e.dropFrame, 0);
     EXPECT_EQ(e.ntscNonDrop, 0);

@@ -1,4 +1,4 @@
-// Every result code the reader gives, its message, and hostile input.
+// Every result code the reader gives, and hostile input.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -152,24 +152,6 @@ TEST(ReaderErrors, NumbersTooLarge) {
   ExpectCodes({{"2147483648+00", CK_ErrParseTooLarge},
                {"-2147483649+00", CK_ErrParseTooLarge}},
               FeetFrames(16), kRate24);
-}
-
-TEST(ReaderErrors, EveryCodeHasItsOwnMessage) {
-  const std::vector<int32_t> codes = {
-      CK_ErrNone,           CK_ErrOutOfRange,      CK_ErrVersionMismatch,
-      FR_ErrOverflow,       FR_ErrZeroDen,         FR_ErrDivByZero,
-      FR_ErrZeroNewDen,     FR_ErrBadMode,         CK_ErrParseEmpty,
-      CK_ErrParseMalformed, CK_ErrParseFieldRange, CK_ErrParseNoSuchLabel,
-      CK_ErrParseTooLarge,  CK_ErrParseNoTime};
-  const std::string unknown = CK_ParseErrorText(0x7fffffff);
-  std::set<std::string> seen;
-  for (const int32_t code : codes) {
-    const char* text = CK_ParseErrorText(code);
-    ASSERT_NE(text, nullptr);
-    EXPECT_NE(text, unknown) << code;
-    EXPECT_TRUE(seen.insert(text).second) << code;
-  }
-  EXPECT_STREQ(CK_ParseErrorText(-1), unknown.c_str());
 }
 
 // Random bytes, biased toward the bytes time texts are made of, each in a

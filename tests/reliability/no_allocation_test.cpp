@@ -263,8 +263,8 @@ TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
       const size_t length = std::strlen(text);
       CK_ParseTimeComponents(text, length, &d.format, d.rate, &c);
       CK_ParseTime(text, length, &d.format, CK_TimeFormat_Position, d.rate, &t);
-      CK_ParseErrorText(CK_ParseTime(text, length, &d.format,
-                                     CK_TimeFormat_Duration, d.rate, &t));
+      CK_ErrorText(CK_ParseTime(text, length, &d.format, CK_TimeFormat_Duration,
+                                d.rate, &t));
     }
     CK_TimeComponents c{};
     CK_ParseTimeComponents(nullptr, 0, &d.format, d.rate, &c);

@@ -54,13 +54,6 @@ Status WriteShown(std::string_view item, const CK_Time& time,
   return Status::Ok();
 }
 
-Status ReadLabel(std::string_view item, const Format& format, CK_Time* time) {
-  const int32_t rc = CK_ParseTime(item.data(), item.size(), &format.info,
-                                  format.type, format.rate, time);
-  if (rc != 0) return Status::Error(CK_ParseErrorText(rc));
-  return Status::Ok();
-}
-
 std::string FormatJsonOf(const Format& format, const OutputStyle& style) {
   return style.json && style.verbose ? DescribeJson(format) : std::string();
 }
@@ -81,7 +74,7 @@ ItemHandler ParseCommand(const Format& format, const OutputStyle& style) {
   return [&format, json = style.json, formatJson = FormatJsonOf(format, style)](
              std::string_view item, Output& out) {
     CK_Time time{};
-    Status status = ReadLabel(item, format, &time);
+    Status status = ParseLabel(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     int64_t frame = 0;
     status = FrameNumber(time, format, &frame);
@@ -115,7 +108,7 @@ ItemHandler ConvertCommand(const Format& from, const Format& to,
   return [&from, &to, json = style.json, formatJson](std::string_view item,
                                                      Output& out) {
     CK_Time time{};
-    Status status = ReadLabel(item, from, &time);
+    Status status = ParseLabel(item, from, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, to, json, formatJson, out);
   };

@@ -24,7 +24,7 @@ void Fill(std::optional<T>* field, const std::optional<T>& base) {
   if (!*field) *field = base;
 }
 
-Status Examine(Format* format) {
+Status ExamineFormat(Format* format) {
   unsigned char isTimecode = 0;
   unsigned char isDropFrame = 0;
   unsigned char isNtscNonDrop = 0;
@@ -32,7 +32,7 @@ Status Examine(Format* format) {
     CK_ExamineTimeInfo(&format->info, format->rate, &isTimecode, &isDropFrame,
                        &isNtscNonDrop, &format->frame);
   } catch (long code) {
-    return Status::Error(CK_ParseErrorText(static_cast<int32_t>(code)));
+    return Status::Error(CK_ErrorText(static_cast<int32_t>(code)));
   }
   format->isTimecode = isTimecode != 0;
   format->isDropFrame = isDropFrame != 0;
@@ -82,7 +82,7 @@ Status Resolve(const FormatOptions& options, Format* format) {
                                                   : CK_TimeFormat_Position;
   format->twoDigitHours = !options.oneDigitHours.value_or(false);
 
-  Status status = Examine(format);
+  Status status = ExamineFormat(format);
   if (!status.ok() || !options.startTime) return status;
   CK_Time start{};
   status = ParseTimeItem(*options.startTime, *format, Role::kAmount, &start);

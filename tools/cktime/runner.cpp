@@ -45,7 +45,8 @@ class Reporter {
 
   void MarkFailed() { failed_ = true; }
 
-  int Finish() {
+  // Writes out both streams and returns the run's ExitCode.
+  int FlushAndExitCode() {
     const bool written = out_.Flush();
     err_.Flush();
     if (!written) return kExitOutput;
@@ -72,7 +73,7 @@ int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
   Reporter reporter(json, out, err);
   if (!items.empty()) {
     for (const std::string& item : items) Run(item, 0, handler, reporter, out);
-    return reporter.Finish();
+    return reporter.FlushAndExitCode();
   }
 
   out.set_flush_each_line(isatty(STDIN_FILENO) != 0);
@@ -93,7 +94,7 @@ int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
     err.Line();
     reporter.MarkFailed();
   }
-  return reporter.Finish();
+  return reporter.FlushAndExitCode();
 }
 
 }  // namespace cktime

@@ -1,8 +1,11 @@
-// The one table of messages for result codes.
+// The one table of messages for result codes: every code the package
+// returns and those of the ratio services that it passes on.
 #include "CK.h"
 #include "FR.h"
 
-const char* CK_ParseErrorText(int32_t code) {
+namespace {
+
+const char* ResultText(int32_t code) {
   switch (code) {
     case CK_ErrNone:
       return "no error";
@@ -38,3 +41,10 @@ const char* CK_ParseErrorText(int32_t code) {
       return "unknown error";
   }
 }
+
+}  // namespace
+
+extern "C" const char* CK_ErrorText(int32_t code) { return ResultText(code); }
+
+// The name the text readers introduced, kept for the hosts that call it.
+const char* CK_ParseErrorText(int32_t code) { return ResultText(code); }
