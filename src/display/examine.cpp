@@ -54,7 +54,8 @@ TimecodeLabels ChooseTimecodeLabels(long fps, long frameRate) {
 // The frame such a timecode counts. Chosen as a value of its own rather
 // than carried in a record beside the flags: the compiler built that record
 // field by field on the stack and read it back whole, a load the processor
-// cannot forward from the stores, which stalled every display call.
+// cannot forward from the stores, which stalled every display call
+// (BM_Display_TimeToComponents, BM_Display_FormatDropFrame2997).
 CK_Time TimecodeFrameDuration(long fps, TimecodeLabels labels) {
   const NtscRate* ntsc = labels == TimecodeLabels::kPlain
                              ? nullptr

@@ -13,7 +13,7 @@ namespace ck::display_internal {
 // whole 32-bit word so that the compiler builds and returns it in a
 // register: as a 3-byte record it went through the stack byte by byte and
 // was read back as one word, a load the processor cannot forward from
-// those stores.
+// those stores (BM_Display_TimeToComponents shows the difference).
 struct alignas(4) DisplayMode {
   bool timecode = false;
   bool dropFrame = false;

@@ -77,7 +77,6 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
                          const CK_TimeFormatInfo& info,
                          CK_TimeFormatType formatType, long frameRate,
                          CK_Time* time) {
-  const CK_Time startTime = info.startTime;
   CK_Time frameDuration{};
   DisplayMode mode{};
   const int32_t rc =
@@ -87,7 +86,8 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
       mode.timecode ? TimecodeFrameNumber(components, info, frameRate, mode)
                     : FrameModeFrameNumber(components, info, formatType);
   const FR_Ratio product = FramesToTime(frameDuration, frames);
-  *time = time_internal::ToTime(SubtractStartTime(product, startTime));
+  // Written last, after every read of info: time may be &info.startTime.
+  *time = time_internal::ToTime(SubtractStartTime(product, info.startTime));
   return 0;
 }
 

@@ -30,8 +30,8 @@ int32_t CK_FpLong2Time(double seconds, CK_Time* time) {
   *time = ToTime(ratio);
   if (rc != 0) return rc;
   if (overflow) {
-    static_cast<void>(
-        BSp_ReportErrString(0, 8, "Time argument is out of range."));
+    static_cast<void>(BSp_ReportErrString(0, BS_kReportKindArgument,
+                                          "Time argument is out of range."));
     return CK_ErrOutOfRange;
   }
   return 0;

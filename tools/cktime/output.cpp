@@ -1,6 +1,6 @@
 // Output text. Numbers go through std::to_chars and exact integer
 // arithmetic, so a million lines cost no formatted-printing parse and no
-// floating point.
+// floating point (bench/cktime_batch.sh).
 #include "output.h"
 
 #include <charconv>
