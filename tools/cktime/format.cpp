@@ -127,25 +127,18 @@ std::string DescribeText(const Format& format) {
 
 std::string DescribeJson(const Format& format) {
   Output json;
-  json.Append("{\"rate\":");
-  json.AppendInt(format.rate);
-  json.Append(",\"fps\":");
-  json.AppendDecimal(format.rate, CK_kFixedRateOne, 5);
-  json.Append(",\"timebase\":");
-  json.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
-  json.Append(",\"mode\":\"");
-  json.Append(ModeName(format));
-  json.Append("\",\"framesPerFoot\":");
-  json.AppendInt(format.info.framesPerFoot);
-  json.Append(",\"frame\":");
-  json.AppendTimeJson(format.frame);
-  json.Append(",\"startTime\":");
-  json.AppendTimeJson(format.info.startTime);
-  json.Append(",\"startFrame\":");
-  json.AppendInt(format.info.startFrame);
-  json.Append(",\"type\":\"");
-  json.Append(format.type == CK_TimeFormat_Duration ? "duration" : "position");
-  json.Append("\"}");
+  JsonObject(json)
+      .Int("rate", format.rate)
+      .Decimal("fps", format.rate, CK_kFixedRateOne, 5)
+      .Int("timebase", CK_GetTimeFormatInfoFrameMax(&format.info, format.rate))
+      .String("mode", ModeName(format))
+      .Int("framesPerFoot", format.info.framesPerFoot)
+      .Time("frame", format.frame)
+      .Time("startTime", format.info.startTime)
+      .Int("startFrame", format.info.startFrame)
+      .String("type",
+              format.type == CK_TimeFormat_Duration ? "duration" : "position")
+      .End();
   return json.Take();
 }
 

@@ -30,15 +30,10 @@ class Reporter {
     err_.Append(status.message);
     err_.Line();
     if (json_) {
-      out_.Append("{\"input\":");
-      out_.AppendJsonString(item);
-      if (lineNumber != 0) {
-        out_.Append(",\"line\":");
-        out_.AppendInt(static_cast<int64_t>(lineNumber));
-      }
-      out_.Append(",\"error\":");
-      out_.AppendJsonString(status.message);
-      out_.Append('}');
+      JsonObject object(out_);
+      object.String("input", item);
+      if (lineNumber != 0) object.Int("line", static_cast<int64_t>(lineNumber));
+      object.String("error", status.message).End();
     }
     out_.Line();
   }
