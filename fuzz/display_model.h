@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "CK.h"
-#include "exact.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 

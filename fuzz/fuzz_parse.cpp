@@ -17,8 +17,8 @@
 #include "CK.h"
 #include "check.h"
 #include "display_model.h"
-#include "exact.h"
 #include "input.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "CK.h"
 #include "check.h"
-#include "exact.h"
 #include "input.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {

@@ -8,15 +8,19 @@
 #include <cstdint>
 
 #include "CK.h"
-#include "display_test_util.h"
+#include "support/exact.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::Clock;
+using ck_test::ComponentsTime;
 using ck_test::FeetFrames;
 using ck_test::FrameMode;
 using ck_test::kRate24;
 using ck_test::kRate30;
+using ck_test::SameTime;
 using ck_test::Timecode;
 using ck_test::ToComponents;
 
@@ -29,19 +33,6 @@ CK_TimeComponents Frames(int32_t frames) { return FeetFrames(99, frames); }
 CK_Time Frames2997(int32_t n) { return CK_Time{100 * n, 2997}; }
 CK_Time Frames5994(int32_t n) { return CK_Time{50 * n, 2997}; }
 CK_Time Seconds(int32_t s) { return CK_Time{s, 1}; }
-
-// a and b are the same time (by value, whatever their scales).
-bool SameTime(const CK_Time& a, const CK_Time& b) {
-  return a.scale != 0 && b.scale != 0 &&
-         int64_t{a.value} * b.scale == int64_t{b.value} * a.scale;
-}
-
-CK_Time ToTime(const CK_TimeComponents& c, const CK_TimeFormatInfo& info,
-               CK_TimeFormatType type, long rate) {
-  CK_Time time{7, 7};
-  CK_ComponentsToTime(&c, &info, type, rate, &time);
-  return time;
-}
 
 struct ToComponentsCase {
   CK_Time time;
@@ -217,7 +208,7 @@ struct ToTimeCase {
 void ExpectTimes(const CK_TimeFormatInfo& info, long rate,
                  std::initializer_list<ToTimeCase> cases) {
   for (const ToTimeCase& c : cases) {
-    const CK_Time time = ToTime(c.components, info, c.type, rate);
+    const CK_Time time = ComponentsTime(c.components, info, c.type, rate);
     EXPECT_PRED2(SameTime, time, c.expected) << c.components;
   }
 }

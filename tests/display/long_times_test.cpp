@@ -10,7 +10,8 @@
 #include <string>
 
 #include "CK.h"
-#include "display_test_util.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 

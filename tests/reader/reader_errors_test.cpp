@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -78,7 +78,7 @@ TEST(ReaderErrors, MalformedFeetFramesAndFrameNumbers) {
           {"1+", CK_ErrParseMalformed},
           {"1+--8", CK_ErrParseMalformed},
       },
-      FeetFrames(16), kRate24);
+      FrameMode(16), kRate24);
   ExpectCodes(
       {
           {"00:24", CK_ErrParseMalformed},
@@ -104,7 +104,7 @@ TEST(ReaderErrors, FieldOutOfRange) {
   ExpectCodes({{"00:00:00:25", CK_ErrParseFieldRange}}, Timecode(25), kRate25);
   ExpectCodes(
       {{"0001+16", CK_ErrParseFieldRange}, {"-001+-16", CK_ErrParseFieldRange}},
-      FeetFrames(16), kRate24);
+      FrameMode(16), kRate24);
 }
 
 TEST(ReaderErrors, LabelsDropFrameSkips) {
@@ -151,7 +151,7 @@ TEST(ReaderErrors, NumbersTooLarge) {
       Timecode(30), kRate30);
   ExpectCodes({{"2147483648+00", CK_ErrParseTooLarge},
                {"-2147483649+00", CK_ErrParseTooLarge}},
-              FeetFrames(16), kRate24);
+              FrameMode(16), kRate24);
 }
 
 // Random bytes, biased toward the bytes time texts are made of, each in a
@@ -164,7 +164,7 @@ TEST(ReaderErrors, AnyBytesAreSafeInput) {
   // A fixed seed: a failure names inputs that come back on every run.
   std::mt19937 random(20240601);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   const CK_TimeFormatInfo formats[] = {Timecode(30), Timecode(60),
-                                       FeetFrames(16), FrameNumbers()};
+                                       FrameMode(16), FrameNumbers()};
   const long rates[] = {CK_kFixedRate2997, CK_kFixedRate5994, kRate24, kRate24};
   const std::set<int32_t> known = {0,
                                    CK_ErrParseEmpty,

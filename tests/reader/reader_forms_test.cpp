@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -131,7 +131,7 @@ TEST(ReaderForms, FeetAndFramesWithTheDisplaysNegativeForms) {
           {" 0001+08 ", 1, 8},
           {"134217727+15", 134217727, 15},  // 2147483647 frames
       },
-      FeetFrames(16));
+      FrameMode(16));
 }
 
 TEST(ReaderForms, FrameNumbers) {

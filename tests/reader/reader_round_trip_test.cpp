@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -121,7 +121,7 @@ TEST(ReaderRoundTrip, NegativeTimesAndFrameModes) {
        2997},
       {"-59.94 drop-frame", Timecode(60), CK_kFixedRate5994, -80000, 0, 50,
        2997},
-      {"feet+frames", FeetFrames(16, 5), kRate24, -50000, 50000, 1, 24},
+      {"feet+frames", FrameMode(16, 5), kRate24, -50000, 50000, 1, 24},
       {"frame numbers", FrameNumbers(-3), kRate24, -50000, 50000, 1, 24},
       {"frame numbers 29.97", FrameNumbers(), CK_kFixedRate2997, -50000, 50000,
        100, 2997},

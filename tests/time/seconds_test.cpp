@@ -8,15 +8,16 @@
 #include <limits>
 
 #include "CK.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 #include "time/ntsc.h"
-#include "time_test_util.h"
 
 namespace {
 
 using ck_test::Fakes;
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -93,7 +94,7 @@ class FrameRateTest : public ck_test::FakeServicesTest {
  protected:
   void SetUp() override {
     FakeServicesTest::SetUp();
-    Fakes().reduceRatio = ck_time_test::ExactReduce;
+    Fakes().reduceRatio = ck_test::ExactReduce;
   }
 
   // The duration handed to FR_ReduceRatio for rate.
@@ -154,7 +155,7 @@ TEST_F(FrameRateTest, DurationIsReducedInPlace) {
 }
 
 TEST_F(FrameRateTest, ReductionCodeIsTheResult) {
-  Fakes().reduceRatio = ck_time_test::Fails(42);
+  Fakes().reduceRatio = ck_test::Fails(42);
   CK_Time duration{};
   EXPECT_EQ(CK_FrameRate2Duration(1638400, &duration), 42);
   EXPECT_THAT(duration, IsTime(65536, 1638400));

@@ -13,12 +13,12 @@
 
 #include "BS.h"
 #include "CK.h"
-#include "time_test_util.h"
+#include "support/records.h"
 
 namespace {
 
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
