@@ -21,11 +21,16 @@ namespace ck::time_internal {
 // 16.16 fixed point: the number that stands for one frame per second.
 inline constexpr long kOneFramePerSecond = CK_kFixedRateOne;
 
+// The greatest common divisor of a positive duration's two fields.
+constexpr uint32_t CommonFactor(const CK_Time& t) {
+  return std::gcd(static_cast<uint32_t>(t.value), t.scale);
+}
+
 // A positive duration in lowest terms.
 constexpr CK_Time Reduced(const CK_Time& t) {
-  const uint32_t g = std::gcd(static_cast<uint32_t>(t.value), t.scale);
-  return CK_Time{static_cast<int32_t>(static_cast<uint32_t>(t.value) / g),
-                 t.scale / g};
+  return CK_Time{
+      static_cast<int32_t>(static_cast<uint32_t>(t.value) / CommonFactor(t)),
+      t.scale / CommonFactor(t)};
 }
 
 struct NtscRate {
