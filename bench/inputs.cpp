@@ -153,11 +153,13 @@ std::optional<Conversion> MakeConversion(Random& rng) {
 
 std::optional<long> FrameRate(Random& rng) {
   // 23.976, 24, 25, 29.97, 30, 50, 59.94, 60 and 120 in 16.16.
-  constexpr std::array<long, 9> kCommon = {1571291, 1572864, 1638400,
-                                           1964114, 1966080, 3276800,
-                                           3928228, 3932160, 7864320};
+  constexpr long kOne = CK_kFixedRateOne;
+  constexpr std::array<long, 9> kCommon = {
+      CK_kFixedRate23976, 24 * kOne, 25 * kOne,
+      CK_kFixedRate2997,  30 * kOne, 50 * kOne,
+      CK_kFixedRate5994,  60 * kOne, 120 * kOne};
   if (rng.Coin()) return kCommon[rng.Below(kCommon.size())];
-  return static_cast<long>(rng.Between(65536, int64_t{240} * 65536));
+  return static_cast<long>(rng.Between(kOne, int64_t{240} * kOne));
 }
 
 CK_Time FrameDuration(Random& rng) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "CK.h"
-#include "exact.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 
@@ -17,7 +17,7 @@ namespace ck_fuzz {
 inline long ModelFps(const CK_TimeFormatInfo& info, long rate) {
   i128 fps = info.timebase;
   if (info.timebaseFromRate != 0 && rate != 0) {
-    fps = FloorDiv(i128{rate} + 32768, 65536);
+    fps = FloorDiv(i128{rate} + CK_kFixedRateOne / 2, CK_kFixedRateOne);
   }
   if (fps < 1) return 1;
   if (fps > 100) return 100;
@@ -27,10 +27,6 @@ inline long ModelFps(const CK_TimeFormatInfo& info, long rate) {
 inline bool Near(long rate, long centre, long window) {
   return rate >= centre - window && rate <= centre + window;
 }
-
-constexpr long kRate2997 = 1964114;
-constexpr long kRate5994 = 3928228;
-constexpr long kRate23976 = 1571291;
 
 struct Examination {
   bool timecode = false;
@@ -44,24 +40,24 @@ struct Examination {
 inline Examination ModelExamine(const CK_TimeFormatInfo& info, long rate) {
   Examination e;
   if (info.useTimecode == 0 && rate != 0) {
-    if (Near(rate, kRate2997, 4)) {
+    if (Near(rate, CK_kFixedRate2997, 4)) {
       e.duration = CK_Time{100, 2997};
-    } else if (Near(rate, kRate5994, 4)) {
+    } else if (Near(rate, CK_kFixedRate5994, 4)) {
       e.duration = CK_Time{50, 2997};
-    } else if (Near(rate, kRate23976, 4)) {
+    } else if (Near(rate, CK_kFixedRate23976, 4)) {
       e.duration = CK_Time{125, 2997};
     } else {
       // The rate's low 32 bits are the scale; a scale of 0 has no duration
       // (the examination throws).
       const auto scale = static_cast<uint32_t>(rate);
-      if (scale != 0) e.duration = ToTime(Make(65536, i128{scale}));
+      if (scale != 0) e.duration = ToTime(Make(CK_kFixedRateOne, i128{scale}));
     }
     return e;
   }
   const long fps = ModelFps(info, rate);
-  const bool ntsc =
-      rate != 0 && (Near(rate, kRate2997, 1) || Near(rate, kRate5994, 1) ||
-                    Near(rate, kRate23976, 1));
+  const bool ntsc = rate != 0 && (Near(rate, CK_kFixedRate2997, 1) ||
+                                  Near(rate, CK_kFixedRate5994, 1) ||
+                                  Near(rate, CK_kFixedRate23976, 1));
   e.timecode = true;
   if (fps == 30 && ntsc) {
     e.duration = CK_Time{100, 2997};
@@ -69,7 +65,7 @@ inline Examination ModelExamine(const CK_TimeFormatInfo& info, long rate) {
   } else if (fps == 60 && ntsc) {
     e.duration = CK_Time{50, 2997};
     (info.nonDrop != 0 ? e.ntscNonDrop : e.dropFrame) = true;
-  } else if (fps == 24 && rate != 0 && Near(rate, kRate23976, 1)) {
+  } else if (fps == 24 && rate != 0 && Near(rate, CK_kFixedRate23976, 1)) {
     e.duration = CK_Time{125, 2997};
     e.ntscNonDrop = true;
   } else {

@@ -20,9 +20,9 @@
 #include "CK.h"
 #include "check.h"
 #include "display_model.h"
-#include "exact.h"
 #include "input.h"
 #include "model.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {

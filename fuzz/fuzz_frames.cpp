@@ -13,9 +13,9 @@
 
 #include "CK.h"
 #include "check.h"
-#include "exact.h"
 #include "input.h"
 #include "model.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {

@@ -17,8 +17,8 @@
 #include "CK.h"
 #include "check.h"
 #include "display_model.h"
-#include "exact.h"
 #include "input.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {
@@ -40,7 +40,7 @@ bool IsParseCode(int32_t code) {
 }
 
 void CheckMessage(int32_t code) {
-  const char* text = CK_ParseErrorText(code);
+  const char* text = CK_ErrorText(code);
   CK_FUZZ_CHECK(text != nullptr && text[0] != '\0');
   CK_FUZZ_CHECK(std::strlen(text) < 200);
 }
@@ -55,7 +55,7 @@ struct Mode {
   unsigned char timecode = 0, dropFrame = 0, ntscNonDrop = 0;
 };
 
-Mode Examine(const CK_TimeFormatInfo& info, long rate) {
+Mode ExamineTimeInfo(const CK_TimeFormatInfo& info, long rate) {
   Mode m;
   CK_ExamineTimeInfo(&info, rate, &m.timecode, &m.dropFrame, &m.ntscNonDrop,
                      nullptr);
@@ -92,7 +92,7 @@ std::optional<CK_TimeComponents> CheckReadText(const char* text, size_t length,
     return std::nullopt;
   }
 
-  const Mode mode = Examine(info, rate);
+  const Mode mode = ExamineTimeInfo(info, rate);
   if (mode.timecode != 0) {
     const long fps = ModelFps(info, rate);
     CK_FUZZ_CHECK(c.negative <= 1 && c.feet == 0);
@@ -154,7 +154,7 @@ void CheckDisplayedTextReadsBack(const CK_Time& time,
   const int32_t rc =
       CK_ParseTimeComponents(text, std::strlen(text), &info, rate, &read);
   CK_FUZZ_CHECK(rc == 0);
-  const Mode mode = Examine(info, rate);
+  const Mode mode = ExamineTimeInfo(info, rate);
   if (mode.timecode != 0) {
     CK_FUZZ_CHECK(read.negative == shown.negative &&
                   read.hours == shown.hours && read.minutes == shown.minutes &&

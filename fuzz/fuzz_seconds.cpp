@@ -6,8 +6,8 @@
 
 #include "CK.h"
 #include "check.h"
-#include "exact.h"
 #include "input.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 namespace {
@@ -101,15 +101,16 @@ void CheckFrameRate(long rate, const CK_Time& junk) {
     long centre;
     CK_Time duration;
   };
-  static constexpr Window kNtsc[] = {
-      {1964114, {100, 2997}}, {3928228, {50, 2997}}, {1571291, {125, 2997}}};
+  static constexpr Window kNtsc[] = {{CK_kFixedRate2997, {100, 2997}},
+                                     {CK_kFixedRate5994, {50, 2997}},
+                                     {CK_kFixedRate23976, {125, 2997}}};
   for (const Window& w : kNtsc) {
     if (rate >= w.centre - 4 && rate <= w.centre + 4) {
       CK_FUZZ_CHECK(Same(d, w.duration));
       return;
     }
   }
-  CK_FUZZ_CHECK(Same(d, ToTime(Make(65536, rate))));
+  CK_FUZZ_CHECK(Same(d, ToTime(Make(CK_kFixedRateOne, rate))));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "CK.h"
 #include "check.h"
-#include "exact.h"
+#include "reference.h"
 
 namespace ck_fuzz {
 

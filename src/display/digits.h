@@ -1,7 +1,9 @@
 // Internal: decimal digits written as printf's %ld conversions write them.
 //
 // The display texts are short runs of small numbers, and formatted printing
-// spends most of its time parsing the format. These writers produce the same
+// spends most of its time parsing the format (BM_Printf_FourFieldTimecode,
+// one snprintf of a timecode, against BM_Display_FormatDropFrame2997, the
+// whole display call). These writers produce the same
 // characters directly: digits come two at a time from a table of the pairs
 // "00" to "99", and the padding rules are the two the texts use, a
 // precision (at least so many digits, the sign extra) and a zero-padded

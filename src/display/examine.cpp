@@ -22,30 +22,15 @@ namespace {
 using time_internal::FindNtscRate;
 using time_internal::InNtscWindow;
 using time_internal::kNtsc23976;
-using time_internal::kNtscFrameWindow;
 using time_internal::kNtscRates;
 using time_internal::kNtscTimecodeWindow;
 using time_internal::NtscRate;
 
-// Exactly 1/29.97, 1/59.94 and 1/23.976 second in lowest terms: the frame a
-// 30, 60 or 24 frames-per-second timecode counts at an NTSC rate.
-constexpr CK_Time kTimecodeFrame2997{100, 2997};
-constexpr CK_Time kTimecodeFrame5994{50, 2997};
-constexpr CK_Time kTimecodeFrame23976{125, 2997};
-
-// One frame at the media's rate, before reduction. A rate that is no NTSC
-// rate gives 65536 over the rate's low 32 bits taken as the unsigned scale
-// (rates beyond 32 bits and negative rates wrap; a scale of 0 fails the
-// reduction).
-FR_Ratio FrameModeDuration(long frameRate) {
-  const NtscRate* ntsc = FindNtscRate(frameRate, kNtscFrameWindow);
-  if (ntsc != nullptr) return time_internal::ToRatio(ntsc->frameDuration);
-  return FR_Ratio{static_cast<int32_t>(kOneFramePerSecond),
-                  static_cast<uint32_t>(frameRate)};
-}
-
+// One frame at the media's rate (time/ntsc.h), reduced by the ratio
+// services; a rate whose low 32 bits are 0 fails the reduction.
 int32_t ReduceFrameModeDuration(long frameRate, CK_Time* frameDuration) {
-  FR_Ratio duration = FrameModeDuration(frameRate);
+  FR_Ratio duration =
+      time_internal::ToRatio(time_internal::FrameDurationAtRate(frameRate));
   const int32_t rc = FR_ReduceRatio(&duration, &duration, 0);
   if (rc == 0) *frameDuration = time_internal::ToTime(duration);
   return rc;
@@ -69,14 +54,14 @@ TimecodeLabels ChooseTimecodeLabels(long fps, long frameRate) {
 // The frame such a timecode counts. Chosen as a value of its own rather
 // than carried in a record beside the flags: the compiler built that record
 // field by field on the stack and read it back whole, a load the processor
-// cannot forward from the stores, which stalled every display call.
+// cannot forward from the stores, which stalled every display call
+// (BM_Display_TimeToComponents, BM_Display_FormatDropFrame2997).
 CK_Time TimecodeFrameDuration(long fps, TimecodeLabels labels) {
-  if (labels == TimecodeLabels::kPlain) {
-    return CK_Time{1, static_cast<uint32_t>(fps)};
-  }
-  if (fps == 30) return kTimecodeFrame2997;
-  if (fps == 60) return kTimecodeFrame5994;
-  return kTimecodeFrame23976;
+  const NtscRate* ntsc = labels == TimecodeLabels::kPlain
+                             ? nullptr
+                             : time_internal::FindNtscTimecode(fps);
+  if (ntsc == nullptr) return CK_Time{1, static_cast<uint32_t>(fps)};
+  return ntsc->reducedFrameDuration;
 }
 
 DisplayMode TimecodeMode(const CK_TimeFormatInfo& info, TimecodeLabels labels) {
@@ -98,8 +83,8 @@ DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
   return TimecodeMode(info, ChooseTimecodeLabels(fps, frameRate));
 }
 
-int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
-                DisplayMode* mode, CK_Time* frameDuration) {
+int32_t ExamineModeAndFrame(const CK_TimeFormatInfo& info, long frameRate,
+                            DisplayMode* mode, CK_Time* frameDuration) {
   if (IsFrameMode(info, frameRate)) {
     const int32_t rc = ReduceFrameModeDuration(frameRate, frameDuration);
     if (rc == 0) *mode = DisplayMode{};
@@ -127,7 +112,8 @@ void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
     mode = ck::display_internal::ExamineMode(*info, frameRate);
   } else {
     ck::display_internal::ThrowIfFailed(
-        ck::display_internal::Examine(*info, frameRate, &mode, frameDuration));
+        ck::display_internal::ExamineModeAndFrame(*info, frameRate, &mode,
+                                                  frameDuration));
   }
   *isTimecode = mode.timecode ? 1 : 0;
   *isDropFrame = mode.dropFrame ? 1 : 0;

@@ -13,7 +13,7 @@ namespace ck::display_internal {
 // whole 32-bit word so that the compiler builds and returns it in a
 // register: as a 3-byte record it went through the stack byte by byte and
 // was read back as one word, a load the processor cannot forward from
-// those stores.
+// those stores (BM_Display_TimeToComponents shows the difference).
 struct alignas(4) DisplayMode {
   bool timecode = false;
   bool dropFrame = false;
@@ -28,8 +28,8 @@ DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate);
 // duration of one counted frame into *frameDuration. Returns 0, or in frame
 // mode the ratio services' code when reducing the frame duration fails;
 // neither output is then written.
-int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
-                DisplayMode* mode, CK_Time* frameDuration);
+int32_t ExamineModeAndFrame(const CK_TimeFormatInfo& info, long frameRate,
+                            DisplayMode* mode, CK_Time* frameDuration);
 
 // Any value other than CK_TimeFormat_Duration stands for a position.
 constexpr bool IsDuration(CK_TimeFormatType formatType) {

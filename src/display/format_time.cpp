@@ -16,39 +16,50 @@
 namespace ck::display_internal {
 namespace {
 
-size_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
-                  CK_TimeFormatType formatType, long frameRate,
-                  bool twoDigitHours, char* buffer, size_t bufferSize) {
+// Writes the text into buffer (at most bufferSize characters, the zero
+// included) and its full length into *length. Returns 0, or the code of
+// the step of BreakTime that failed; buffer is then not written.
+int32_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
+                   CK_TimeFormatType formatType, long frameRate,
+                   bool twoDigitHours, char* buffer, size_t bufferSize,
+                   size_t* length) {
   CK_TimeComponents components{};
   DisplayMode mode{};
-  ThrowIfFailed(
-      BreakTime(time, info, formatType, frameRate, &mode, &components));
+  const int32_t rc =
+      BreakTime(time, info, formatType, frameRate, &mode, &components);
+  if (rc != 0) return rc;
   char text[kTextCapacity];
-  const size_t length =
+  *length =
       ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);
   if (bufferSize != 0) {
-    const size_t kept = std::min(length, bufferSize - 1);
+    const size_t kept = std::min(*length, bufferSize - 1);
     std::memcpy(buffer, text, kept);
     buffer[kept] = '\0';
   }
-  return length;
+  return 0;
 }
 
 }  // namespace
 }  // namespace ck::display_internal
 
+// Both throw only here, at the exported edge: the core returns the code.
 int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
                          CK_TimeFormatType formatType, long frameRate,
                          bool twoDigitHours, char* buffer, size_t bufferSize) {
-  return static_cast<int>(ck::display_internal::FormatTime(
-      *time, *info, formatType, frameRate, twoDigitHours, buffer, bufferSize));
+  size_t length = 0;
+  ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(
+      *time, *info, formatType, frameRate, twoDigitHours, buffer, bufferSize,
+      &length));
+  return static_cast<int>(length);
 }
 
 int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
                          CK_TimeFormatType formatType, long frameRate,
                          bool twoDigitHours, char* buffer) {
   constexpr auto kBufferSize = static_cast<size_t>(CK_kTimeTextMax);
-  const size_t length = ck::display_internal::FormatTime(
-      *time, *info, formatType, frameRate, twoDigitHours, buffer, kBufferSize);
+  size_t length = 0;
+  ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(
+      *time, *info, formatType, frameRate, twoDigitHours, buffer, kBufferSize,
+      &length));
   return static_cast<int>(std::min(length, kBufferSize - 1));
 }

@@ -77,16 +77,17 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
                          const CK_TimeFormatInfo& info,
                          CK_TimeFormatType formatType, long frameRate,
                          CK_Time* time) {
-  const CK_Time startTime = info.startTime;
   CK_Time frameDuration{};
   DisplayMode mode{};
-  const int32_t rc = Examine(info, frameRate, &mode, &frameDuration);
+  const int32_t rc =
+      ExamineModeAndFrame(info, frameRate, &mode, &frameDuration);
   if (rc != 0) return rc;
   const int64_t frames =
       mode.timecode ? TimecodeFrameNumber(components, info, frameRate, mode)
                     : FrameModeFrameNumber(components, info, formatType);
   const FR_Ratio product = FramesToTime(frameDuration, frames);
-  *time = time_internal::ToTime(SubtractStartTime(product, startTime));
+  // Written last, after every read of info: time may be &info.startTime.
+  *time = time_internal::ToTime(SubtractStartTime(product, info.startTime));
   return 0;
 }
 

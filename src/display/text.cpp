@@ -7,7 +7,8 @@
 namespace ck::display_internal {
 namespace {
 
-size_t Finish(const char* text, char* end) {
+// Terminates the text that runs from text to end, and returns its length.
+size_t EndText(const char* text, char* end) {
   *end = '\0';
   return static_cast<size_t>(end - text);
 }
@@ -17,11 +18,11 @@ size_t Finish(const char* text, char* end) {
 size_t FeetFramesText(const CK_TimeComponents& components, char* text) {
   char* p = WriteZeroPadded(text, components.feet, 4);
   *p++ = '+';
-  return Finish(text, WriteZeroPadded(p, components.frames, 2));
+  return EndText(text, WriteZeroPadded(p, components.frames, 2));
 }
 
 size_t FrameNumberText(const CK_TimeComponents& components, char* text) {
-  return Finish(text, WriteZeroPadded(text, components.frames, 5));
+  return EndText(text, WriteZeroPadded(text, components.frames, 5));
 }
 
 size_t TimecodeText(const CK_TimeComponents& components, char separator,
@@ -34,7 +35,7 @@ size_t TimecodeText(const CK_TimeComponents& components, char separator,
   *p++ = separator;
   p = WriteWithPrecision(p, components.seconds, 2);
   *p++ = separator;
-  return Finish(text, WriteWithPrecision(p, components.frames, 2));
+  return EndText(text, WriteWithPrecision(p, components.frames, 2));
 }
 
 size_t ComponentsText(const CK_TimeComponents& components,

@@ -23,9 +23,9 @@ size_t FeetFramesText(const CK_TimeComponents& components, char* text);
 // "%05ld" of frames.
 size_t FrameNumberText(const CK_TimeComponents& components, char* text);
 
-// "%s%1.2ld%c%1.2ld%c%1.2ld%c%1.2ld%s" (or "%s%1.1ld%c..." without
-// twoDigitHours) of the sign text ("-" when negative is set), hours,
-// minutes, seconds and frames, separated by separator, and "".
+// "%s%1.2ld%c%1.2ld%c%1.2ld%c%1.2ld" (hours "%1.1ld" without
+// twoDigitHours) of the sign text ("-" when negative is set, else ""),
+// hours, minutes, seconds and frames, separated by separator.
 size_t TimecodeText(const CK_TimeComponents& components, char separator,
                     bool twoDigitHours, char* text);
 

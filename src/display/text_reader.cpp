@@ -26,25 +26,30 @@ using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
 using ck::display_internal::TextShape;
 
-constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+// The largest value a 32-bit component holds.
+constexpr int64_t kMaxComponent = std::numeric_limits<int32_t>::max();
+
+// The most labels a timecode text may name: its frame count must fit a
+// 32-bit component too.
+constexpr int64_t kMaxTimecodeLabels = kMaxComponent;
 
 // Whether a magnitude, negated when negative is set, fits a 32-bit
 // component: up to 2147483647, or 2147483648 for -2147483648, which the
 // display writes for a frame number of -2^31.
 bool FitsComponent(int64_t magnitude, bool negative) {
-  return magnitude <= (negative ? kMaxCount + 1 : kMaxCount);
+  return magnitude <= (negative ? kMaxComponent + 1 : kMaxComponent);
 }
 
 // How the description shows times at the frame rate, and the timecode's
-// frames per second.
-struct Mode {
+// frames per second: what the readers need to know of the format.
+struct ReaderMode {
   DisplayMode display;
   long fps;
 };
 
-Mode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
-  return Mode{ck::display_internal::ExamineMode(info, frameRate),
-              ck::display_internal::Timebase(info, frameRate)};
+ReaderMode ReaderModeOf(const CK_TimeFormatInfo& info, long frameRate) {
+  return ReaderMode{ck::display_internal::ExamineMode(info, frameRate),
+                    ck::display_internal::Timebase(info, frameRate)};
 }
 
 // Drop-frame timecode (SMPTE ST 12-1) has no label for the first frames of
@@ -62,7 +67,7 @@ bool HasSeparator(const TextShape& shape, char separator) {
 }
 
 // [sign] [[[HH sep] MM sep] SS sep] FF, fields read from the right.
-int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
+int32_t ReadTimecode(const TextShape& shape, const ReaderMode& mode,
                      CK_TimeComponents* components) {
   if (shape.lastFieldNegative || HasSeparator(shape, '+')) {
     return CK_ErrParseMalformed;
@@ -80,7 +85,7 @@ int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
 
   // At most 2^31 * 3600 * 100 plus smaller terms: well inside 64 bits.
   const int64_t labels = ((hours * 60 + minutes) * 60 + seconds) * fps + frames;
-  if (labels > kMaxCount) return CK_ErrParseTooLarge;
+  if (labels > kMaxTimecodeLabels) return CK_ErrParseTooLarge;
   if (minutes >= 60 || seconds >= 60 || frames >= fps) {
     return CK_ErrParseFieldRange;
   }
@@ -161,7 +166,7 @@ int32_t ReadComponents(const char* text, size_t length,
     case ShapeResult::kMalformed:
       return CK_ErrParseMalformed;
   }
-  const Mode mode = ExamineMode(*info, frameRate);
+  const ReaderMode mode = ReaderModeOf(*info, frameRate);
   if (mode.display.timecode) return ReadTimecode(shape, mode, components);
   if (info->framesPerFoot != 0) {
     return ReadFeetFrames(shape, info->framesPerFoot, components);

@@ -20,21 +20,22 @@ bool IsSeparator(unsigned char c) {
   return c == ':' || c == ';' || c == '.' || c == ',' || c == '+';
 }
 
-// The bytes of the text without the white space around it.
-struct Span {
+// A run of the text's bytes, [begin, end).
+struct ByteRange {
   const unsigned char* begin;
   const unsigned char* end;
 };
 
-Span Trim(const unsigned char* begin, const unsigned char* end) {
+// The bytes of the text without the white space around it.
+ByteRange Trim(const unsigned char* begin, const unsigned char* end) {
   while (begin != end && IsSpace(*begin)) ++begin;
   while (end != begin && IsSpace(*(end - 1))) --end;
-  return Span{begin, end};
+  return ByteRange{begin, end};
 }
 
 // Reads a run of one or more digits at *at into *value, capped just past
 // kMaxFieldValue. Returns false when *at holds no digit.
-bool ReadField(Span* at, uint32_t* value, bool* tooLarge) {
+bool ReadField(ByteRange* at, uint32_t* value, bool* tooLarge) {
   if (at->begin == at->end || !IsDigit(*at->begin)) return false;
   constexpr uint64_t kCap = uint64_t{kMaxFieldValue} + 1;
   uint64_t v = 0;
@@ -54,7 +55,7 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
   *shape = TextShape{};
   if (text == nullptr) return ShapeResult::kEmpty;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  Span at = Trim(bytes, bytes + length);
+  ByteRange at = Trim(bytes, bytes + length);
   if (at.begin == at.end) return ShapeResult::kEmpty;
 
   if (*at.begin == '-' || *at.begin == '+') {

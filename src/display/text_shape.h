@@ -42,8 +42,10 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // only when that separator is '+'. A field of any number of digits is read
 // without overflow: its value stops at kMaxFieldValue + 1 and tooLarge is
 // set. Returns kEmpty for a null text or one of nothing but white space,
-// kMalformed for any other text that does not have the shape; *shape is
-// then unspecified.
+// kMalformed for any other text that does not have the shape. *shape is
+// cleared first and filled as the scan goes, so after kEmpty it is empty
+// and after kMalformed it holds the fields read before the fault; the
+// readers use it only after kOk.
 ShapeResult ReadShape(const char* text, size_t length, TextShape* shape);
 
 }  // namespace ck::display_internal

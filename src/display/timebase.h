@@ -3,12 +3,13 @@
 #define CK_SRC_DISPLAY_TIMEBASE_H
 
 #include "CK.h"
+#include "time/ntsc.h"
 
 namespace ck::display_internal {
 
 inline constexpr long kMinFps = 1;
 inline constexpr long kMaxFps = 100;
-inline constexpr long kOneFramePerSecond = 65536;  // 1.0 in 16.16
+using time_internal::kOneFramePerSecond;
 
 // A 16.16 rate rounded to whole frames per second, halves up:
 // floor((rate + 32768) / 65536). Rates whose rounding would leave

@@ -62,7 +62,7 @@ int32_t CountFrames(const CK_Time& time, const CK_Time& frameDuration,
 // The label of frame `count` in a timecode of fps frames per second: the
 // count itself, or with the drop-frame rule's skipped labels added. Each
 // rule is applied as a constant, so that its divisions compile to
-// multiplications.
+// multiplications (BM_Display_FormatDropFrame2997).
 int64_t Labels(int64_t count, int64_t fps, bool dropFrame) {
   constexpr const DropFrameRule& kAt30 = kDropFrameRules[0];
   constexpr const DropFrameRule& kAt60 = kDropFrameRules[1];
@@ -79,7 +79,8 @@ constexpr int64_t kMaxFrameModeCount = int64_t{1} << 31;
 
 // Splits a label index into hours (wrapped at 24), minutes, seconds and
 // frames. Word is uint32_t where the labels fit 32 bits, whose divisions
-// take fewer cycles than 64-bit ones, else uint64_t.
+// take fewer cycles than 64-bit ones, else uint64_t
+// (BM_Display_FormatTimecode25, BM_Display_TimeToComponents).
 template <typename Word>
 void SplitLabels(Word labels, Word fps, CK_TimeComponents* components) {
   const Word totalSeconds = labels / fps;
@@ -142,7 +143,7 @@ int32_t BreakTime(const CK_Time& time, const CK_TimeFormatInfo& info,
                   CK_TimeFormatType formatType, long frameRate,
                   DisplayMode* mode, CK_TimeComponents* components) {
   CK_Time frameDuration{};
-  int32_t rc = Examine(info, frameRate, mode, &frameDuration);
+  int32_t rc = ExamineModeAndFrame(info, frameRate, mode, &frameDuration);
   if (rc != 0) return rc;
   CK_Time shown{};
   rc = AddStartTime(time, info, &shown);

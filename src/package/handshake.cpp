@@ -31,9 +31,6 @@ constexpr int32_t kBaseRevision = 61;
 constexpr int32_t kTextRevision = 3;
 constexpr int32_t kRatioRevision = 18;
 
-// The report kind of a version mismatch.
-constexpr int32_t kMismatchReportKind = 16;
-
 // Filled in with the package's name and header version, then the name again
 // and the caller's version.
 constexpr char kMismatchFormat[] =
@@ -62,7 +59,7 @@ void ReportMismatch(void* reportContext, long callerVersion) {
   static_cast<void>(std::snprintf(
       BSp_G_buffer, BSp_kBufferSize, kMismatchFormat, kPackageName,
       long{CK_HEADER_VERSION}, kPackageName, callerVersion));
-  BSp_ReportError(reportContext, kMismatchReportKind);
+  BSp_ReportError(reportContext, BS_kReportKindError);
 }
 
 }  // namespace

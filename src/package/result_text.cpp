@@ -75,6 +75,9 @@ const char* ResultText(int32_t code) {
 
 }  // namespace
 
+extern "C" const char* CK_ErrorText(int32_t code) { return ResultText(code); }
+
+// The name the text readers introduced, kept for the hosts that call it.
 const char* CK_ParseErrorText(int32_t code) { return ResultText(code); }
 
 extern "C" const char* CK_TimecodeErrorText(int32_t code) {

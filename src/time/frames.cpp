@@ -22,7 +22,8 @@ namespace {
 using ck::time_internal::ToRatio;
 using ck::time_internal::ValueMagnitude;
 
-// The record with its value's sign removed where 32 bits allow it.
+// The record with its value's sign removed where 32 bits allow it: every
+// value but -2147483648, which stays as it is (see above).
 FR_Ratio WithoutSign(const CK_Time& t) {
   FR_Ratio r = ToRatio(t);
   if (r.num < 0 && r.num != INT32_MIN) r.num = -r.num;
@@ -55,14 +56,15 @@ extern "C" {
 
 int32_t CK_CountFramesFloat(const CK_Time* time, const CK_Time* frameDuration,
                             bool roundUp, double* count) {
-  const FR_Ratio magnitude = WithoutSign(*time);
-  const FR_Ratio duration = WithoutSign(*frameDuration);
-  const int32_t rc = CountThroughRatios(magnitude, duration, roundUp, count);
+  const FR_Ratio timeWithoutSign = WithoutSign(*time);
+  const FR_Ratio durationWithoutSign = WithoutSign(*frameDuration);
+  const int32_t rc =
+      CountThroughRatios(timeWithoutSign, durationWithoutSign, roundUp, count);
   if (rc != FR_ErrOverflow) return rc;
 
   uint64_t frames = 0;
-  if (!ck::time_internal::WideFrameCount(magnitude, duration, roundUp,
-                                         &frames)) {
+  if (!ck::time_internal::WideFrameCount(timeWithoutSign, durationWithoutSign,
+                                         roundUp, &frames)) {
     return rc;
   }
   *count = static_cast<double>(frames);

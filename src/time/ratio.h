@@ -2,8 +2,9 @@
 //
 // CK_Time and FR_Ratio have one layout (value/num, scale/den). The package
 // hands the services copies of the caller's records rather than casting one
-// record type to the other: the copies cost nothing after optimisation and
-// keep the code free of type punning. Outputs are copied back only after the
+// record type to the other: the copies compile to register moves (the
+// BM_Time_ benchmarks measure the functions with them) and keep the code
+// free of type punning. Outputs are copied back only after the
 // service returns, which is also what lets an output alias an input.
 #ifndef CK_SRC_TIME_RATIO_H
 #define CK_SRC_TIME_RATIO_H

@@ -22,12 +22,17 @@ namespace {
 using ck::time_internal::kInvalidTime;
 using ck::time_internal::ToTime;
 
-constexpr int32_t kDeferKind = 16;
+// The bracket holds back reports of errors (the ratio services report their
+// overflows as such).
+constexpr int32_t kDeferKind = BS_kReportKindError;
 
 // How the floating-point fallback reports a result the ratio fields cannot
-// hold.
-constexpr int32_t kVerificationModule = 0x3F000E;
-constexpr int32_t kVerificationLine = 734;
+// hold: as a failed verification, located by a module number and a line
+// number. These two are the numbers hosts know this one report by (734 is
+// not a line of this file); BS_ReportFailedVerification hands them on
+// without reading them.
+constexpr int32_t kRatioOverflowModule = 0x3F000E;
+constexpr int32_t kRatioOverflowLine = 734;
 constexpr const char* kRatioOverflowText = "ratio overflow.";
 
 // What the exact path leaves behind: its code, and the time converted to the
@@ -115,7 +120,7 @@ int32_t RoundInDoubles(const CK_Time& time, const CK_Time& quantum,
   }
   if (overflow) {
     static_cast<void>(BS_ReportFailedVerification(
-        kVerificationModule, kVerificationLine, 0, kRatioOverflowText));
+        kRatioOverflowModule, kRatioOverflowLine, 0, kRatioOverflowText));
     return CK_ErrOutOfRange;
   }
   *result = ToTime(ratio);

@@ -13,17 +13,6 @@ using ck::time_internal::kInvalidTime;
 using ck::time_internal::ToRatio;
 using ck::time_internal::ToTime;
 
-// 16.16 fixed point: the number that stands for one frame per second.
-constexpr int32_t kOneFramePerSecond = 65536;
-
-// The frame duration before reduction, for a rate in (0, UINT32_MAX].
-CK_Time FrameDuration(long frameRate) {
-  const ck::time_internal::NtscRate* ntsc = ck::time_internal::FindNtscRate(
-      frameRate, ck::time_internal::kNtscFrameWindow);
-  if (ntsc != nullptr) return ntsc->frameDuration;
-  return CK_Time{kOneFramePerSecond, static_cast<uint32_t>(frameRate)};
-}
-
 }  // namespace
 
 extern "C" {
@@ -41,8 +30,8 @@ int32_t CK_FpLong2Time(double seconds, CK_Time* time) {
   *time = ToTime(ratio);
   if (rc != 0) return rc;
   if (overflow) {
-    static_cast<void>(
-        BSp_ReportErrString(0, 8, "Time argument is out of range."));
+    static_cast<void>(BSp_ReportErrString(0, BS_kReportKindArgument,
+                                          "Time argument is out of range."));
     return CK_ErrOutOfRange;
   }
   return 0;
@@ -55,7 +44,7 @@ int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration) {
     *duration = kInvalidTime;
     return CK_ErrOutOfRange;
   }
-  FR_Ratio reduced = ToRatio(FrameDuration(frameRate));
+  FR_Ratio reduced = ToRatio(ck::time_internal::FrameDurationAtRate(frameRate));
   const int32_t rc = FR_ReduceRatio(&reduced, &reduced, 0);
   *duration = ToTime(reduced);
   return rc;

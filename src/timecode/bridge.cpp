@@ -26,7 +26,8 @@ int32_t FormatFromInfo(const CK_TimeFormatInfo& info, int32_t frameRate,
   // Timecode mode reduces nothing and calls no service: it cannot fail.
   CK_Time frame{};
   display_internal::DisplayMode mode{};
-  if (display_internal::Examine(info, frameRate, &mode, &frame) != 0) {
+  if (display_internal::ExamineModeAndFrame(info, frameRate, &mode, &frame) !=
+      0) {
     return CK_ErrNotTimecode;  // not reached: only frame mode fails
   }
   CK_Rate rate{};

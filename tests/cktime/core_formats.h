@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "format.h"
 #include "rate.h"
+#include "support/exact.h"
 
 namespace cktime {
 
@@ -25,10 +25,7 @@ inline Format FormatAt(const std::string& rate,
 }
 
 // a/b == c/d, both valid.
-inline bool SameTime(const CK_Time& a, const CK_Time& b) {
-  return a.scale != 0 && b.scale != 0 &&
-         int64_t{a.value} * b.scale == int64_t{b.value} * a.scale;
-}
+using ck_test::SameTime;
 
 }  // namespace cktime
 

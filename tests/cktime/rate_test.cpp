@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CK.h"
 #include "rate.h"
 
 namespace cktime {
@@ -16,17 +17,17 @@ struct RateCase {
 
 TEST(Rate, NtscRatesInEveryWritingGiveTheLibrarysValues) {
   const RateCase cases[] = {
-      {"29.97", kRate2997, DropChoice::kUnset},
-      {"30000/1001", kRate2997, DropChoice::kUnset},
-      {"29.970", kRate2997, DropChoice::kUnset},
-      {"29.97df", kRate2997, DropChoice::kDropFrame},
-      {"29.97NDF", kRate2997, DropChoice::kNonDrop},
-      {"59.94", kRate5994, DropChoice::kUnset},
-      {"60000/1001", kRate5994, DropChoice::kUnset},
-      {"59.94ndf", kRate5994, DropChoice::kNonDrop},
-      {"23.976", kRate23976, DropChoice::kUnset},
-      {"23.98", kRate23976, DropChoice::kUnset},
-      {"24000/1001", kRate23976, DropChoice::kUnset},
+      {"29.97", CK_kFixedRate2997, DropChoice::kUnset},
+      {"30000/1001", CK_kFixedRate2997, DropChoice::kUnset},
+      {"29.970", CK_kFixedRate2997, DropChoice::kUnset},
+      {"29.97df", CK_kFixedRate2997, DropChoice::kDropFrame},
+      {"29.97NDF", CK_kFixedRate2997, DropChoice::kNonDrop},
+      {"59.94", CK_kFixedRate5994, DropChoice::kUnset},
+      {"60000/1001", CK_kFixedRate5994, DropChoice::kUnset},
+      {"59.94ndf", CK_kFixedRate5994, DropChoice::kNonDrop},
+      {"23.976", CK_kFixedRate23976, DropChoice::kUnset},
+      {"23.98", CK_kFixedRate23976, DropChoice::kUnset},
+      {"24000/1001", CK_kFixedRate23976, DropChoice::kUnset},
   };
   for (const RateCase& c : cases) {
     Rate rate;
@@ -42,12 +43,12 @@ TEST(Rate, NtscRatesInEveryWritingGiveTheLibrarysValues) {
 TEST(Rate, TheFractionIsNotRoundedIntoThe30FpsTrap) {
   Rate rate;
   ASSERT_TRUE(ParseRate("30000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, 1964114);
+  EXPECT_EQ(rate.fixed, CK_kFixedRate2997);
   EXPECT_NE(rate.fixed, 1964116);
   ASSERT_TRUE(ParseRate("60000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, 3928228);
+  EXPECT_EQ(rate.fixed, CK_kFixedRate5994);
   ASSERT_TRUE(ParseRate("24000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, 1571291);
+  EXPECT_EQ(rate.fixed, CK_kFixedRate23976);
 }
 
 TEST(Rate, OtherRatesRoundToNearest16Dot16) {

@@ -8,18 +8,19 @@
 #include <cstdint>
 
 #include "CK.h"
-#include "display_test_util.h"
+#include "support/exact.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::Clock;
+using ck_test::ComponentsTime;
 using ck_test::FeetFrames;
 using ck_test::FrameMode;
-using ck_test::kRate23976;
 using ck_test::kRate24;
-using ck_test::kRate2997;
 using ck_test::kRate30;
-using ck_test::kRate5994;
+using ck_test::SameTime;
 using ck_test::Timecode;
 using ck_test::ToComponents;
 
@@ -32,19 +33,6 @@ CK_TimeComponents Frames(int32_t frames) { return FeetFrames(99, frames); }
 CK_Time Frames2997(int32_t n) { return CK_Time{100 * n, 2997}; }
 CK_Time Frames5994(int32_t n) { return CK_Time{50 * n, 2997}; }
 CK_Time Seconds(int32_t s) { return CK_Time{s, 1}; }
-
-// a and b are the same time (by value, whatever their scales).
-bool SameTime(const CK_Time& a, const CK_Time& b) {
-  return a.scale != 0 && b.scale != 0 &&
-         int64_t{a.value} * b.scale == int64_t{b.value} * a.scale;
-}
-
-CK_Time ToTime(const CK_TimeComponents& c, const CK_TimeFormatInfo& info,
-               CK_TimeFormatType type, long rate) {
-  CK_Time time{7, 7};
-  CK_ComponentsToTime(&c, &info, type, rate, &time);
-  return time;
-}
 
 struct ToComponentsCase {
   CK_Time time;
@@ -61,7 +49,7 @@ void ExpectComponents(const CK_TimeFormatInfo& info, long rate,
 }
 
 TEST(TimeToComponents, DropFrame2997WholeSecondsAndTheirSigns) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Seconds(0), kPosition, Clock(0, 0, 0, 0)},
                        {Seconds(0), kDuration, Clock(0, 0, 0, 0)},
@@ -81,7 +69,7 @@ TEST(TimeToComponents, DropFrame2997WholeSecondsAndTheirSigns) {
 }
 
 TEST(TimeToComponents, DropFrame2997FirstMinute) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(1799), kPosition, Clock(0, 0, 59, 29)},
                        {Frames2997(1800), kPosition, Clock(0, 1, 0, 2)},
@@ -91,7 +79,7 @@ TEST(TimeToComponents, DropFrame2997FirstMinute) {
 }
 
 TEST(TimeToComponents, DropFrame2997TenthMinute) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(17981), kPosition, Clock(0, 9, 59, 29)},
                        {Frames2997(17982), kPosition, Clock(0, 10, 0, 0)},
@@ -101,7 +89,7 @@ TEST(TimeToComponents, DropFrame2997TenthMinute) {
 }
 
 TEST(TimeToComponents, DropFrame2997Hour) {
-  ExpectComponents(Timecode(30), kRate2997,
+  ExpectComponents(Timecode(30), CK_kFixedRate2997,
                    {
                        {Frames2997(107891), kPosition, Clock(0, 59, 59, 29)},
                        {Frames2997(107892), kPosition, Clock(1, 0, 0, 0)},
@@ -111,7 +99,7 @@ TEST(TimeToComponents, DropFrame2997Hour) {
 }
 
 TEST(TimeToComponents, DropFrame5994Boundaries) {
-  ExpectComponents(Timecode(60), kRate5994,
+  ExpectComponents(Timecode(60), CK_kFixedRate5994,
                    {
                        // First minute.
                        {Frames5994(3599), kPosition, Clock(0, 0, 59, 59)},
@@ -127,12 +115,12 @@ TEST(TimeToComponents, DropFrame5994Boundaries) {
 }
 
 TEST(TimeToComponents, NonDropAtNtscRatesKeepsEveryLabel) {
-  ExpectComponents(Timecode(30, true), kRate2997,
+  ExpectComponents(Timecode(30, true), CK_kFixedRate2997,
                    {
                        {Frames2997(1800), kPosition, Clock(0, 1, 0, 0)},
                        {Seconds(3600), kPosition, Clock(0, 59, 56, 12)},
                    });
-  ExpectComponents(Timecode(60, true), kRate5994,
+  ExpectComponents(Timecode(60, true), CK_kFixedRate5994,
                    {
                        {Frames5994(3600), kPosition, Clock(0, 1, 0, 0)},
                        {Seconds(3600), kPosition, Clock(0, 59, 56, 24)},
@@ -140,7 +128,7 @@ TEST(TimeToComponents, NonDropAtNtscRatesKeepsEveryLabel) {
 }
 
 TEST(TimeToComponents, NtscRateUnderATwentyFourTimebaseCounts23976) {
-  ExpectComponents(Timecode(24), kRate23976,
+  ExpectComponents(Timecode(24), CK_kFixedRate23976,
                    {
                        {Seconds(1), kPosition, Clock(0, 0, 0, 23)},
                        {Seconds(1), kDuration, Clock(0, 0, 1, 0)},
@@ -220,13 +208,13 @@ struct ToTimeCase {
 void ExpectTimes(const CK_TimeFormatInfo& info, long rate,
                  std::initializer_list<ToTimeCase> cases) {
   for (const ToTimeCase& c : cases) {
-    const CK_Time time = ToTime(c.components, info, c.type, rate);
+    const CK_Time time = ComponentsTime(c.components, info, c.type, rate);
     EXPECT_PRED2(SameTime, time, c.expected) << c.components;
   }
 }
 
 TEST(ComponentsToTime, DropFrame2997LabelsGiveExactTimes) {
-  ExpectTimes(Timecode(30), kRate2997,
+  ExpectTimes(Timecode(30), CK_kFixedRate2997,
               {
                   {Clock(0, 10, 0, 0), kPosition, Seconds(600)},
                   {Clock(1, 0, 0, 0), kPosition, Seconds(3600)},
@@ -242,7 +230,7 @@ TEST(ComponentsToTime, DropFrame2997LabelsGiveExactTimes) {
 }
 
 TEST(ComponentsToTime, DropFrame5994LabelsGiveExactTimes) {
-  ExpectTimes(Timecode(60), kRate5994,
+  ExpectTimes(Timecode(60), CK_kFixedRate5994,
               {
                   {Clock(0, 1, 0, 4), kPosition, CK_Time{20000, 333}},
                   {Clock(1, 0, 0, 0), kPosition, Seconds(3600)},
@@ -291,11 +279,11 @@ void ExpectDayRoundTrip(int32_t timebase, long rate, int32_t framesPerDay,
 }
 
 TEST(ComponentsToTime, InverseOfEveryFrameOfADayAt2997DropFrame) {
-  ExpectDayRoundTrip(30, kRate2997, 2589408, Frames2997);
+  ExpectDayRoundTrip(30, CK_kFixedRate2997, 2589408, Frames2997);
 }
 
 TEST(ComponentsToTime, InverseOfEveryFrameOfADayAt5994DropFrame) {
-  ExpectDayRoundTrip(60, kRate5994, 5178816, Frames5994);
+  ExpectDayRoundTrip(60, CK_kFixedRate5994, 5178816, Frames5994);
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 #include <climits>
 
 #include "CK.h"
-#include "display_test_util.h"
-#include "exact_ratios.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::Fakes;
-using ck_test::kRate23976;
-using ck_test::kRate2997;
-using ck_test::kRate5994;
 using ck_test::SameFields;
 using ck_test::ThrownCode;
 using ::testing::ElementsAre;
@@ -26,7 +24,7 @@ struct Examined {
   CK_Time duration{-1, 7};
 };
 
-Examined Examine(const CK_TimeFormatInfo& info, long rate) {
+Examined ExamineTimeInfo(const CK_TimeFormatInfo& info, long rate) {
   Examined e;
   CK_ExamineTimeInfo(&info, rate, &e.timecode, &e.dropFrame, &e.ntscNonDrop,
                      &e.duration);
@@ -54,60 +52,60 @@ TEST_F(ExamineTimeInfoTest, TimecodeModeFlagsAndDurationAtEachWindowEdge) {
     CK_Time duration;
   } cases[] = {
       // 30 fps: any NTSC rate within 1 unit counts 29.97 frames.
-      {30, false, false, kRate2997, kDrop, {100, 2997}},
-      {30, true, false, kRate2997, kNonDrop, {100, 2997}},
-      {30, false, false, kRate2997 - 1, kDrop, {100, 2997}},
-      {30, false, false, kRate2997 + 1, kDrop, {100, 2997}},
-      {30, false, false, kRate2997 - 2, kNone, {1, 30}},
-      {30, false, false, kRate2997 + 2, kNone, {1, 30}},
-      {30, false, false, kRate23976, kDrop, {100, 2997}},
-      {30, false, false, kRate5994, kDrop, {100, 2997}},
+      {30, false, false, CK_kFixedRate2997, kDrop, {100, 2997}},
+      {30, true, false, CK_kFixedRate2997, kNonDrop, {100, 2997}},
+      {30, false, false, CK_kFixedRate2997 - 1, kDrop, {100, 2997}},
+      {30, false, false, CK_kFixedRate2997 + 1, kDrop, {100, 2997}},
+      {30, false, false, CK_kFixedRate2997 - 2, kNone, {1, 30}},
+      {30, false, false, CK_kFixedRate2997 + 2, kNone, {1, 30}},
+      {30, false, false, CK_kFixedRate23976, kDrop, {100, 2997}},
+      {30, false, false, CK_kFixedRate5994, kDrop, {100, 2997}},
       {30, false, false, 1966080, kNone, {1, 30}},
       // 60 fps.
-      {60, false, false, kRate2997, kDrop, {50, 2997}},
-      {60, false, false, kRate5994, kDrop, {50, 2997}},
-      {60, true, false, kRate5994, kNonDrop, {50, 2997}},
-      {60, false, false, kRate5994 - 1, kDrop, {50, 2997}},
-      {60, false, false, kRate5994 + 1, kDrop, {50, 2997}},
-      {60, false, false, kRate5994 + 2, kNone, {1, 60}},
+      {60, false, false, CK_kFixedRate2997, kDrop, {50, 2997}},
+      {60, false, false, CK_kFixedRate5994, kDrop, {50, 2997}},
+      {60, true, false, CK_kFixedRate5994, kNonDrop, {50, 2997}},
+      {60, false, false, CK_kFixedRate5994 - 1, kDrop, {50, 2997}},
+      {60, false, false, CK_kFixedRate5994 + 1, kDrop, {50, 2997}},
+      {60, false, false, CK_kFixedRate5994 + 2, kNone, {1, 60}},
       // 24 fps: only 23.976 counts, and never drops labels.
-      {24, false, false, kRate23976, kNonDrop, {125, 2997}},
-      {24, true, false, kRate23976, kNonDrop, {125, 2997}},
-      {24, false, false, kRate23976 - 1, kNonDrop, {125, 2997}},
-      {24, false, false, kRate23976 + 1, kNonDrop, {125, 2997}},
-      {24, false, false, kRate23976 + 2, kNone, {1, 24}},
-      {24, false, false, kRate23976 - 2, kNone, {1, 24}},
-      {24, false, false, kRate2997, kNone, {1, 24}},
-      {24, false, false, kRate5994, kNone, {1, 24}},
+      {24, false, false, CK_kFixedRate23976, kNonDrop, {125, 2997}},
+      {24, true, false, CK_kFixedRate23976, kNonDrop, {125, 2997}},
+      {24, false, false, CK_kFixedRate23976 - 1, kNonDrop, {125, 2997}},
+      {24, false, false, CK_kFixedRate23976 + 1, kNonDrop, {125, 2997}},
+      {24, false, false, CK_kFixedRate23976 + 2, kNone, {1, 24}},
+      {24, false, false, CK_kFixedRate23976 - 2, kNone, {1, 24}},
+      {24, false, false, CK_kFixedRate2997, kNone, {1, 24}},
+      {24, false, false, CK_kFixedRate5994, kNone, {1, 24}},
       // Other timebases ignore NTSC rates.
-      {25, false, false, kRate2997, kNone, {1, 25}},
-      {48, false, false, kRate23976, kNone, {1, 48}},
-      {50, false, false, kRate5994, kNone, {1, 50}},
+      {25, false, false, CK_kFixedRate2997, kNone, {1, 25}},
+      {48, false, false, CK_kFixedRate23976, kNone, {1, 48}},
+      {50, false, false, CK_kFixedRate5994, kNone, {1, 50}},
       // The clamp.
-      {0, false, false, kRate2997, kNone, {1, 1}},
-      {-5, false, false, kRate2997, kNone, {1, 1}},
-      {1, false, false, kRate2997, kNone, {1, 1}},
-      {100, false, false, kRate2997, kNone, {1, 100}},
-      {101, false, false, kRate2997, kNone, {1, 100}},
-      {1000, false, false, kRate2997, kNone, {1, 100}},
+      {0, false, false, CK_kFixedRate2997, kNone, {1, 1}},
+      {-5, false, false, CK_kFixedRate2997, kNone, {1, 1}},
+      {1, false, false, CK_kFixedRate2997, kNone, {1, 1}},
+      {100, false, false, CK_kFixedRate2997, kNone, {1, 100}},
+      {101, false, false, CK_kFixedRate2997, kNone, {1, 100}},
+      {1000, false, false, CK_kFixedRate2997, kNone, {1, 100}},
       // The timecode's fps from the rate.
-      {7, false, true, kRate2997, kDrop, {100, 2997}},
-      {7, false, true, kRate5994, kDrop, {50, 2997}},
-      {7, false, true, kRate23976, kNonDrop, {125, 2997}},
+      {7, false, true, CK_kFixedRate2997, kDrop, {100, 2997}},
+      {7, false, true, CK_kFixedRate5994, kDrop, {50, 2997}},
+      {7, false, true, CK_kFixedRate23976, kNonDrop, {125, 2997}},
       {7, false, true, 1638400, kNone, {1, 25}},
       {7, false, true, 98304, kNone, {1, 2}},
       // Extreme rates are never NTSC.
       {30, false, false, LONG_MAX, kNone, {1, 30}},
       {30, false, false, LONG_MIN, kNone, {1, 30}},
-      {30, false, false, (1L << 32) + kRate2997, kNone, {1, 30}},
+      {30, false, false, (1L << 32) + CK_kFixedRate2997, kNone, {1, 30}},
       {7, false, true, LONG_MAX, kNone, {1, 100}},
       {7, false, true, LONG_MIN, kNone, {1, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "timebase " << c.timebase << " rate "
                                     << c.rate << " nonDrop " << c.nonDrop);
-    const Examined e =
-        Examine(TimecodeInfo(c.timebase, c.nonDrop, c.fromRate), c.rate);
+    const Examined e = ExamineTimeInfo(
+        TimecodeInfo(c.timebase, c.nonDrop, c.fromRate), c.rate);
     EXPECT_EQ(e.timecode, 1);
     EXPECT_EQ(e.dropFrame, c.flag == kDrop ? 1 : 0);
     EXPECT_EQ(e.ntscNonDrop, c.flag == kNonDrop ? 1 : 0);
@@ -117,7 +115,7 @@ TEST_F(ExamineTimeInfoTest, TimecodeModeFlagsAndDurationAtEachWindowEdge) {
 }
 
 TEST_F(ExamineTimeInfoTest, RateOfZeroIsTimecodeWhateverUseTimecodeSays) {
-  const Examined e = Examine(TimecodeInfo(30, false, true, false), 0);
+  const Examined e = ExamineTimeInfo(TimecodeInfo(30, false, true, false), 0);
   EXPECT_EQ(e.timecode, 1);
   EXPECT_EQ(e.dropFrame, 0);
   EXPECT_EQ(e.ntscNonDrop, 0);
@@ -133,19 +131,19 @@ TEST_F(ExamineTimeInfoTest, FrameModeReducesOneFrameOfTheRate) {
   } cases[] = {
       {1638400, "65536/1638400", {1, 25}},
       {1572864, "65536/1572864", {1, 24}},
-      {kRate2997, "100/2997", {100, 2997}},
-      {kRate2997 - 4, "100/2997", {100, 2997}},
-      {kRate2997 + 4, "100/2997", {100, 2997}},
-      {kRate2997 + 2, "100/2997", {100, 2997}},
-      {kRate2997 - 5, "65536/1964109", {65536, 1964109}},
-      {kRate2997 + 5, "65536/1964119", {65536, 1964119}},
-      {kRate5994, "100/5994", {50, 2997}},
-      {kRate5994 - 4, "100/5994", {50, 2997}},
-      {kRate5994 + 4, "100/5994", {50, 2997}},
-      {kRate23976, "1000/23976", {125, 2997}},
-      {kRate23976 - 4, "1000/23976", {125, 2997}},
-      {kRate23976 + 4, "1000/23976", {125, 2997}},
-      {kRate23976 - 5, "65536/1571286", {32768, 785643}},
+      {CK_kFixedRate2997, "100/2997", {100, 2997}},
+      {CK_kFixedRate2997 - 4, "100/2997", {100, 2997}},
+      {CK_kFixedRate2997 + 4, "100/2997", {100, 2997}},
+      {CK_kFixedRate2997 + 2, "100/2997", {100, 2997}},
+      {CK_kFixedRate2997 - 5, "65536/1964109", {65536, 1964109}},
+      {CK_kFixedRate2997 + 5, "65536/1964119", {65536, 1964119}},
+      {CK_kFixedRate5994, "100/5994", {50, 2997}},
+      {CK_kFixedRate5994 - 4, "100/5994", {50, 2997}},
+      {CK_kFixedRate5994 + 4, "100/5994", {50, 2997}},
+      {CK_kFixedRate23976, "1000/23976", {125, 2997}},
+      {CK_kFixedRate23976 - 4, "1000/23976", {125, 2997}},
+      {CK_kFixedRate23976 + 4, "1000/23976", {125, 2997}},
+      {CK_kFixedRate23976 - 5, "65536/1571286", {32768, 785643}},
       {1966080, "65536/1966080", {1, 30}},
       // Beyond 32 bits and negative: the rate's low 32 bits are the scale.
       {(1L << 32) + 1638400, "65536/1638400", {1, 25}},
@@ -154,7 +152,7 @@ TEST_F(ExamineTimeInfoTest, FrameModeReducesOneFrameOfTheRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "rate " << c.rate);
     Fakes().calls.clear();
-    const Examined e = Examine(ck_test::FrameMode(16), c.rate);
+    const Examined e = ExamineTimeInfo(ck_test::FrameMode(16), c.rate);
     EXPECT_EQ(e.timecode, 0);
     EXPECT_EQ(e.dropFrame, 0);
     EXPECT_EQ(e.ntscNonDrop, 0);
@@ -208,7 +206,7 @@ TEST_F(ExamineTimeInfoTest, FrameModeWithoutDurationNeitherCallsNorThrows) {
 TEST_F(ExamineTimeInfoTest, TimecodeModeWritesFlagsWithoutDuration) {
   Examined e;
   const CK_TimeFormatInfo info = TimecodeInfo(30, false, false);
-  CK_ExamineTimeInfo(&info, kRate2997, &e.timecode, &e.dropFrame,
+  CK_ExamineTimeInfo(&info, CK_kFixedRate2997, &e.timecode, &e.dropFrame,
                      &e.ntscNonDrop, nullptr);
   EXPECT_EQ(e.timecode, 1);
   EXPECT_EQ(e.dropFrame, 1);

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "CK.h"
-#include "display_test_util.h"
-#include "exact_ratios.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 

@@ -7,13 +7,17 @@
 #include <cstdint>
 
 #include "CK.h"
-#include "display_test_util.h"
-#include "exact_ratios.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
+using ck_test::Clock;
+using ck_test::ComponentsTime;
 using ck_test::Fakes;
+using ck_test::FeetFrames;
 using ck_test::FrameMode;
 using ck_test::SameFields;
 using ck_test::ThrownCode;
@@ -21,31 +25,6 @@ using ck_test::Timecode;
 using ::testing::ElementsAre;
 
 constexpr CK_Time kInvalid{INT32_MIN, 0};
-
-CK_TimeComponents Clock(bool negative, int32_t h, int32_t m, int32_t s,
-                        int32_t f) {
-  CK_TimeComponents c{};
-  c.negative = negative ? 1 : 0;
-  c.hours = h;
-  c.minutes = m;
-  c.seconds = s;
-  c.frames = f;
-  return c;
-}
-
-CK_TimeComponents FeetFrames(int32_t feet, int32_t frames) {
-  CK_TimeComponents c{};
-  c.feet = feet;
-  c.frames = frames;
-  return c;
-}
-
-CK_Time ToTime(const CK_TimeComponents& c, const CK_TimeFormatInfo& info,
-               CK_TimeFormatType type, long rate) {
-  CK_Time time{7, 7};
-  CK_ComponentsToTime(&c, &info, type, rate, &time);
-  return time;
-}
 
 class ComponentsToTimeTest : public ck_test::FakeServicesTest {
  protected:
@@ -59,8 +38,8 @@ TEST_F(ComponentsToTimeTest, MultipliesTheFrameDurationThenSubtractsStart) {
   CK_TimeFormatInfo info = Timecode(30);
   info.startTime = CK_Time{3600, 1};
   EXPECT_PRED2(SameFields,
-               ToTime(Clock(false, 0, 10, 0, 0), info, CK_TimeFormat_Position,
-                      ck_test::kRate2997),
+               ComponentsTime(Clock(0, 10, 0, 0), info, CK_TimeFormat_Position,
+                              CK_kFixedRate2997),
                (CK_Time{-3000, 1}));
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_MulRatio(100/2997, 17982/1, -1)",
                                          "FR_AddRatio(600/1, -3600/1, -1)"));
@@ -71,7 +50,7 @@ TEST_F(ComponentsToTimeTest, StartTimeOfValueZeroIsNotSubtracted) {
   info.startTime = CK_Time{0, 0};
   EXPECT_PRED2(
       SameFields,
-      ToTime(Clock(false, 0, 0, 1, 0), info, CK_TimeFormat_Position, 1966080),
+      ComponentsTime(Clock(0, 0, 1, 0), info, CK_TimeFormat_Position, 1966080),
       (CK_Time{1, 1}));
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_MulRatio(1/30, 30/1, -1)"));
 }
@@ -94,13 +73,13 @@ TEST_F(ComponentsToTimeTest, FrameTotalBeyondThirtyTwoBitsIsTheInvalidTime) {
     long rate;
     CK_Time expected;
   } cases[] = {
-      {Clock(false, kMax, kMax, kMax, kMax), Timecode(100), 0, kInvalid},
-      {Clock(true, kMin, kMin, kMin, kMin), Timecode(100), 0, kInvalid},
-      {Clock(false, kMax, 0, 0, 0), Timecode(30), ck_test::kRate2997, kInvalid},
-      {Clock(false, 0, 0, 0, kMax), Timecode(1), 0, {kMax, 1}},
-      {Clock(false, 0, 0, 1, kMax), Timecode(1), 0, kInvalid},
-      {Clock(true, 0, 0, 1, kMax), Timecode(1), 0, {kMin, 1}},
-      {Clock(true, 0, 0, 2, kMax), Timecode(1), 0, kInvalid},
+      {Clock(kMax, kMax, kMax, kMax), Timecode(100), 0, kInvalid},
+      {Clock(kMin, kMin, kMin, kMin, true), Timecode(100), 0, kInvalid},
+      {Clock(kMax, 0, 0, 0), Timecode(30), CK_kFixedRate2997, kInvalid},
+      {Clock(0, 0, 0, kMax), Timecode(1), 0, {kMax, 1}},
+      {Clock(0, 0, 1, kMax), Timecode(1), 0, kInvalid},
+      {Clock(0, 0, 1, kMax, true), Timecode(1), 0, {kMin, 1}},
+      {Clock(0, 0, 2, kMax, true), Timecode(1), 0, kInvalid},
       {FeetFrames(kMin, kMin), FrameMode(kMin), 65536, kInvalid},
       {FeetFrames(0, 0), FrameMode(1, kMin), 65536, kInvalid},
       {FeetFrames(kMin, -1), FrameMode(1, kMax), 65536, kInvalid},
@@ -110,9 +89,10 @@ TEST_F(ComponentsToTimeTest, FrameTotalBeyondThirtyTwoBitsIsTheInvalidTime) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.components);
     Fakes().calls.clear();
-    EXPECT_PRED2(SameFields,
-                 ToTime(c.components, c.info, CK_TimeFormat_Position, c.rate),
-                 c.expected);
+    EXPECT_PRED2(
+        SameFields,
+        ComponentsTime(c.components, c.info, CK_TimeFormat_Position, c.rate),
+        c.expected);
     EXPECT_EQ(CalledMultiply(), c.expected.scale != 0);
   }
 }
@@ -120,10 +100,10 @@ TEST_F(ComponentsToTimeTest, FrameTotalBeyondThirtyTwoBitsIsTheInvalidTime) {
 TEST_F(ComponentsToTimeTest, StartTimeIsSubtractedEvenFromTheInvalidTime) {
   CK_TimeFormatInfo info = Timecode(1);
   info.startTime = CK_Time{5, 1};
-  EXPECT_PRED2(
-      SameFields,
-      ToTime(Clock(false, INT32_MAX, 0, 0, 0), info, CK_TimeFormat_Position, 0),
-      kInvalid);
+  EXPECT_PRED2(SameFields,
+               ComponentsTime(Clock(INT32_MAX, 0, 0, 0), info,
+                              CK_TimeFormat_Position, 0),
+               kInvalid);
   EXPECT_THAT(Fakes().calls,
               ElementsAre("FR_AddRatio(-2147483648/0, -5/1, -1)"));
 }
@@ -134,19 +114,19 @@ TEST_F(ComponentsToTimeTest, FailedProductIsTheInvalidTime) {
     *out = FR_Ratio{1, 1};
     return int32_t{FR_ErrOverflow};
   };
-  EXPECT_PRED2(
-      SameFields,
-      ToTime(Clock(false, 0, 0, 1, 0), Timecode(30), CK_TimeFormat_Position, 0),
-      kInvalid);
+  EXPECT_PRED2(SameFields,
+               ComponentsTime(Clock(0, 0, 1, 0), Timecode(30),
+                              CK_TimeFormat_Position, 0),
+               kInvalid);
 }
 
 TEST_F(ComponentsToTimeTest, FailedSubtractionIsTheInvalidTime) {
   CK_TimeFormatInfo info = Timecode(1);
   info.startTime = CK_Time{-1, 1};
-  EXPECT_PRED2(
-      SameFields,
-      ToTime(Clock(false, 0, 0, 0, INT32_MAX), info, CK_TimeFormat_Position, 0),
-      kInvalid);
+  EXPECT_PRED2(SameFields,
+               ComponentsTime(Clock(0, 0, 0, INT32_MAX), info,
+                              CK_TimeFormat_Position, 0),
+               kInvalid);
 }
 
 TEST_F(ComponentsToTimeTest, FailedExaminationIsThrownAndTimeNotWritten) {
@@ -170,19 +150,20 @@ TEST_F(ComponentsToTimeTest, EveryOtherFormatTypeValueIsAPosition) {
   for (const int32_t value : {0, 2, -1, INT32_MIN, INT32_MAX}) {
     SCOPED_TRACE(value);
     EXPECT_PRED2(SameFields,
-                 ToTime(FeetFrames(0, 0), info,
-                        static_cast<CK_TimeFormatType>(value), 1572864),
+                 ComponentsTime(FeetFrames(0, 0), info,
+                                static_cast<CK_TimeFormatType>(value), 1572864),
                  (CK_Time{-1, 24}));
   }
-  EXPECT_PRED2(SameFields,
-               ToTime(FeetFrames(0, 0), info, CK_TimeFormat_Duration, 1572864),
-               (CK_Time{0, 1}));
+  EXPECT_PRED2(
+      SameFields,
+      ComponentsTime(FeetFrames(0, 0), info, CK_TimeFormat_Duration, 1572864),
+      (CK_Time{0, 1}));
 }
 
 TEST_F(ComponentsToTimeTest, ResultMayBeTheDescriptionsStartTime) {
   CK_TimeFormatInfo info = Timecode(30);
   info.startTime = CK_Time{1, 1};
-  const CK_TimeComponents c = Clock(false, 0, 0, 3, 0);
+  const CK_TimeComponents c = Clock(0, 0, 3, 0);
   CK_ComponentsToTime(&c, &info, CK_TimeFormat_Position, 1966080,
                       &info.startTime);
   EXPECT_PRED2(SameFields, info.startTime, (CK_Time{2, 1}));

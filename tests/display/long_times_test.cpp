@@ -10,17 +10,15 @@
 #include <string>
 
 #include "CK.h"
-#include "display_test_util.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::FrameMode;
-using ck_test::kRate23976;
 using ck_test::kRate24;
 using ck_test::kRate25;
-using ck_test::kRate2997;
 using ck_test::kRate30;
-using ck_test::kRate5994;
 using ck_test::ThrownCode;
 using ck_test::Timecode;
 
@@ -34,9 +32,9 @@ struct Rate {
   int dropPerMinute;  // 0: non-drop
 };
 
-constexpr Rate kDf2997{"29.97 DF", 30, kRate2997, 100, 2997, 2};
-constexpr Rate kDf5994{"59.94 DF", 60, kRate5994, 50, 2997, 4};
-constexpr Rate k23976{"23.976", 24, kRate23976, 125, 2997, 0};
+constexpr Rate kDf2997{"29.97 DF", 30, CK_kFixedRate2997, 100, 2997, 2};
+constexpr Rate kDf5994{"59.94 DF", 60, CK_kFixedRate5994, 50, 2997, 4};
+constexpr Rate k23976{"23.976", 24, CK_kFixedRate23976, 125, 2997, 0};
 constexpr Rate k24{"24", 24, kRate24, 1, 24, 0};
 constexpr Rate k25{"25", 25, kRate25, 1, 25, 0};
 constexpr Rate k30{"30", 30, kRate30, 1, 30, 0};
@@ -134,8 +132,8 @@ TEST(LongTimes, EveryFrameStartOfTheNtscGridShows) {
   for (int64_t k = 0; k * 1001 <= INT32_MAX; ++k) {
     const CK_Time t{static_cast<int32_t>(k * 1001), 30000};
     char text[CK_kTimeTextMax] = {};
-    CK_GeneralFormatTime(&t, &info, CK_TimeFormat_Position, kRate2997, true,
-                         text);
+    CK_GeneralFormatTime(&t, &info, CK_TimeFormat_Position, CK_kFixedRate2997,
+                         true, text);
     if (ExpectedLabel(ExactFrames(t, kDf2997), kDf2997) != text &&
         ++mismatches <= 5) {
       ADD_FAILURE() << "frame " << k << " shows " << text;

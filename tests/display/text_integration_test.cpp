@@ -11,16 +11,14 @@
 #include <string>
 
 #include "CK.h"
-#include "display_test_util.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::FrameMode;
-using ck_test::kRate23976;
 using ck_test::kRate24;
-using ck_test::kRate2997;
 using ck_test::kRate30;
-using ck_test::kRate5994;
 using ck_test::ThrownCode;
 using ck_test::Timecode;
 
@@ -50,7 +48,7 @@ void ExpectTexts(const CK_TimeFormatInfo& info, long rate,
 }
 
 TEST(GeneralFormatTime, DropFrameTimecodeUsesSemicolons) {
-  ExpectTexts(Timecode(30), kRate2997, kPosition, true,
+  ExpectTexts(Timecode(30), CK_kFixedRate2997, kPosition, true,
               {
                   {{0, 1}, "00;00;00;00"},
                   {{600, 1}, "00;10;00;00"},
@@ -58,22 +56,22 @@ TEST(GeneralFormatTime, DropFrameTimecodeUsesSemicolons) {
                   {{180000, 2997}, "00;01;00;02"},
                   {{-1, 1}, "-00;00;01;00"},
               });
-  ExpectTexts(Timecode(30), kRate2997, kPosition, false,
+  ExpectTexts(Timecode(30), CK_kFixedRate2997, kPosition, false,
               {{{0, 1}, "0;00;00;00"}, {{-1, 1}, "-0;00;01;00"}});
-  ExpectTexts(Timecode(60), kRate5994, kPosition, true,
+  ExpectTexts(Timecode(60), CK_kFixedRate5994, kPosition, true,
               {{{180000, 2997}, "00;01;00;04"}});
 }
 
 TEST(GeneralFormatTime, NonDropTimecodeUsesColons) {
-  ExpectTexts(Timecode(30, true), kRate2997, kPosition, true,
+  ExpectTexts(Timecode(30, true), CK_kFixedRate2997, kPosition, true,
               {{{3600, 1}, "00:59:56:12"}});
-  ExpectTexts(Timecode(60, true), kRate5994, kPosition, true,
+  ExpectTexts(Timecode(60, true), CK_kFixedRate5994, kPosition, true,
               {{{3600, 1}, "00:59:56:24"}});
-  ExpectTexts(Timecode(24), kRate23976, kPosition, true,
+  ExpectTexts(Timecode(24), CK_kFixedRate23976, kPosition, true,
               {{{1, 1}, "00:00:00:23"}});
-  ExpectTexts(Timecode(24), kRate23976, kDuration, true,
+  ExpectTexts(Timecode(24), CK_kFixedRate23976, kDuration, true,
               {{{1, 1}, "00:00:01:00"}});
-  ExpectTexts(Timecode(25), kRate2997, kPosition, true,
+  ExpectTexts(Timecode(25), CK_kFixedRate2997, kPosition, true,
               {{{1, 1}, "00:00:01:00"}});
 }
 
@@ -136,9 +134,18 @@ RandomCase Draw(std::mt19937_64& rng) {
   static const uint32_t kScales[] = {1,     24,    25,    30,    48,   60,
                                      100,   600,   1000,  2997,  5994, 24000,
                                      30000, 44100, 48000, 90000, 1001, 7};
-  static const long kRates[] = {
-      kRate2997, kRate5994, kRate23976,    kRate24,       1638400, kRate30,
-      3276800,   3932160,   kRate2997 + 1, kRate2997 + 4, 98304,   0};
+  static const long kRates[] = {CK_kFixedRate2997,
+                                CK_kFixedRate5994,
+                                CK_kFixedRate23976,
+                                kRate24,
+                                1638400,
+                                kRate30,
+                                3276800,
+                                3932160,
+                                CK_kFixedRate2997 + 1,
+                                CK_kFixedRate2997 + 4,
+                                98304,
+                                0};
   static const int32_t kTimebases[] = {24, 25, 30, 48, 50, 60, 1, 100, 120};
   static const int32_t kPerFoot[] = {0, 16, 40, 1, 64, INT32_MAX};
   auto pick = [&rng](const auto& values) {

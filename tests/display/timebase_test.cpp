@@ -25,7 +25,7 @@ TEST(TimebaseRule, TimebaseIsClampedToOneThroughHundred) {
                {1000, 100},    {INT32_MAX, 100}};
   for (const auto& c : cases) {
     const CK_TimeFormatInfo info = Info(c.timebase, false);
-    EXPECT_EQ(CK_GetTimeFormatInfoFrameMax(&info, 1964114), c.fps)
+    EXPECT_EQ(CK_GetTimeFormatInfoFrameMax(&info, CK_kFixedRate2997), c.fps)
         << "timebase " << c.timebase;
   }
 }
@@ -35,11 +35,25 @@ TEST(TimebaseRule, RateIsRoundedHalvesUpWhenTakenFromTheRate) {
     long rate;
     long fps;
   } cases[] = {
-      {1964114, 30},   {3928228, 60},  {1571291, 24},   {1638400, 25},
-      {98304, 2},      {98303, 1},     {32768, 1},      {32767, 1},
-      {1, 1},          {-65536, 1},    {-1, 1},         {6553599, 100},
-      {6520831, 99},   {6520832, 100}, {6553600, 100},  {2147483647, 100},
-      {LONG_MAX, 100}, {LONG_MIN, 1},  {1L << 32, 100},
+      {CK_kFixedRate2997, 30},
+      {CK_kFixedRate5994, 60},
+      {CK_kFixedRate23976, 24},
+      {1638400, 25},
+      {98304, 2},
+      {98303, 1},
+      {32768, 1},
+      {32767, 1},
+      {1, 1},
+      {-65536, 1},
+      {-1, 1},
+      {6553599, 100},
+      {6520831, 99},
+      {6520832, 100},
+      {6553600, 100},
+      {2147483647, 100},
+      {LONG_MAX, 100},
+      {LONG_MIN, 1},
+      {1L << 32, 100},
   };
   for (const auto& c : cases) {
     const CK_TimeFormatInfo info = Info(7, true);
@@ -56,7 +70,7 @@ TEST(TimebaseRule, RateOfZeroFallsBackToTimebase) {
 TEST(TimebaseRule, IgnoresUseTimecodeAndNtscRates) {
   CK_TimeFormatInfo info = Info(24, false);
   info.useTimecode = 0;
-  EXPECT_EQ(CK_GetTimeFormatInfoFrameMax(&info, 1964114), 24);
+  EXPECT_EQ(CK_GetTimeFormatInfoFrameMax(&info, CK_kFixedRate2997), 24);
 }
 
 }  // namespace

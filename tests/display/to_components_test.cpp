@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "CK.h"
-#include "display_test_util.h"
-#include "exact_ratios.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/formats.h"
+#include "support/records.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using ck_test::Clock;
 using ck_test::Fakes;
 using ck_test::FeetFrames;
 using ck_test::FrameMode;
-using ck_test::kRate2997;
 using ck_test::kUntouched;
 using ck_test::ThrownCode;
 using ck_test::Timecode;
@@ -147,7 +147,8 @@ TEST_F(TimeToComponentsTest, DropFrameLabelsOfTheLargestCountWrapHours) {
     int32_t timebase;
     long rate;
     int64_t framesPerBlock, skippedPerMinute;
-  } rates[] = {{30, kRate2997, 17982, 2}, {60, 3928228, 35964, 4}};
+  } rates[] = {{30, CK_kFixedRate2997, 17982, 2},
+               {60, CK_kFixedRate5994, 35964, 4}};
   for (const auto& r : rates) {
     // Labels by the usual closed form, independent of the package's table.
     const int64_t n = int64_t{1} << 31;

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "CK.h"
-#include "fake_services.h"
+#include "support/fake_services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FR.h"
-#include "ratio_matchers.h"
+#include "ratio_values.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "FR.h"
-#include "ratio_matchers.h"
+#include "ratio_values.h"
 
 namespace {
 

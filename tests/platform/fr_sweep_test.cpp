@@ -1,30 +1,18 @@
 // Exhaustive sweeps against an independent reference: every pair of small
 // ratios, and every pair of ratios built from values at the field limits,
-// computed in 128-bit integers with Euclid's gcd.
+// computed in 128-bit integers with Euclid's gcd (support/exact.h).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "FR.h"
-#include "ratio_matchers.h"
+#include "ratio_values.h"
+#include "support/exact.h"
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-
-Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
-
-Int128 EuclidGcd(Int128 a, Int128 b) {
-  a = Abs(a);
-  b = Abs(b);
-  while (b != 0) {
-    const Int128 t = a % b;
-    a = b;
-    b = t;
-  }
-  return a;
-}
+using ck_test::i128;
 
 // The reference result of an exact operation: num / den (den > 0) in
 // lowest terms, and whether the fields hold it.
@@ -33,49 +21,17 @@ struct Expected {
   FR_Ratio ratio;
 };
 
-Expected Reference(Int128 num, Int128 den) {
-  const Int128 g = EuclidGcd(num, den);
-  num /= g;
-  den /= g;
-  if (num < INT32_MIN || num > INT32_MAX || den > UINT32_MAX) {
-    return {FR_ErrOverflow, kUntouched};
-  }
-  return {0, {static_cast<int32_t>(num), static_cast<uint32_t>(den)}};
-}
-
-// Floor and ceiling of p / q for q > 0.
-Int128 FloorDiv(Int128 p, Int128 q) {
-  const Int128 t = p / q;
-  return (p % q != 0 && p < 0) ? t - 1 : t;
+Expected Reference(i128 num, i128 den) {
+  Expected expected{0, kUntouched};
+  expected.code = ck_test::StoreExact(num, den, &expected.ratio);
+  return expected;
 }
 
 // The rounded numerator of in at newDen, from the floor and the distance
 // to it, written independently of the service's magnitude-and-sign
 // method.
-Int128 RoundedReference(FR_Ratio in, uint32_t newDen, int mode) {
-  const Int128 p = Int128{in.num} * newDen;
-  const Int128 q = in.den;
-  const Int128 low = FloorDiv(p, q);
-  const Int128 twiceFrac = 2 * (p - low * q);  // 2 * frac * q
-  if (twiceFrac == 0) return low;
-  const Int128 high = low + 1;
-  const bool positive = p > 0;
-  switch (mode) {
-    case FR_Round_NearestAway:
-      if (twiceFrac == q) return positive ? high : low;
-      return twiceFrac < q ? low : high;
-    case FR_Round_TowardZero:
-      return positive ? low : high;
-    case FR_Round_AwayFromZero:
-      return positive ? high : low;
-    case FR_Round_Down:
-      return low;
-    case FR_Round_Up:
-      return high;
-    default:  // FR_Round_NearestEven
-      if (twiceFrac == q) return low % 2 == 0 ? low : high;
-      return twiceFrac < q ? low : high;
-  }
+i128 RoundedReference(FR_Ratio in, uint32_t newDen, int mode) {
+  return ck_test::RoundDiv(i128{in.num} * newDen, in.den, mode).value();
 }
 
 std::vector<FR_Ratio> SmallRatios() {
@@ -116,10 +72,10 @@ std::vector<FR_Ratio> SharedFactorRatios() {
 }
 
 void CheckPair(FR_Ratio a, FR_Ratio b) {
-  const Int128 an = a.num;
-  const Int128 ad = a.den;
-  const Int128 bn = b.num;
-  const Int128 bd = b.den;
+  const i128 an = a.num;
+  const i128 ad = a.den;
+  const i128 bn = b.num;
+  const i128 bd = b.den;
 
   const Expected sum = Reference(an * bd + bn * ad, ad * bd);
   FR_Ratio out = kUntouched;
@@ -131,8 +87,8 @@ void CheckPair(FR_Ratio a, FR_Ratio b) {
   ASSERT_EQ(FR_MulRatio(&a, &b, &out, FR_Exact), product.code);
   ASSERT_EQ(out, product.ratio);
 
-  const Int128 left = an * bd;
-  const Int128 right = bn * ad;
+  const i128 left = an * bd;
+  const i128 right = bn * ad;
   int32_t sign = 99;
   ASSERT_EQ(FR_CompareRatio(&a, &b, &sign), 0);
   ASSERT_EQ(sign, (left > right) - (left < right));
@@ -140,7 +96,7 @@ void CheckPair(FR_Ratio a, FR_Ratio b) {
 
 void CheckConversion(FR_Ratio in, uint32_t newDen) {
   for (int mode = 0; mode <= FR_Round_NearestEven; ++mode) {
-    const Int128 expected = RoundedReference(in, newDen, mode);
+    const i128 expected = RoundedReference(in, newDen, mode);
     const bool fits = expected >= INT32_MIN && expected <= INT32_MAX;
     FR_Ratio out = kUntouched;
     ASSERT_EQ(FR_ConvRatio(&in, newDen, &out, mode, nullptr),

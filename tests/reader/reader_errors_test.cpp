@@ -1,4 +1,4 @@
-// Every result code the reader gives, its message, and hostile input.
+// Every result code the reader gives, and hostile input.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -78,7 +78,7 @@ TEST(ReaderErrors, MalformedFeetFramesAndFrameNumbers) {
           {"1+", CK_ErrParseMalformed},
           {"1+--8", CK_ErrParseMalformed},
       },
-      FeetFrames(16), kRate24);
+      FrameMode(16), kRate24);
   ExpectCodes(
       {
           {"00:24", CK_ErrParseMalformed},
@@ -100,11 +100,11 @@ TEST(ReaderErrors, FieldOutOfRange) {
       },
       Timecode(30), kRate30);
   ExpectCodes({{"00:00:00:24", CK_ErrParseFieldRange}}, Timecode(24),
-              kRate23976);
+              CK_kFixedRate23976);
   ExpectCodes({{"00:00:00:25", CK_ErrParseFieldRange}}, Timecode(25), kRate25);
   ExpectCodes(
       {{"0001+16", CK_ErrParseFieldRange}, {"-001+-16", CK_ErrParseFieldRange}},
-      FeetFrames(16), kRate24);
+      FrameMode(16), kRate24);
 }
 
 TEST(ReaderErrors, LabelsDropFrameSkips) {
@@ -116,10 +116,10 @@ TEST(ReaderErrors, LabelsDropFrameSkips) {
           {"-00;09;00;01", CK_ErrParseNoSuchLabel},
           {"01;11;00;00", CK_ErrParseNoSuchLabel},
       },
-      Timecode(30), kRate2997);
+      Timecode(30), CK_kFixedRate2997);
   ExpectCodes({{"00;01;00;03", CK_ErrParseNoSuchLabel},
                {"00;59;00;00", CK_ErrParseNoSuchLabel}},
-              Timecode(60), kRate5994);
+              Timecode(60), CK_kFixedRate5994);
 }
 
 TEST(ReaderErrors, LabelsThatDropFrameKeeps) {
@@ -127,11 +127,11 @@ TEST(ReaderErrors, LabelsThatDropFrameKeeps) {
   for (const char* text : {"00;01;00;02", "00;10;00;00", "00;00;00;00",
                            "00;01;01;00", "01;00;00;00", "00;20;00;01"}) {
     CK_TimeComponents got{};
-    EXPECT_EQ(Parse(text, info, kRate2997, &got), 0) << text;
+    EXPECT_EQ(Parse(text, info, CK_kFixedRate2997, &got), 0) << text;
   }
   const CK_TimeFormatInfo info60 = Timecode(60);
   CK_TimeComponents got{};
-  EXPECT_EQ(Parse("00;01;00;04", info60, kRate5994, &got), 0);
+  EXPECT_EQ(Parse("00;01;00;04", info60, CK_kFixedRate5994, &got), 0);
 }
 
 TEST(ReaderErrors, NumbersTooLarge) {
@@ -151,25 +151,7 @@ TEST(ReaderErrors, NumbersTooLarge) {
       Timecode(30), kRate30);
   ExpectCodes({{"2147483648+00", CK_ErrParseTooLarge},
                {"-2147483649+00", CK_ErrParseTooLarge}},
-              FeetFrames(16), kRate24);
-}
-
-TEST(ReaderErrors, EveryCodeHasItsOwnMessage) {
-  const std::vector<int32_t> codes = {
-      CK_ErrNone,           CK_ErrOutOfRange,      CK_ErrVersionMismatch,
-      FR_ErrOverflow,       FR_ErrZeroDen,         FR_ErrDivByZero,
-      FR_ErrZeroNewDen,     FR_ErrBadMode,         CK_ErrParseEmpty,
-      CK_ErrParseMalformed, CK_ErrParseFieldRange, CK_ErrParseNoSuchLabel,
-      CK_ErrParseTooLarge,  CK_ErrParseNoTime};
-  const std::string unknown = CK_ParseErrorText(0x7fffffff);
-  std::set<std::string> seen;
-  for (const int32_t code : codes) {
-    const char* text = CK_ParseErrorText(code);
-    ASSERT_NE(text, nullptr);
-    EXPECT_NE(text, unknown) << code;
-    EXPECT_TRUE(seen.insert(text).second) << code;
-  }
-  EXPECT_STREQ(CK_ParseErrorText(-1), unknown.c_str());
+              FrameMode(16), kRate24);
 }
 
 // Random bytes, biased toward the bytes time texts are made of, each in a
@@ -182,8 +164,8 @@ TEST(ReaderErrors, AnyBytesAreSafeInput) {
   // A fixed seed: a failure names inputs that come back on every run.
   std::mt19937 random(20240601);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   const CK_TimeFormatInfo formats[] = {Timecode(30), Timecode(60),
-                                       FeetFrames(16), FrameNumbers()};
-  const long rates[] = {kRate2997, kRate5994, kRate24, kRate24};
+                                       FrameMode(16), FrameNumbers()};
+  const long rates[] = {CK_kFixedRate2997, CK_kFixedRate5994, kRate24, kRate24};
   const std::set<int32_t> known = {0,
                                    CK_ErrParseEmpty,
                                    CK_ErrParseMalformed,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -43,7 +43,7 @@ TEST(ReaderForms, DropFrameTimecodeInEverySeparator) {
           {"0;00;00;00", 0, 0, 0, 0, 0},   // one-digit hours
           {"23;59;59;29", 0, 23, 59, 59, 29},
       },
-      Timecode(30), kRate2997);
+      Timecode(30), CK_kFixedRate2997);
 }
 
 TEST(ReaderForms, SignsAndWhiteSpace) {
@@ -54,7 +54,7 @@ TEST(ReaderForms, SignsAndWhiteSpace) {
           {" \t-00:00:01:00\r\n", 1, 0, 0, 1, 0},
           {"-00:00:00:00", 1, 0, 0, 0, 0},
       },
-      Timecode(30), kRate2997);
+      Timecode(30), CK_kFixedRate2997);
 }
 
 TEST(ReaderForms, FewerFieldsReadFromTheRight) {
@@ -79,17 +79,19 @@ TEST(ReaderForms, HoursAreNotLimitedAndFieldsTakeAnyDigits) {
 }
 
 TEST(ReaderForms, FramesBelowEachTimebase) {
-  ExpectTimecodes({{"00:00:00:23", 0, 0, 0, 0, 23}}, Timecode(24), kRate23976);
+  ExpectTimecodes({{"00:00:00:23", 0, 0, 0, 0, 23}}, Timecode(24),
+                  CK_kFixedRate23976);
   ExpectTimecodes({{"00:00:00:24", 0, 0, 0, 0, 24}}, Timecode(25), kRate25);
-  ExpectTimecodes({{"00;01;00;04", 0, 0, 1, 0, 4}}, Timecode(60), kRate5994);
+  ExpectTimecodes({{"00;01;00;04", 0, 0, 1, 0, 4}}, Timecode(60),
+                  CK_kFixedRate5994);
   ExpectTimecodes({{"00:00:00:99", 0, 0, 0, 0, 99}}, Timecode(100), 0);
 }
 
 TEST(ReaderForms, NonDropTimecodeHasEveryLabel) {
   ExpectTimecodes({{"00:01:00:00", 0, 0, 1, 0, 0}}, Timecode(30, true),
-                  kRate2997);
+                  CK_kFixedRate2997);
   ExpectTimecodes({{"00:01:00:00", 0, 0, 1, 0, 0}}, Timecode(60, true),
-                  kRate5994);
+                  CK_kFixedRate5994);
   ExpectTimecodes({{"00:01:00:00", 0, 0, 1, 0, 0}}, Timecode(30), kRate30);
 }
 
@@ -129,7 +131,7 @@ TEST(ReaderForms, FeetAndFramesWithTheDisplaysNegativeForms) {
           {" 0001+08 ", 1, 8},
           {"134217727+15", 134217727, 15},  // 2147483647 frames
       },
-      FeetFrames(16));
+      FrameMode(16));
 }
 
 TEST(ReaderForms, FrameNumbers) {

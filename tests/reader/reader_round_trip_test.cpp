@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -92,17 +92,19 @@ void ExpectRoundTrip(const Sweep& s, CK_TimeFormatType type) {
 }
 
 const Sweep kDays[] = {
-    {"23.976", Timecode(24), kRate23976, 0, int64_t{24} * 86400, 125, 2997},
+    {"23.976", Timecode(24), CK_kFixedRate23976, 0, int64_t{24} * 86400, 125,
+     2997},
     {"24", Timecode(24), kRate24, 0, int64_t{24} * 86400, 1, 24},
     {"25", Timecode(25), kRate25, 0, int64_t{25} * 86400, 1, 25},
-    {"29.97 drop-frame", Timecode(30), kRate2997, 0, 2589408, 100, 2997},
-    {"29.97 non-drop", Timecode(30, true), kRate2997, 0, int64_t{30} * 86400,
-     100, 2997},
+    {"29.97 drop-frame", Timecode(30), CK_kFixedRate2997, 0, 2589408, 100,
+     2997},
+    {"29.97 non-drop", Timecode(30, true), CK_kFixedRate2997, 0,
+     int64_t{30} * 86400, 100, 2997},
     {"30", Timecode(30), kRate30, 0, int64_t{30} * 86400, 1, 30},
     {"50", Timecode(50), kRate50, 0, int64_t{50} * 86400, 1, 50},
-    {"59.94 drop-frame", Timecode(60), kRate5994, 0, 5178816, 50, 2997},
-    {"59.94 non-drop", Timecode(60, true), kRate5994, 0, int64_t{60} * 86400,
-     50, 2997},
+    {"59.94 drop-frame", Timecode(60), CK_kFixedRate5994, 0, 5178816, 50, 2997},
+    {"59.94 non-drop", Timecode(60, true), CK_kFixedRate5994, 0,
+     int64_t{60} * 86400, 50, 2997},
     {"60", Timecode(60), kRate60, 0, int64_t{60} * 86400, 1, 60},
 };
 
@@ -115,12 +117,14 @@ TEST(ReaderRoundTrip, EveryLabelOfADayReadsBackToItsFrame) {
 
 TEST(ReaderRoundTrip, NegativeTimesAndFrameModes) {
   const Sweep sweeps[] = {
-      {"-29.97 drop-frame", Timecode(30), kRate2997, -40000, 0, 100, 2997},
-      {"-59.94 drop-frame", Timecode(60), kRate5994, -80000, 0, 50, 2997},
-      {"feet+frames", FeetFrames(16, 5), kRate24, -50000, 50000, 1, 24},
-      {"frame numbers", FrameNumbers(-3), kRate24, -50000, 50000, 1, 24},
-      {"frame numbers 29.97", FrameNumbers(), kRate2997, -50000, 50000, 100,
+      {"-29.97 drop-frame", Timecode(30), CK_kFixedRate2997, -40000, 0, 100,
        2997},
+      {"-59.94 drop-frame", Timecode(60), CK_kFixedRate5994, -80000, 0, 50,
+       2997},
+      {"feet+frames", FrameMode(16, 5), kRate24, -50000, 50000, 1, 24},
+      {"frame numbers", FrameNumbers(-3), kRate24, -50000, 50000, 1, 24},
+      {"frame numbers 29.97", FrameNumbers(), CK_kFixedRate2997, -50000, 50000,
+       100, 2997},
   };
   for (const Sweep& s : sweeps) {
     ExpectRoundTrip(s, CK_TimeFormat_Position);

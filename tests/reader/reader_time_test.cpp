@@ -5,7 +5,8 @@
 #include <string>
 
 #include "CK.h"
-#include "reader_formats.h"
+#include "support/exact.h"
+#include "support/formats.h"
 
 namespace ck_test {
 namespace {
@@ -14,12 +15,6 @@ int32_t ParseTime(const std::string& text, const CK_TimeFormatInfo& info,
                   long rate, CK_Time* time,
                   CK_TimeFormatType type = CK_TimeFormat_Position) {
   return CK_ParseTime(text.data(), text.size(), &info, type, rate, time);
-}
-
-// Compares times by value: a/b == c/d.
-bool SameTime(const CK_Time& a, const CK_Time& b) {
-  return int64_t{a.value} * b.scale == int64_t{b.value} * a.scale &&
-         a.scale != 0 && b.scale != 0;
 }
 
 TEST(ReaderTime, DropFrameLabelsGiveExactTimes) {
@@ -35,7 +30,7 @@ TEST(ReaderTime, DropFrameLabelsGiveExactTimes) {
   };
   for (const auto& c : cases) {
     CK_Time got{};
-    ASSERT_EQ(ParseTime(c.text, info, kRate2997, &got), 0) << c.text;
+    ASSERT_EQ(ParseTime(c.text, info, CK_kFixedRate2997, &got), 0) << c.text;
     EXPECT_TRUE(SameTime(got, c.expected))
         << c.text << " gave " << got.value << "/" << got.scale;
   }
@@ -52,14 +47,14 @@ TEST(ReaderTime, StartTimeIsSubtracted) {
 }
 
 TEST(ReaderTime, StartFrameAppliesToPositionsOnly) {
-  const CK_TimeFormatInfo info = FeetFrames(16, 1);
+  const CK_TimeFormatInfo info = FrameMode(16, 1);
   CK_Time got{};
   ASSERT_EQ(ParseTime("0001+08", info, kRate24, &got), 0);
   EXPECT_TRUE(SameTime(got, CK_Time{23, 24}));
   ASSERT_EQ(ParseTime("0001+08", info, kRate24, &got, CK_TimeFormat_Duration),
             0);
   EXPECT_TRUE(SameTime(got, CK_Time{1, 1}));
-  ASSERT_EQ(ParseTime("-001+-8", FeetFrames(16), kRate24, &got), 0);
+  ASSERT_EQ(ParseTime("-001+-8", FrameMode(16), kRate24, &got), 0);
   EXPECT_TRUE(SameTime(got, CK_Time{-1, 1}));
 }
 
@@ -74,9 +69,10 @@ TEST(ReaderTime, ATimeTheFieldsCannotHoldIsNoTime) {
 
 TEST(ReaderTime, ReadingErrorsComeFirstAndLeaveTheTime) {
   CK_Time got{5, 5};
-  EXPECT_EQ(ParseTime("00;01;00;00", Timecode(30), kRate2997, &got),
+  EXPECT_EQ(ParseTime("00;01;00;00", Timecode(30), CK_kFixedRate2997, &got),
             CK_ErrParseNoSuchLabel);
-  EXPECT_EQ(ParseTime("", Timecode(30), kRate2997, &got), CK_ErrParseEmpty);
+  EXPECT_EQ(ParseTime("", Timecode(30), CK_kFixedRate2997, &got),
+            CK_ErrParseEmpty);
   EXPECT_EQ(got.value, 5);
 }
 

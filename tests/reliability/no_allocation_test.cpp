@@ -132,7 +132,8 @@ TEST_F(NoAllocation, SecondsAndRatesAllocateNothing) {
                             2147483648.0,
                             std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::infinity()};
-  const long rates[] = {0, -1, 1964114, 1572864, 0x100000000L, 3928230};
+  const long rates[] = {0,       -1,           CK_kFixedRate2997,
+                        1572864, 0x100000000L, 3928230};
   gReports = 0;
   AllocationScope scope;
   for (double s : seconds) {
@@ -179,12 +180,12 @@ struct DisplayCase {
 };
 
 constexpr DisplayCase kDisplays[] = {
-    {{1, 0, 0, 30, 0, 0, {0, 1}}, 1964114},     // 29.97 drop-frame
-    {{1, 0, 0, 60, 0, 0, {0, 1}}, 3928228},     // 59.94 drop-frame
-    {{1, 1, 0, 30, 0, 0, {0, 1}}, 1964114},     // 29.97 non-drop
-    {{1, 0, 1, 30, 0, 0, {3600, 1}}, 1638400},  // 25 fps, start at 1 h
-    {{0, 0, 0, 30, 16, 0, {0, 1}}, 1572864},    // feet+frames at 24
-    {{0, 0, 0, 30, 0, 100, {0, 1}}, 1572864},   // frame numbers
+    {{1, 0, 0, 30, 0, 0, {0, 1}}, CK_kFixedRate2997},  // 29.97 drop-frame
+    {{1, 0, 0, 60, 0, 0, {0, 1}}, CK_kFixedRate5994},  // 59.94 drop-frame
+    {{1, 1, 0, 30, 0, 0, {0, 1}}, CK_kFixedRate2997},  // 29.97 non-drop
+    {{1, 0, 1, 30, 0, 0, {3600, 1}}, 1638400},         // 25 fps, start at 1 h
+    {{0, 0, 0, 30, 16, 0, {0, 1}}, 1572864},           // feet+frames at 24
+    {{0, 0, 0, 30, 0, 100, {0, 1}}, 1572864},          // frame numbers
 };
 
 struct DisplayCall {
@@ -263,8 +264,8 @@ TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
       const size_t length = std::strlen(text);
       CK_ParseTimeComponents(text, length, &d.format, d.rate, &c);
       CK_ParseTime(text, length, &d.format, CK_TimeFormat_Position, d.rate, &t);
-      CK_ParseErrorText(CK_ParseTime(text, length, &d.format,
-                                     CK_TimeFormat_Duration, d.rate, &t));
+      CK_ErrorText(CK_ParseTime(text, length, &d.format, CK_TimeFormat_Duration,
+                                d.rate, &t));
     }
     CK_TimeComponents c{};
     CK_ParseTimeComponents(nullptr, 0, &d.format, d.rate, &c);

@@ -54,9 +54,17 @@ std::vector<Input> MakeInputs(size_t count) {
       0, 1, 2, 3, 24, 25, 30, 600, 1000, 2997, 30000, 0x80000000u, 0xFFFFFFFFu};
   static constexpr double kSeconds[] = {
       0.0, 1.5, -2.25, 29.97, 1e-9, 1e12, 2147483647.0, -2147483648.0};
-  static constexpr long kRates[] = {0,       65536,   1572864,     1638400,
-                                    1964114, 1966080, 3928228,     1571291,
-                                    98304,   -65536,  0x100000000L};
+  static constexpr long kRates[] = {0,
+                                    65536,
+                                    1572864,
+                                    1638400,
+                                    CK_kFixedRate2997,
+                                    1966080,
+                                    CK_kFixedRate5994,
+                                    CK_kFixedRate23976,
+                                    98304,
+                                    -65536,
+                                    0x100000000L};
   // Timecode 29.97 drop-frame, 59.94 drop-frame, 29.97 non-drop, 25 fps,
   // timebase from the rate, feet+frames, frame numbers with a start frame.
   static constexpr CK_TimeFormatInfo kFormats[] = {

@@ -6,21 +6,22 @@
 #include <cstdint>
 
 #include "CK.h"
-#include "fake_services.h"
-#include "time_test_util.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 
 namespace {
 
+using ck_test::Codes;
+using ck_test::Fails;
 using ck_test::Fakes;
-using ck_time_test::Codes;
-using ck_time_test::Fails;
 using ::testing::ElementsAre;
 
 class CountFramesTest : public ck_test::FakeServicesTest {
  protected:
   void ScriptExact() {
-    Fakes().recipRatio = ck_time_test::ExactRecip;
-    Fakes().mulRatio = ck_time_test::ExactMul;
+    Fakes().recipRatio = ck_test::ExactRecip;
+    Fakes().mulRatio = ck_test::ExactMul;
   }
 };
 
@@ -147,7 +148,7 @@ TEST_F(CountFramesTest, OverflowWithoutAnExactCountIsReturned) {
 }
 
 TEST_F(CountFramesTest, ProductOverZeroNeverReachesTheDivision) {
-  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().recipRatio = ck_test::ExactRecip;
   Fakes().mulRatio = [](const FR_Ratio*, const FR_Ratio*, FR_Ratio* out,
                         int32_t) {
     *out = {5, 0};

@@ -8,16 +8,17 @@
 #include <string>
 
 #include "CK.h"
-#include "fake_services.h"
-#include "time_test_util.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 
 namespace {
 
+using ck_test::Codes;
+using ck_test::Fails;
 using ck_test::Fakes;
-using ck_time_test::Codes;
-using ck_time_test::Fails;
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -63,9 +64,9 @@ TEST_F(TimeOperatorsTest, ComparisonsFollowTheSignWhateverTheCode) {
 }
 
 TEST_F(TimeOperatorsTest, ValueOperatorsReturnTheServicesResult) {
-  Fakes().addRatio = ck_time_test::ExactAdd;
-  Fakes().mulRatio = ck_time_test::ExactMul;
-  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().addRatio = ck_test::ExactAdd;
+  Fakes().mulRatio = ck_test::ExactMul;
+  Fakes().recipRatio = ck_test::ExactRecip;
   const CK_Time a{1, 2};
   const CK_Time b{1, 3};
   const FR_Ratio r{1, 3};
@@ -93,7 +94,7 @@ TEST_F(TimeOperatorsTest, FailedServiceYieldsTheInvalidTime) {
     Fakes().Reset();
     Fakes().addRatio = Fails(code);
     Fakes().mulRatio = Fails(code);
-    Fakes().recipRatio = ck_time_test::ExactRecip;
+    Fakes().recipRatio = ck_test::ExactRecip;
     const CK_Time a{1, 2};
     const CK_Time b{1, 3};
     const FR_Ratio r{1, 3};
@@ -122,8 +123,8 @@ TEST_F(TimeOperatorsTest, DivisionMakesNoProductWhenTheReciprocalFails) {
 }
 
 TEST_F(TimeOperatorsTest, LongOperandBeyond32BitsYieldsTheInvalidTime) {
-  Fakes().mulRatio = ck_time_test::ExactMul;
-  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().mulRatio = ck_test::ExactMul;
+  Fakes().recipRatio = ck_test::ExactRecip;
   const CK_Time a{1, 2};
   for (const long n :
        {long{INT32_MAX} + 1, long{INT32_MIN} - 1, 1L << 32, -(1L << 40)}) {
@@ -135,8 +136,8 @@ TEST_F(TimeOperatorsTest, LongOperandBeyond32BitsYieldsTheInvalidTime) {
 }
 
 TEST_F(TimeOperatorsTest, LongOperandAtThe32BitLimitsIsUsedAsItIs) {
-  Fakes().mulRatio = ck_time_test::ExactMul;
-  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().mulRatio = ck_test::ExactMul;
+  Fakes().recipRatio = ck_test::ExactRecip;
   const CK_Time a{1, 2};
   EXPECT_THAT(a * long{INT32_MIN}, IsTime(-1073741824, 1));
   EXPECT_THAT(a * long{INT32_MAX}, IsTime(INT32_MAX, 2));
@@ -145,8 +146,8 @@ TEST_F(TimeOperatorsTest, LongOperandAtThe32BitLimitsIsUsedAsItIs) {
 }
 
 TEST_F(TimeOperatorsTest, LongOperandMatchesTheRatioOfIt) {
-  Fakes().mulRatio = ck_time_test::ExactMul;
-  Fakes().recipRatio = ck_time_test::ExactRecip;
+  Fakes().mulRatio = ck_test::ExactMul;
+  Fakes().recipRatio = ck_test::ExactRecip;
   const CK_Time a{7, 30};
   for (const long n : {-5L, -1L, 1L, 4L, 1001L}) {
     SCOPED_TRACE(n);
@@ -178,8 +179,8 @@ TEST_F(TimeOperatorsTest, CompoundAssignmentStoresTheInvalidTimeOnFailure) {
 }
 
 TEST_F(TimeOperatorsTest, CompoundAssignmentStoresTheResult) {
-  Fakes().addRatio = ck_time_test::ExactAdd;
-  Fakes().mulRatio = ck_time_test::ExactMul;
+  Fakes().addRatio = ck_test::ExactAdd;
+  Fakes().mulRatio = ck_test::ExactMul;
   CK_Time t{1, 2};
   EXPECT_EQ(&(t += CK_Time{1, 3}), &t);
   EXPECT_THAT(t, IsTime(5, 6));
@@ -192,8 +193,8 @@ TEST_F(TimeOperatorsTest, CompoundAssignmentStoresTheResult) {
 }
 
 TEST_F(TimeOperatorsTest, RightOperandMayBeTheLeftOperand) {
-  Fakes().addRatio = ck_time_test::ExactAdd;
-  Fakes().mulRatio = ck_time_test::ExactMul;
+  Fakes().addRatio = ck_test::ExactAdd;
+  Fakes().mulRatio = ck_test::ExactMul;
   CK_Time t{3, 4};
   const CK_Time& same = t;  // the right operand is the left operand
   t -= same;
@@ -210,8 +211,8 @@ TEST_F(TimeOperatorsTest, RightOperandMayBeTheLeftOperand) {
 }
 
 TEST_F(TimeOperatorsTest, SubtractingTheMostNegativeValueSubtracts) {
-  Fakes().addRatio = ck_time_test::ExactAdd;
-  Fakes().reduceRatio = ck_time_test::ExactReduce;
+  Fakes().addRatio = ck_test::ExactAdd;
+  Fakes().reduceRatio = ck_test::ExactReduce;
   const CK_Time minusOne{-1, 1};
   const CK_Time mostNegative{INT32_MIN, 1};
   EXPECT_THAT(minusOne - mostNegative, IsTime(INT32_MAX, 1));

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "CK.h"
-#include "fake_services.h"
-#include "time_test_util.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 
 namespace {
 
+using ck_test::Codes;
+using ck_test::Fails;
 using ck_test::Fakes;
-using ck_time_test::Codes;
-using ck_time_test::Fails;
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -33,7 +34,7 @@ class RoundToNearestTest : public ck_test::FakeServicesTest {
     Fakes().roundToNearestMult = [](long value, long multiple) {
       return value / multiple * multiple;  // enough for the cases here
     };
-    Fakes().reduceRatio = ck_time_test::ExactReduce;
+    Fakes().reduceRatio = ck_test::ExactReduce;
     Fakes().fpLong2Ratio = [this](double x, FR_Ratio* out, bool*) {
       fallbackSeconds = x;
       *out = fallbackRatio;

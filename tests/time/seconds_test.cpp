@@ -8,15 +8,16 @@
 #include <limits>
 
 #include "CK.h"
-#include "fake_services.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 #include "time/ntsc.h"
-#include "time_test_util.h"
 
 namespace {
 
 using ck_test::Fakes;
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -93,7 +94,7 @@ class FrameRateTest : public ck_test::FakeServicesTest {
  protected:
   void SetUp() override {
     FakeServicesTest::SetUp();
-    Fakes().reduceRatio = ck_time_test::ExactReduce;
+    Fakes().reduceRatio = ck_test::ExactReduce;
   }
 
   // The duration handed to FR_ReduceRatio for rate.
@@ -112,9 +113,9 @@ TEST_F(FrameRateTest, NtscWindowsAreInclusiveAtFourUnits) {
     const char* duration;
   };
   const Window windows[] = {
-      {1964114, "FR_ReduceRatio(100/2997, 0)"},
-      {3928228, "FR_ReduceRatio(100/5994, 0)"},
-      {1571291, "FR_ReduceRatio(1000/23976, 0)"},
+      {CK_kFixedRate2997, "FR_ReduceRatio(100/2997, 0)"},
+      {CK_kFixedRate5994, "FR_ReduceRatio(100/5994, 0)"},
+      {CK_kFixedRate23976, "FR_ReduceRatio(1000/23976, 0)"},
   };
   for (const Window& w : windows) {
     for (long offset = -4; offset <= 4; ++offset) {
@@ -136,10 +137,14 @@ TEST_F(FrameRateTest, DurationIsReducedInPlace) {
     uint32_t scale;
   };
   const Case cases[] = {
-      {1964114, 100, 2997}, {3928228, 50, 2997},
-      {1571291, 125, 2997}, {1638400, 1, 25},
-      {1966080, 1, 30},     {65536, 1, 1},
-      {1, 65536, 1},        {4294967295, 65536, 4294967295},
+      {CK_kFixedRate2997, 100, 2997},
+      {CK_kFixedRate5994, 50, 2997},
+      {CK_kFixedRate23976, 125, 2997},
+      {1638400, 1, 25},
+      {1966080, 1, 30},
+      {65536, 1, 1},
+      {1, 65536, 1},
+      {4294967295, 65536, 4294967295},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate);
@@ -150,7 +155,7 @@ TEST_F(FrameRateTest, DurationIsReducedInPlace) {
 }
 
 TEST_F(FrameRateTest, ReductionCodeIsTheResult) {
-  Fakes().reduceRatio = ck_time_test::Fails(42);
+  Fakes().reduceRatio = ck_test::Fails(42);
   CK_Time duration{};
   EXPECT_EQ(CK_FrameRate2Duration(1638400, &duration), 42);
   EXPECT_THAT(duration, IsTime(65536, 1638400));
@@ -158,14 +163,29 @@ TEST_F(FrameRateTest, ReductionCodeIsTheResult) {
 
 TEST_F(FrameRateTest, RateWithoutADurationIsOutOfRange) {
   for (const long rate :
-       {0L, -1L, -1964114L, long{INT32_MIN}, long{UINT32_MAX} + 1,
-        std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+       {0L, -1L, -long{CK_kFixedRate2997}, long{INT32_MIN},
+        long{UINT32_MAX} + 1, std::numeric_limits<long>::max(),
+        std::numeric_limits<long>::min()}) {
     SCOPED_TRACE(rate);
     CK_Time duration{7, 8};
     EXPECT_EQ(CK_FrameRate2Duration(rate, &duration), CK_ErrOutOfRange);
     EXPECT_THAT(duration, IsInvalidTime());
   }
   EXPECT_THAT(Fakes().calls, IsEmpty());
+}
+
+// The public 16.16 constants are the nearest 16.16 values of 29.97, 59.94
+// and 23.976 frames per second (rounded halves up), and the table's centres.
+TEST(NtscTableTest, FixedRatesAreTheNearestValuesAndTheTablesCentres) {
+  EXPECT_EQ(CK_kFixedRateOne, 65536);
+  EXPECT_EQ(CK_kFixedRate2997, (2997L * 65536 + 50) / 100);
+  EXPECT_EQ(CK_kFixedRate5994, (5994L * 65536 + 50) / 100);
+  EXPECT_EQ(CK_kFixedRate23976, (23976L * 65536 + 500) / 1000);
+  using ck::time_internal::kNtscRates;
+  EXPECT_EQ(kNtscRates[ck::time_internal::kNtsc2997].centre, CK_kFixedRate2997);
+  EXPECT_EQ(kNtscRates[ck::time_internal::kNtsc5994].centre, CK_kFixedRate5994);
+  EXPECT_EQ(kNtscRates[ck::time_internal::kNtsc23976].centre,
+            CK_kFixedRate23976);
 }
 
 TEST(NtscTableTest, WindowsDoNotOverlapAtEitherWidth) {

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "CK.h"
-#include "fake_services.h"
-#include "time_test_util.h"
+#include "support/exact_services.h"
+#include "support/fake_services.h"
+#include "support/records.h"
 
 namespace {
 
 using ck_test::Fakes;
-using ck_time_test::IsTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 
 using SpanFunction = int32_t (*)(const CK_Time*, const CK_Time*, const CK_Time*,
@@ -29,17 +30,15 @@ class TimeSpansTest : public ck_test::FakeServicesTest {
     Fakes().addRatio = [failing, failAt](const FR_Ratio* a, const FR_Ratio* b,
                                          FR_Ratio* out, int32_t mode) {
       return failing() ? FailureCode(failAt)
-                       : ck_time_test::ExactAdd(a, b, out, mode);
+                       : ck_test::ExactAdd(a, b, out, mode);
     };
     Fakes().maxRatio = [failing, failAt](const FR_Ratio* a, const FR_Ratio* b,
                                          FR_Ratio* out) {
-      return failing() ? FailureCode(failAt)
-                       : ck_time_test::ExactMax(a, b, out);
+      return failing() ? FailureCode(failAt) : ck_test::ExactMax(a, b, out);
     };
     Fakes().minRatio = [failing, failAt](const FR_Ratio* a, const FR_Ratio* b,
                                          FR_Ratio* out) {
-      return failing() ? FailureCode(failAt)
-                       : ck_time_test::ExactMin(a, b, out);
+      return failing() ? FailureCode(failAt) : ck_test::ExactMin(a, b, out);
     };
   }
 
@@ -147,7 +146,7 @@ TEST_F(TimeSpansTest, ResultMayBeTheSecondSpan) {
 
 TEST_F(TimeSpansTest, MostNegativeStartIsSubtractedNotAdded) {
   ScriptServices();
-  Fakes().reduceRatio = ck_time_test::ExactReduce;
+  Fakes().reduceRatio = ck_test::ExactReduce;
   // Span 1 starts at -2^31/2 = -2^30 and lasts 2^30 + 1: it ends at 1.
   const CK_Time s1{INT32_MIN, 2}, d1{1073741825, 1}, s2{INT32_MIN, 2},
       d2{1073741824, 1};

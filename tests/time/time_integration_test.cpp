@@ -13,12 +13,12 @@
 
 #include "BS.h"
 #include "CK.h"
-#include "time_test_util.h"
+#include "support/records.h"
 
 namespace {
 
-using ck_time_test::IsInvalidTime;
-using ck_time_test::IsTime;
+using ck_test::IsInvalidTime;
+using ck_test::IsTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -361,8 +361,9 @@ TEST(FrameRateIntegration, NtscWindowsAtTheirEdges) {
     int32_t value;
     uint32_t scale;
   };
-  const Window windows[] = {
-      {1964114, 100, 2997}, {3928228, 50, 2997}, {1571291, 125, 2997}};
+  const Window windows[] = {{CK_kFixedRate2997, 100, 2997},
+                            {CK_kFixedRate5994, 50, 2997},
+                            {CK_kFixedRate23976, 125, 2997}};
   for (const Window& w : windows) {
     for (long rate = w.centre - 5; rate <= w.centre + 5; ++rate) {
       SCOPED_TRACE(rate);

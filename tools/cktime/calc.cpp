@@ -56,7 +56,7 @@ Status EvaluateSum(std::string_view expression, const Format& format,
     if (!status.ok()) return status;
     const int32_t rc = op == "+" ? CK_AddTime(&sum, &term, &sum)
                                  : CK_SubTime(&sum, &term, &sum);
-    if (rc != 0) return Status::Error(CK_ParseErrorText(rc));
+    if (rc != 0) return Status::Error(CK_ErrorText(rc));
   }
   *result = sum;
   return Status::Ok();

@@ -1,10 +1,17 @@
-// What each subcommand does with one item.
+// The subcommands' run functions, and what the command line gives them.
+//
+// cli.cpp holds the table of subcommands, one row each: its name, its
+// options and one of these run functions. A new subcommand is a new row and
+// a new run function; most run functions are RunWithFormat with a handler
+// of one item.
 #ifndef CKTIME_COMMANDS_H
 #define CKTIME_COMMANDS_H
 
 #include <string>
+#include <vector>
 
 #include "format.h"
+#include "output.h"
 #include "runner.h"
 
 namespace cktime {
@@ -14,24 +21,61 @@ struct OutputStyle {
   bool verbose = false;  // with json: a "format" member in every object
 };
 
+// What the command line gave the chosen subcommand. Every option is stored
+// here and only here, as it was given; what was not given keeps its
+// default.
+struct Invocation {
+  FormatOptions format;            // the format options of every subcommand
+  FormatOptions target;            // convert: the --to- options
+  OutputStyle style;               // --json, --verbose
+  long count = 3;                  // table: -n, frames on each side
+  std::vector<std::string> items;  // the words after the options
+};
+
+// A subcommand's run: resolves its formats, runs over the items (or the
+// lines of standard input when there are none), writes results to out and
+// messages to err, and returns an ExitCode (kExitUsage, with a message,
+// for a format that does not resolve).
+using RunFunction = int (*)(const Invocation& invocation, Output& out,
+                            Output& err);
+
 // format: a time (ParseTimeItem) shown as text. "00:00:01:15"
-ItemHandler FormatCommand(const Format& format, const OutputStyle& style);
+int RunFormat(const Invocation& invocation, Output& out, Output& err);
 
 // parse: display text read back: the exact time, its seconds and its frame
 // number. "3600/1 3600 107892f"
-ItemHandler ParseCommand(const Format& format, const OutputStyle& style);
+int RunParse(const Invocation& invocation, Output& out, Output& err);
 
-// convert: display text under one format shown under another.
-ItemHandler ConvertCommand(const Format& from, const Format& to,
-                           const OutputStyle& style);
+// convert: display text under one format shown under another (the target,
+// whose unset options are the source's).
+int RunConvert(const Invocation& invocation, Output& out, Output& err);
 
-// calc: a sum of times (EvaluateSum) shown as text.
-ItemHandler CalcCommand(const Format& format, const OutputStyle& style);
+// calc: the words as one sum of times (EvaluateSum), shown as text.
+int RunCalc(const Invocation& invocation, Output& out, Output& err);
 
 // table: the labels of the frames around a time, count on each side, with
-// the labels drop-frame timecode skips between them.
-ItemHandler TableCommand(const Format& format, const OutputStyle& style,
-                         long count);
+// the labels drop-frame timecode skips between them (table.cpp).
+int RunTable(const Invocation& invocation, Output& out, Output& err);
+
+// The handler of one item under a resolved format; the format outlives it.
+using HandlerFor = ItemHandler (*)(const Format& format,
+                                   const Invocation& invocation);
+
+// The run of a subcommand with one format: resolves invocation.format,
+// describes it on err under --verbose without --json, and runs the handler
+// over items. Returns an ExitCode.
+int RunWithFormat(const Invocation& invocation,
+                  const std::vector<std::string>& items, HandlerFor handlerFor,
+                  Output& out, Output& err);
+
+// The "format" member of --json --verbose results: the format's
+// description, or empty when there is none to write.
+std::string FormatMember(const Format& format, const OutputStyle& style);
+
+// Ends a JSON result: adds the "format" member when formatJson is not
+// empty, closes the object and the line.
+void EndJsonResult(JsonObject& object, const std::string& formatJson,
+                   Output& out);
 
 }  // namespace cktime
 

@@ -7,7 +7,7 @@
 namespace cktime {
 namespace {
 
-constexpr long kDefaultRate = 30L * 65536;
+constexpr long kDefaultRate = 30L * CK_kFixedRateOne;
 constexpr long kDefaultFramesPerFoot = 16;  // 35 mm film
 
 // The drop choice a side makes, by flag or else by its rate's name.
@@ -24,7 +24,7 @@ void Fill(std::optional<T>* field, const std::optional<T>& base) {
   if (!*field) *field = base;
 }
 
-Status Examine(Format* format) {
+Status ExamineFormat(Format* format) {
   unsigned char isTimecode = 0;
   unsigned char isDropFrame = 0;
   unsigned char isNtscNonDrop = 0;
@@ -32,7 +32,7 @@ Status Examine(Format* format) {
     CK_ExamineTimeInfo(&format->info, format->rate, &isTimecode, &isDropFrame,
                        &isNtscNonDrop, &format->frame);
   } catch (long code) {
-    return Status::Error(CK_ParseErrorText(static_cast<int32_t>(code)));
+    return Status::Error(CK_ErrorText(static_cast<int32_t>(code)));
   }
   format->isTimecode = isTimecode != 0;
   format->isDropFrame = isDropFrame != 0;
@@ -82,7 +82,7 @@ Status Resolve(const FormatOptions& options, Format* format) {
                                                   : CK_TimeFormat_Position;
   format->twoDigitHours = !options.oneDigitHours.value_or(false);
 
-  Status status = Examine(format);
+  Status status = ExamineFormat(format);
   if (!status.ok() || !options.startTime) return status;
   CK_Time start{};
   status = ParseTimeItem(*options.startTime, *format, Role::kAmount, &start);
@@ -104,7 +104,7 @@ std::string DescribeText(const Format& format) {
   text.Append("rate ");
   text.AppendInt(format.rate);
   text.Append(" (");
-  text.AppendDecimal(format.rate, 65536, 5);
+  text.AppendDecimal(format.rate, CK_kFixedRateOne, 5);
   text.Append(" fps), timebase ");
   text.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
   text.Append(", mode ");
@@ -127,25 +127,18 @@ std::string DescribeText(const Format& format) {
 
 std::string DescribeJson(const Format& format) {
   Output json;
-  json.Append("{\"rate\":");
-  json.AppendInt(format.rate);
-  json.Append(",\"fps\":");
-  json.AppendDecimal(format.rate, 65536, 5);
-  json.Append(",\"timebase\":");
-  json.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
-  json.Append(",\"mode\":\"");
-  json.Append(ModeName(format));
-  json.Append("\",\"framesPerFoot\":");
-  json.AppendInt(format.info.framesPerFoot);
-  json.Append(",\"frame\":");
-  json.AppendTimeJson(format.frame);
-  json.Append(",\"startTime\":");
-  json.AppendTimeJson(format.info.startTime);
-  json.Append(",\"startFrame\":");
-  json.AppendInt(format.info.startFrame);
-  json.Append(",\"type\":\"");
-  json.Append(format.type == CK_TimeFormat_Duration ? "duration" : "position");
-  json.Append("\"}");
+  JsonObject(json)
+      .Int("rate", format.rate)
+      .Decimal("fps", format.rate, CK_kFixedRateOne, 5)
+      .Int("timebase", CK_GetTimeFormatInfoFrameMax(&format.info, format.rate))
+      .String("mode", ModeName(format))
+      .Int("framesPerFoot", format.info.framesPerFoot)
+      .Time("frame", format.frame)
+      .Time("startTime", format.info.startTime)
+      .Int("startFrame", format.info.startFrame)
+      .String("type",
+              format.type == CK_TimeFormat_Duration ? "duration" : "position")
+      .End();
   return json.Take();
 }
 

@@ -1,6 +1,6 @@
 // Output text. Numbers go through std::to_chars and exact integer
 // arithmetic, so a million lines cost no formatted-printing parse and no
-// floating point.
+// floating point (bench/cktime_batch.sh).
 #include "output.h"
 
 #include <charconv>
@@ -69,11 +69,7 @@ void Output::AppendSeconds(const CK_Time& time) {
 }
 
 void Output::AppendTimeJson(const CK_Time& time) {
-  text_ += "{\"value\":";
-  AppendInt(time.value);
-  text_ += ",\"scale\":";
-  AppendInt(time.scale);
-  text_ += '}';
+  JsonObject(*this).Int("value", time.value).Int("scale", time.scale).End();
 }
 
 void Output::AppendJsonString(std::string_view text) {
@@ -121,6 +117,58 @@ bool Output::Flush() {
   }
   if (std::fflush(stream_) != 0) failed_ = true;
   return !failed_;
+}
+
+void JsonObject::Key(std::string_view name) {
+  if (!first_) out_.Append(',');
+  first_ = false;
+  out_.AppendJsonString(name);
+  out_.Append(':');
+}
+
+JsonObject& JsonObject::Int(std::string_view name, int64_t value) {
+  Key(name);
+  out_.AppendInt(value);
+  return *this;
+}
+
+JsonObject& JsonObject::String(std::string_view name, std::string_view text) {
+  Key(name);
+  out_.AppendJsonString(text);
+  return *this;
+}
+
+JsonObject& JsonObject::True(std::string_view name) {
+  Key(name);
+  out_.Append("true");
+  return *this;
+}
+
+JsonObject& JsonObject::Decimal(std::string_view name, int64_t value,
+                                uint64_t scale, int digits) {
+  Key(name);
+  out_.AppendDecimal(value, scale, digits);
+  return *this;
+}
+
+JsonObject& JsonObject::TimeMembers(const CK_Time& time) {
+  Int("value", time.value);
+  Int("scale", time.scale);
+  Key("seconds");
+  out_.AppendSeconds(time);
+  return *this;
+}
+
+JsonObject& JsonObject::Time(std::string_view name, const CK_Time& time) {
+  Key(name);
+  out_.AppendTimeJson(time);
+  return *this;
+}
+
+JsonObject& JsonObject::Json(std::string_view name, std::string_view json) {
+  Key(name);
+  out_.Append(json);
+  return *this;
 }
 
 }  // namespace cktime

@@ -1,5 +1,5 @@
-// Building output text: numbers, exact times, JSON strings; and writing it
-// to a stream in large blocks.
+// Building output text: numbers, exact times, JSON strings and objects; and
+// writing it to a stream in large blocks.
 #ifndef CKTIME_OUTPUT_H
 #define CKTIME_OUTPUT_H
 
@@ -58,6 +58,39 @@ class Output {
   bool flushEachLine_ = false;
   bool failed_ = false;
   std::string text_;
+};
+
+// A JSON object appended to an Output: '{' when made, one member per call
+// in the order of the calls, '}' from End(). Every member of every object
+// the tool writes goes through Key(), so all have the one form
+// "name":value, separated by commas.
+//   JsonObject(out).String("input", item).Int("frame", 1800).End();
+class JsonObject {
+ public:
+  explicit JsonObject(Output& out) : out_(out) { out_.Append('{'); }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  JsonObject& Int(std::string_view name, int64_t value);
+  JsonObject& String(std::string_view name, std::string_view text);
+  JsonObject& True(std::string_view name);
+  // value / scale as a number, as Output::AppendDecimal writes it.
+  JsonObject& Decimal(std::string_view name, int64_t value, uint64_t scale,
+                      int digits);
+  // The members every time result shares: "value", "scale" and "seconds".
+  JsonObject& TimeMembers(const CK_Time& time);
+  // {"value":v,"scale":s}, as Output::AppendTimeJson writes it.
+  JsonObject& Time(std::string_view name, const CK_Time& time);
+  // A value that is already JSON text (an object built before).
+  JsonObject& Json(std::string_view name, std::string_view json);
+  // Closes the object.
+  void End() { out_.Append('}'); }
+
+ private:
+  void Key(std::string_view name);
+
+  Output& out_;
+  bool first_ = true;
 };
 
 }  // namespace cktime

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "CK.h"
 #include "text.h"
 
 namespace cktime {
@@ -16,7 +17,6 @@ __extension__ typedef __int128 Int128;
 
 constexpr uint64_t kMaxTerm = 999999999999;  // 12 digits
 constexpr uint64_t kMaxFps = 1000;
-constexpr long kFixedOne = 65536;
 
 struct Fraction {
   uint64_t p;
@@ -109,11 +109,11 @@ bool IsNear(const Fraction& f, uint64_t n) {
 
 // The 16.16 value of a fraction of at most 1000 frames per second.
 long FixedOf(const Fraction& f) {
-  if (IsNear(f, 24000)) return kRate23976;
-  if (IsNear(f, 30000)) return kRate2997;
-  if (IsNear(f, 60000)) return kRate5994;
+  if (IsNear(f, 24000)) return CK_kFixedRate23976;
+  if (IsNear(f, 30000)) return CK_kFixedRate2997;
+  if (IsNear(f, 60000)) return CK_kFixedRate5994;
   // round(p * 65536 / q), halves up; at most 1000 * 65536 + 1.
-  const Int128 twice = static_cast<Int128>(f.p) * 2 * kFixedOne + f.q;
+  const Int128 twice = static_cast<Int128>(f.p) * 2 * CK_kFixedRateOne + f.q;
   return static_cast<long>(twice / (static_cast<Int128>(f.q) * 2));
 }
 
@@ -121,7 +121,7 @@ bool IsDropFrameRate(long fixed) {
   const auto within = [fixed](long ntsc) {
     return fixed >= ntsc - 1 && fixed <= ntsc + 1;
   };
-  return within(kRate2997) || within(kRate5994);
+  return within(CK_kFixedRate2997) || within(CK_kFixedRate5994);
 }
 
 Status ReadBody(std::string_view body, long* fixed) {
@@ -134,7 +134,7 @@ Status ReadBody(std::string_view body, long* fixed) {
     return Status::Ok();
   }
   if (ReadUnsigned(body, 0x7fffffff, &raw) && raw > kMaxFps) {
-    if (raw < static_cast<uint64_t>(kFixedOne)) {
+    if (raw < static_cast<uint64_t>(CK_kFixedRateOne)) {
       return Status::Error(
           "a whole rate is 1 to 1000 frames per second, or a 16.16 value of "
           "65536 or more");

@@ -8,11 +8,6 @@
 
 namespace cktime {
 
-// The 16.16 values the library recognises as the NTSC rates.
-inline constexpr long kRate23976 = 1571291;
-inline constexpr long kRate2997 = 1964114;
-inline constexpr long kRate5994 = 3928228;
-
 // Whether a rate name chose drop-frame or non-drop labels.
 enum class DropChoice { kUnset, kDropFrame, kNonDrop };
 
@@ -31,11 +26,11 @@ struct Rate {
 // A decimal or ratio within 0.005 frames per second of 24000/1001,
 // 30000/1001 or 60000/1001 (so 23.976, 23.98, 29.97, 59.94 and the
 // fractions themselves) becomes the library's value for that rate exactly
-// (1571291, 1964114, 3928228): the nearest 16.16 value of 30000/1001 is
-// 1964116, outside the one-unit window in which the library shows NTSC
-// timecode. Other rates are rounded to the nearest 16.16 value, halves
-// up. Decimal and ratio rates run from 1/65536 to 1000 frames per second.
-// "df" is accepted only at 29.97 and 59.94.
+// (CK_kFixedRate23976, CK_kFixedRate2997, CK_kFixedRate5994): the nearest 16.16
+// value of 30000/1001 is 1964116, outside the one-unit window in which the
+// library shows NTSC timecode. Other rates are rounded to the nearest 16.16
+// value, halves up. Decimal and ratio rates run from 1/65536 to 1000 frames per
+// second. "df" is accepted only at 29.97 and 59.94.
 Status ParseRate(std::string_view text, Rate* rate);
 
 }  // namespace cktime

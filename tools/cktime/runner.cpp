@@ -30,22 +30,18 @@ class Reporter {
     err_.Append(status.message);
     err_.Line();
     if (json_) {
-      out_.Append("{\"input\":");
-      out_.AppendJsonString(item);
-      if (lineNumber != 0) {
-        out_.Append(",\"line\":");
-        out_.AppendInt(static_cast<int64_t>(lineNumber));
-      }
-      out_.Append(",\"error\":");
-      out_.AppendJsonString(status.message);
-      out_.Append('}');
+      JsonObject object(out_);
+      object.String("input", item);
+      if (lineNumber != 0) object.Int("line", static_cast<int64_t>(lineNumber));
+      object.String("error", status.message).End();
     }
     out_.Line();
   }
 
   void MarkFailed() { failed_ = true; }
 
-  int Finish() {
+  // Writes out both streams and returns the run's ExitCode.
+  int FlushAndExitCode() {
     const bool written = out_.Flush();
     err_.Flush();
     if (!written) return kExitOutput;
@@ -72,7 +68,7 @@ int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
   Reporter reporter(json, out, err);
   if (!items.empty()) {
     for (const std::string& item : items) Run(item, 0, handler, reporter, out);
-    return reporter.Finish();
+    return reporter.FlushAndExitCode();
   }
 
   out.set_flush_each_line(isatty(STDIN_FILENO) != 0);
@@ -93,7 +89,7 @@ int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
     err.Line();
     reporter.MarkFailed();
   }
-  return reporter.Finish();
+  return reporter.FlushAndExitCode();
 }
 
 }  // namespace cktime

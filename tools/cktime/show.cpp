@@ -13,7 +13,7 @@ Status ShowTime(const CK_Time& time, const Format& format, ShownTime* shown) {
                         ? static_cast<size_t>(length)
                         : sizeof shown->text - 1;
   } catch (long code) {
-    return Status::Error(CK_ParseErrorText(static_cast<int32_t>(code)));
+    return Status::Error(CK_ErrorText(static_cast<int32_t>(code)));
   }
   return Status::Ok();
 }

@@ -64,9 +64,9 @@ void AppendPadded(int64_t number, Output& out) {
 
 void WriteSkipped(int64_t index, const Format& format, bool json, Output& out) {
   if (json) {
-    out.Append("{\"text\":\"");
-    AppendLabel(index, format, out);
-    out.Append("\",\"skipped\":true}");
+    Output label;
+    AppendLabel(index, format, label);
+    JsonObject(out).String("text", label.Take()).True("skipped").End();
   } else {
     out.Append("         -  ");
     AppendLabel(index, format, out);
@@ -78,18 +78,10 @@ void WriteSkipped(int64_t index, const Format& format, bool json, Output& out) {
 void WriteRow(int64_t frame, const CK_Time& time, const ShownTime& shown,
               bool here, bool json, Output& out) {
   if (json) {
-    out.Append("{\"frame\":");
-    out.AppendInt(frame);
-    out.Append(",\"text\":");
-    out.AppendJsonString(shown.view());
-    out.Append(",\"value\":");
-    out.AppendInt(time.value);
-    out.Append(",\"scale\":");
-    out.AppendInt(time.scale);
-    out.Append(",\"seconds\":");
-    out.AppendSeconds(time);
-    if (here) out.Append(",\"at\":true");
-    out.Append('}');
+    JsonObject object(out);
+    object.Int("frame", frame).String("text", shown.view()).TimeMembers(time);
+    if (here) object.True("at");
+    object.End();
   } else {
     AppendPadded(frame, out);
     out.Append("  ");
@@ -101,45 +93,48 @@ void WriteRow(int64_t frame, const CK_Time& time, const ShownTime& shown,
   out.Line();
 }
 
+ItemHandler TableHandler(const Format& format, const Invocation& invocation) {
+  return [&format, json = invocation.style.json, count = invocation.count](
+             std::string_view item, Output& out) {
+    CK_Time point{};
+    Status status = ParseTimeItem(item, format, Role::kAsFormat, &point);
+    if (!status.ok()) return status;
+    int64_t center = 0;
+    status = FrameNumber(point, format, &center);
+    if (!status.ok()) return status;
+
+    // Build the rows first, so an error leaves no partial table behind.
+    Output rows;
+    Label previous;
+    for (int64_t frame = center - count; frame <= center + count; ++frame) {
+      CK_Time time{};
+      status = TimeOfFrames(frame, format, &time);
+      if (!status.ok()) return status;
+      ShownTime shown;
+      status = ShowTime(time, format, &shown);
+      if (!status.ok()) return status;
+      if (format.isDropFrame) {
+        const Label label = LabelOf(time, format);
+        const int64_t gap = label.index - previous.index;
+        if (previous.valid && label.valid && gap > 1 &&
+            gap <= kMaxSkipped + 1) {
+          for (int64_t i = previous.index + 1; i < label.index; ++i) {
+            WriteSkipped(i, format, json, rows);
+          }
+        }
+        previous = label;
+      }
+      WriteRow(frame, time, shown, frame == center, json, rows);
+    }
+    out.AppendLines(rows.Take());
+    return status;
+  };
+}
+
 }  // namespace
 
-ItemHandler TableCommand(const Format& format, const OutputStyle& style,
-                         long count) {
-  return
-      [&format, json = style.json, count](std::string_view item, Output& out) {
-        CK_Time point{};
-        Status status = ParseTimeItem(item, format, Role::kAsFormat, &point);
-        if (!status.ok()) return status;
-        int64_t center = 0;
-        status = FrameNumber(point, format, &center);
-        if (!status.ok()) return status;
-
-        // Build the rows first, so an error leaves no partial table behind.
-        Output rows;
-        Label previous;
-        for (int64_t frame = center - count; frame <= center + count; ++frame) {
-          CK_Time time{};
-          status = TimeOfFrames(frame, format, &time);
-          if (!status.ok()) return status;
-          ShownTime shown;
-          status = ShowTime(time, format, &shown);
-          if (!status.ok()) return status;
-          if (format.isDropFrame) {
-            const Label label = LabelOf(time, format);
-            const int64_t gap = label.index - previous.index;
-            if (previous.valid && label.valid && gap > 1 &&
-                gap <= kMaxSkipped + 1) {
-              for (int64_t i = previous.index + 1; i < label.index; ++i) {
-                WriteSkipped(i, format, json, rows);
-              }
-            }
-            previous = label;
-          }
-          WriteRow(frame, time, shown, frame == center, json, rows);
-        }
-        out.AppendLines(rows.Take());
-        return status;
-      };
+int RunTable(const Invocation& invocation, Output& out, Output& err) {
+  return RunWithFormat(invocation, invocation.items, TableHandler, out, err);
 }
 
 }  // namespace cktime

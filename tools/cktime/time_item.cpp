@@ -129,8 +129,10 @@ Status ReadSeconds(std::string_view text, CK_Time* time) {
   return ReadInexactSeconds(text, time);
 }
 
-Status ReadLabel(std::string_view text, const Format& format, Role role,
-                 CK_Time* time) {
+}  // namespace
+
+Status ParseLabel(std::string_view text, const Format& format, Role role,
+                  CK_Time* time) {
   CK_TimeFormatInfo info = format.info;
   CK_TimeFormatType type = format.type;
   if (role == Role::kAmount) {
@@ -140,23 +142,21 @@ Status ReadLabel(std::string_view text, const Format& format, Role role,
   }
   const int32_t rc =
       CK_ParseTime(text.data(), text.size(), &info, type, format.rate, time);
-  if (rc != 0) return Status::Error(CK_ParseErrorText(rc));
+  if (rc != 0) return Status::Error(CK_ErrorText(rc));
   return Status::Ok();
 }
-
-}  // namespace
 
 Status ParseTimeItem(std::string_view text, const Format& format, Role role,
                      CK_Time* time) {
   text = Trim(text);
-  if (text.empty()) return Status::Error(CK_ParseErrorText(CK_ErrParseEmpty));
+  if (text.empty()) return Status::Error(CK_ErrorText(CK_ErrParseEmpty));
   switch (KindOf(text)) {
     case Kind::kFrames:
       return ReadFrames(text, format, time);
     case Kind::kRatio:
       return ReadRatio(text, time);
     case Kind::kLabel:
-      return ReadLabel(text, format, role, time);
+      return ParseLabel(text, format, role, time);
     case Kind::kSeconds:
       break;
   }

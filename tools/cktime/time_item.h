@@ -28,6 +28,11 @@ enum class Role {
 Status ParseTimeItem(std::string_view text, const Format& format, Role role,
                      CK_Time* time);
 
+// Reads a label alone, as the format shows times (CK_ParseTime): timecode,
+// feet+frames or a frame number, in role. White space around it is allowed.
+Status ParseLabel(std::string_view text, const Format& format, Role role,
+                  CK_Time* time);
+
 }  // namespace cktime
 
 #endif  // CKTIME_TIME_ITEM_H

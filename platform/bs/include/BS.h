@@ -59,8 +59,18 @@ BS_API extern char BSp_G_buffer[BSp_kBufferSize];
  * BSp_ReportError. The rest is reserved. */
 BS_API extern int32_t BSp_G_err_buf[4];
 
-/* Where reports go. kind is the report's kind argument (16, 8, ...), text
- * its message (never null). user is the pointer given to BS_SetReportSink. */
+/* Report kinds: the kind argument of BSp_ReportError, BSp_ReportErrString
+ * and BS_DeferredReportingStart. The services hand a report's kind to the
+ * sink unchanged and give it no meaning of their own; callers choose one
+ * of these. */
+enum {
+  BS_kReportKindArgument = 8, /* an argument out of the accepted range */
+  BS_kReportKindError = 16    /* an error the host shows its user */
+};
+
+/* Where reports go. kind is the report's kind argument (BS_kReportKind...),
+ * text its message (never null). user is the pointer given to
+ * BS_SetReportSink. */
 typedef void (*BS_ReportSink)(void* user, int32_t kind, const char* text);
 
 /* Sets the report sink (null restores the default, standard error). Not

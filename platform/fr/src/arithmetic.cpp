@@ -8,8 +8,9 @@
 // sum or product is reduced by the gcd of the whole result. Cancelling
 // across first (Knuth's method for sums, cross-cancellation for products)
 // reaches lowest terms only from reduced inputs, and would still need that
-// final gcd here; it costs more gcds and divisions than it saves, so the
-// result is formed directly and reduced once. The gcd's first step is a
+// final gcd here; it costs more gcds and divisions than it saves
+// (BM_Time_AddDifferentScale, BM_Time_Mul), so the result is formed
+// directly and reduced once. The gcd's first step is a
 // remainder by the denominator, so its work is bounded by the
 // denominator's width.
 #include "FR.h"

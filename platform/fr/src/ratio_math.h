@@ -51,7 +51,8 @@ constexpr int TrailingZeros(uint64_t v) { return __builtin_ctzll(v); }
 // stay odd after the common power of two is set aside, so stripping keeps
 // the gcd, and every round shrinks them by many bits: far fewer rounds than
 // the plain binary method, which removes about two bits per round, on the
-// operands the services meet (a sum or product against a denominator).
+// operands the services meet (a sum or product against a denominator;
+// BM_Time_AddDifferentScale, BM_Time_Mul).
 // 64-bit operands continue in 32-bit words as soon as both fit.
 // Gcd(0, v) is v; Gcd(0, 0) is 0.
 template <class Word>
@@ -87,7 +88,8 @@ constexpr Word MixedBinaryGcd(Word u, Word v) {
 }
 
 // The 64-bit gcd. Operands that fit 32 bits use 32-bit words (narrower
-// divisions are faster); a wide operand against a narrow one takes one
+// divisions are faster: BM_Time_AddDifferentScale); a wide operand against
+// a narrow one takes one
 // wide remainder first, which leaves both narrow.
 constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
   if (u < v) {
@@ -104,7 +106,7 @@ constexpr uint64_t Gcd(uint64_t u, uint64_t v) {
 }
 
 // n / d (d != 0), in a 32-bit division when both fit 32 bits: narrower
-// divisions take fewer cycles.
+// divisions take fewer cycles (BM_Time_AddEqualScale, BM_Time_Mul).
 constexpr uint64_t DivideWord(uint64_t n, uint64_t d) {
   if ((n >> 32) == 0 && (d >> 32) == 0) {
     // d is not 0 and fits 32 bits, so its low word is not 0; the analyzer
@@ -119,7 +121,7 @@ constexpr uint64_t DivideWord(uint64_t n, uint64_t d) {
 // one little-endian word (num in the low half). Callers copy an output
 // record as one word; two 32-bit field stores in front of that load stall
 // it (the processor cannot forward two stores into one load), which cost
-// more than the arithmetic on the fast paths.
+// more than the arithmetic on the fast paths (BM_Time_AddEqualScale).
 inline void StoreRecord(FR_Ratio r, FR_Ratio* out) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   static_assert(sizeof(FR_Ratio) == sizeof(uint64_t) &&
@@ -168,7 +170,8 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out);
 // -1, 0 or +1 as a < b, a == b, a > b; both denominators non-zero. Exact:
 // each cross product is below 2^63 in magnitude, so 64 bits hold it. One
 // path for every pair: the two multiplications run side by side and cost
-// less than a branch that singles out equal denominators.
+// less than a branch that singles out equal denominators (BM_Time_Compare,
+// BM_Operator_Less).
 constexpr int CompareValid(FR_Ratio a, FR_Ratio b) {
   const int64_t left = int64_t{a.num} * int64_t{b.den};
   const int64_t right = int64_t{b.num} * int64_t{a.den};

@@ -1,24 +1,29 @@
-// An independent exact reference for the fuzz targets: rationals held in
-// 128-bit integers, always in lowest terms with a positive denominator.
+// The tests' one exact reference: rationals held in 128-bit integers,
+// always in lowest terms with a positive denominator, computed with
+// Euclid's gcd, independently of the ratio services. The unit tests script
+// the fake services with it (exact_services.h), the platform tests check
+// the real services against it, and the fuzz targets build their models on
+// it (fuzz/reference.h).
 //
-// Every value the targets build from records stays far inside 128 bits: a
-// record is at most 2^31 over 2^32; a sum or product of two records is at
-// most 2^64 over 2^64; the targets compare only such values with records or
-// with each other through CompareExact, which never forms a product larger
-// than 2^64 × 2^64.
-#ifndef CK_FUZZ_EXACT_H
-#define CK_FUZZ_EXACT_H
+// Every value built from records stays far inside 128 bits: a record is at
+// most 2^31 over 2^32; a sum or product of two records is at most 2^64 over
+// 2^64; such values are compared with records or with each other only
+// through CompareExact, which never forms a product larger than
+// 2^64 x 2^64.
+#ifndef CK_TESTS_SUPPORT_EXACT_H
+#define CK_TESTS_SUPPORT_EXACT_H
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 
 #include "CK.h"
+#include "FR.h"
 
-namespace ck_fuzz {
+namespace ck_test {
 
-using i128 = __int128;
-using u128 = unsigned __int128;
+__extension__ typedef __int128 i128;
+__extension__ typedef unsigned __int128 u128;
 
 struct Exact {
   i128 num;  // any sign
@@ -29,7 +34,8 @@ inline u128 Abs(i128 x) {
   return x < 0 ? u128{0} - static_cast<u128>(x) : static_cast<u128>(x);
 }
 
-// gcd(0, 0) is taken as 1, so that the result always divides.
+// Euclid's gcd. gcd(0, 0) is taken as 1, so that the result always
+// divides.
 inline u128 Gcd(u128 a, u128 b) {
   while (b != 0) {
     const u128 r = a % b;
@@ -67,8 +73,23 @@ inline bool Fits(const Exact& x) {
          x.den <= UINT32_MAX;
 }
 
+// x as a record; only for an x that Fits.
 inline CK_Time ToTime(const Exact& x) {
   return CK_Time{static_cast<int32_t>(x.num), static_cast<uint32_t>(x.den)};
+}
+
+inline FR_Ratio ToRatio(const Exact& x) {
+  return FR_Ratio{static_cast<int32_t>(x.num), static_cast<uint32_t>(x.den)};
+}
+
+// What an exact service writes for num / den (den non-zero): the record in
+// lowest terms, with 0, or nothing, with FR_ErrOverflow where the fields
+// cannot hold it.
+inline int32_t StoreExact(i128 num, i128 den, FR_Ratio* out) {
+  const Exact x = Make(num, den);
+  if (!Fits(x)) return FR_ErrOverflow;
+  *out = ToRatio(x);
+  return 0;
 }
 
 inline Exact Add(const Exact& a, const Exact& b) {
@@ -95,7 +116,7 @@ inline Exact Magnitude(const Exact& a) {
 }
 
 // floor(n / d) and ceil(n / d) for d > 0 (anything else is a fault of the
-// target).
+// caller).
 inline i128 FloorDiv(i128 n, i128 d) {
   if (d <= 0) std::abort();
   const i128 q = n / d;
@@ -132,7 +153,8 @@ inline int CompareExact(Exact a, Exact b) {
   }
 }
 
-// The rounding modes of FR_ConvRatio, applied to n / d (d > 0).
+// The rounding modes of FR_ConvRatio, applied to n / d (d > 0); nothing for
+// a mode outside FR_Rounding.
 inline std::optional<i128> RoundDiv(i128 n, i128 d, int32_t mode) {
   const i128 lo = FloorDiv(n, d);
   const i128 hi = CeilDiv(n, d);
@@ -158,6 +180,13 @@ inline std::optional<i128> RoundDiv(i128 n, i128 d, int32_t mode) {
   }
 }
 
-}  // namespace ck_fuzz
+// Whether two records hold the same time (by value, whatever their
+// scales); records of scale 0 hold no time.
+inline bool SameTime(const CK_Time& a, const CK_Time& b) {
+  return a.scale != 0 && b.scale != 0 &&
+         i128{a.value} * b.scale == i128{b.value} * a.scale;
+}
 
-#endif  // CK_FUZZ_EXACT_H
+}  // namespace ck_test
+
+#endif  // CK_TESTS_SUPPORT_EXACT_H

@@ -1,6 +1,6 @@
 // The scripted fake services: C-linkage definitions of every ratio and base
 // service, each logging its call and answering from Fakes().
-#include "fake_services.h"
+#include "support/fake_services.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,19 +8,22 @@
 // not expect. Reports made through the base services are collected in
 // Fakes().reports.
 //
+// Exact answers to script them with are in exact_services.h.
+//
 // Typical use:
 //   FakeServicesTest fixture (resets the fakes before each test), then
 //   Fakes().addRatio = [](const FR_Ratio*, const FR_Ratio*, FR_Ratio* out,
 //                         int32_t) { *out = {5, 6}; return 0; };
 //   ... call the package ...
 //   EXPECT_THAT(Fakes().calls, ElementsAre("FR_AddRatio(1/2, 1/3, -1)"));
-#ifndef CK_TESTS_FAKE_SERVICES_H
-#define CK_TESTS_FAKE_SERVICES_H
+#ifndef CK_TESTS_SUPPORT_FAKE_SERVICES_H
+#define CK_TESTS_SUPPORT_FAKE_SERVICES_H
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,14 @@ class FakeServicesTest : public ::testing::Test {
   void SetUp() override { Fakes().Reset(); }
 };
 
+// Result codes to loop over (the FR_Err constants are of enumeration types).
+using Codes = std::initializer_list<int32_t>;
+
+// A handler for any service that returns code and writes nothing.
+inline auto Fails(int32_t code) {
+  return [code](auto&&...) -> int32_t { return code; };
+}
+
 }  // namespace ck_test
 
-#endif  // CK_TESTS_FAKE_SERVICES_H
+#endif  // CK_TESTS_SUPPORT_FAKE_SERVICES_H
