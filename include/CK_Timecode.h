@@ -372,11 +372,11 @@ CK_API int32_t CK_TimecodeFormatCheck(const CK_TimecodeFormat* format);
  * to 59, frames 0 to fps - 1. The layout is fixed: 24 bytes in this
  * order. */
 typedef struct CK_TimecodeLabel {
-  int64_t hours;
-  int32_t minutes;
-  int32_t seconds;
-  int32_t frames;
-  int32_t negative;
+  int64_t hours;    /* from 0 */
+  int32_t minutes;  /* 0 to 59 */
+  int32_t seconds;  /* 0 to 59 */
+  int32_t frames;   /* 0 to fps - 1 */
+  int32_t negative; /* 1 before frame 0, else 0 */
 } CK_TimecodeLabel;
 
 /* How CK_TimeToFrame rounds a time that falls inside a frame. */
