@@ -11,13 +11,15 @@ comments on the fly, so the headers themselves stay as they are:
   - a comment on a line of its own becomes the documentation (/** */) of
     the declaration that follows it; when it stands before several
     declarations with no blank line between them (CK_MinTime and
-    CK_MaxTime), each of the others gets a copy of it after its ';';
+    CK_MaxTime), each of the others gets a copy of it;
   - a comment after a field, an enumerator or a declaration on the same
     line becomes that name's documentation (/**< */).
 
 Inside a comment, text indented under a line of prose that is not a list
 (a table of codes, a bit layout) is kept as it stands (\\verbatim), an
-EXAMPLE section's code becomes a code block, and characters that Doxygen
+EXAMPLE section's code becomes a code block, a field of a description
+("Writes:", "Returns:", "On failure:", "Note:", "Example:", "Service
+calls:") becomes a paragraph under that title, and characters that Doxygen
 would read as commands or HTML are escaped. clang-format switches and
 comments after '}' or on preprocessor lines are left alone.
 
@@ -36,6 +38,9 @@ LIST_ITEM = re.compile(r"^(\s*)(?:[-+]|\d+\.)\s+\S")
 PREPROCESSOR_BREAK = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif|include)\b")
 SWITCH = re.compile(r"^/\*\s*(clang-format (on|off)|NOLINT|@[{}])")
 AS_WRITTEN = "\0"  # marks a line of a \\verbatim or \\code block
+# "Returns: ...", "On failure: ...": a field of a function's description.
+LABEL = re.compile(r"^(Writes|Returns|On failure|Note|Example|Service calls):\s+(?=\S)")
+COLUMNS = re.compile(r"\S {3,}\S")
 ESCAPED = re.compile(r"([\\@<>&#%$])")
 
 
@@ -63,13 +68,29 @@ def find_comments(text):
 
 
 def code_only(text):
-    """text with every comment replaced by spaces (newlines kept)."""
+    """text with every comment replaced by spaces (newlines kept), and the
+    lines of every #else or #elif branch too: the headers give C and C++
+    each their own opening of one enumeration, and only one of them
+    counts."""
     out = list(text)
     for start, end in find_comments(text):
         for k in range(start, end):
             if out[k] != "\n":
                 out[k] = " "
-    return "".join(out)
+    lines = "".join(out).split("\n")
+    branches = []  # per open conditional: whether its first branch is over
+    for number, line in enumerate(lines):
+        directive = re.match(r"\s*#\s*(\w+)", line)
+        word = directive.group(1) if directive else ""
+        if word in ("if", "ifdef", "ifndef"):
+            branches.append(False)
+        elif word in ("else", "elif") and branches:
+            branches[-1] = True
+        elif word == "endif" and branches:
+            branches.pop()
+        elif any(branches):
+            lines[number] = " " * len(line)
+    return "\n".join(lines)
 
 
 def brace_depths(code):
@@ -120,6 +141,61 @@ def indent_of(line):
     return len(line) - len(line.lstrip())
 
 
+def preformatted(out, body, k, end, opening, closing):
+    """Keeps body[k:end] as written, less their common indentation, in a
+    block that opens at the end of line k - 1 (so that the block's own lines
+    keep their alignment)."""
+    margin = min(indent_of(line) for line in body[k:end] if line.strip())
+    out[k - 1] += " " + opening
+    for j in range(k, end):
+        out[j] = AS_WRITTEN + body[j][margin:]
+    out[end - 1] += " " + closing
+
+
+def indented_run(body, k):
+    """The end of the run of indented lines (blank lines inside it
+    included) that starts at k."""
+    end = k
+    while end < len(body) and (indent_of(body[end]) >= 2 or (
+            not body[end].strip() and end + 1 < len(body) and
+            indent_of(body[end + 1]) >= 2 and body[end + 1].strip())):
+        end += 1
+    return end
+
+
+def labelled_field(out, body, k, label):
+    """A field such as "Returns: ..." with its continuation lines, which
+    hang under the text after the label: a titled paragraph (the alias
+    ckpar), its deeper-indented lines kept as written. A field whose first
+    line already has columns (two names aligned with text) is a table and
+    kept as written whole. Returns the line after the field."""
+    column = len(label.group(0))
+    end = k + 1
+    while end < len(body) and body[end].strip() and indent_of(body[end]) >= 2:
+        end += 1
+    title = "\\ckpar{" + label.group(1) + "}"
+    if k > 0 and COLUMNS.search(body[k][column:]):
+        body = list(body)
+        body[k] = " " * column + body[k][column:]
+        out[k - 1] += " " + title
+        preformatted(out, body, k, end, "\\verbatim", "\\endverbatim")
+        return end
+    out[k] = title + " " + escape(body[k][column:])
+    j = k + 1
+    while j < end:
+        if indent_of(body[j]) > column + 1:
+            run_end = j
+            while run_end < end and indent_of(body[run_end]) > column + 1:
+                run_end += 1
+            preformatted(out, body, j, run_end, "\\verbatim",
+                         "\\endverbatim")
+            j = run_end
+            continue
+        out[j] = escape(body[j].strip())
+        j += 1
+    return end
+
+
 def format_body(body, headings):
     """Turns the text lines of a comment into Doxygen text, line for line."""
     out = list(body)
@@ -140,6 +216,11 @@ def format_body(body, headings):
             out[k] = "<h3>" + escape(stripped) + "</h3>"
             k += 1
             continue
+        label = LABEL.match(line)
+        if label:
+            in_list = False
+            k = labelled_field(out, body, k, label)
+            continue
         if LIST_ITEM.match(line):
             in_list = True
             out[k] = escape(line)
@@ -147,17 +228,11 @@ def format_body(body, headings):
             continue
         if indent_of(line) >= 2 and not in_list and k > 0:
             # A run of indented lines under prose: kept as written.
-            end = k
-            while end < len(body) and (indent_of(body[end]) >= 2 or (
-                    not body[end].strip() and end + 1 < len(body) and
-                    indent_of(body[end + 1]) >= 2 and body[end + 1].strip())):
-                end += 1
-            opening, closing = ("\\code", "\\endcode") if section == "EXAMPLE" \
-                else ("\\verbatim", "\\endverbatim")
-            out[k - 1] = out[k - 1] + " " + opening
-            for j in range(k, end):
-                out[j] = AS_WRITTEN + body[j]
-            out[end - 1] += " " + closing
+            end = indented_run(body, k)
+            if section == "EXAMPLE":
+                preformatted(out, body, k, end, "\\code", "\\endcode")
+            else:
+                preformatted(out, body, k, end, "\\verbatim", "\\endverbatim")
             k = end
             continue
         if indent_of(line) == 0:
@@ -211,7 +286,8 @@ def declarations_after(text, code, depths, offset):
 def one_line(body):
     """A comment's Doxygen text on one line, for a declaration that shares
     it."""
-    return " ".join(line.strip() for line in body if line.strip())
+    return " ".join(line.replace(AS_WRITTEN, "").strip() for line in body
+                    if line.strip())
 
 
 def copy_for(text, place, shared):
