@@ -32,12 +32,21 @@ void Check(int32_t code, const char* what) {
   }
 }
 
+// printf's text as a string; every text of the figures is short.
+template <typename... Args>
+std::string Printf(const char* format, Args... args) {
+  char text[200];
+  const int length = std::snprintf(text, sizeof text, format, args...);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof text) {
+    throw std::runtime_error(std::string("text too long: ") + format);
+  }
+  return text;
+}
+
 // A number for an SVG attribute: at most two decimals, no trailing zeros,
 // the same text on every machine.
 std::string Num(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string s(text);
+  std::string s = Printf("%.2f", value);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s == "-0" ? "0" : s;
@@ -162,11 +171,8 @@ CK_TimecodeLabel NextCounted(const CK_TimecodeFormat& format,
 // A label drop-frame skips has no text from the library; it is written in
 // the same shape, for the figure only.
 std::string SkippedText(const CK_TimecodeLabel& label) {
-  char text[CK_kTimecodeTextMax];
-  std::snprintf(text, sizeof text, "%02lld:%02d:%02d;%02d",
-                static_cast<long long>(label.hours), label.minutes,
-                label.seconds, label.frames);
-  return text;
+  return Printf("%02lld:%02d:%02d;%02d", static_cast<long long>(label.hours),
+                label.minutes, label.seconds, label.frames);
 }
 
 // (a) One row of ten labels in counting order from the label `first`: each
@@ -366,24 +372,23 @@ std::string DriftFigure() {
   }
   svg.Polyline(xy, "plot");
 
-  char note[160];
-  std::snprintf(note, sizeof note,
-                "after one hour (frame %lld): %.3f frame, %.2f ms",
-                static_cast<long long>(hour.frame), hour.drift,
-                hour.drift * Seconds(file_frame) * 1000);
-  svg.Text(left + 12, top + 24, note, "");
-  std::snprintf(note, sizeof note,
-                "Each frame adds %d/%u s. The start of the file's frame %lld "
-                "falls in the display's frame %lld.",
-                step.value, step.scale, static_cast<long long>(hour.frame),
-                static_cast<long long>(on_display));
-  svg.Text(left, top + height + 62, note, "");
-  std::snprintf(note, sizeof note,
-                "The drift reaches a whole frame at frame %lld (%s in 29.97 "
-                "drop-frame).",
-                static_cast<long long>(whole_frame),
-                Text(drop_frame, whole_frame).c_str());
-  svg.Text(left, top + height + 80, note, "");
+  svg.Text(left + 12, top + 24,
+           Printf("after one hour (frame %lld): %.3f frame, %.2f ms",
+                  static_cast<long long>(hour.frame), hour.drift,
+                  hour.drift * Seconds(file_frame) * 1000),
+           "");
+  svg.Text(left, top + height + 62,
+           Printf("Each frame adds %d/%u s. The start of the file's frame "
+                  "%lld falls in the display's frame %lld.",
+                  step.value, step.scale, static_cast<long long>(hour.frame),
+                  static_cast<long long>(on_display)),
+           "");
+  svg.Text(left, top + height + 80,
+           Printf("The drift reaches a whole frame at frame %lld (%s in "
+                  "29.97 drop-frame).",
+                  static_cast<long long>(whole_frame),
+                  Text(drop_frame, whole_frame).c_str()),
+           "");
   return svg.Finish();
 }
 
@@ -400,7 +405,8 @@ void Write(const std::string& directory, const char* name,
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_figures OUTPUT_DIRECTORY\n");
+    static_cast<void>(
+        std::fprintf(stderr, "usage: make_figures OUTPUT_DIRECTORY\n"));
     return 2;
   }
   try {
@@ -408,7 +414,7 @@ int main(int argc, char** argv) {
     Write(argv[1], "perf3_cadence.svg", CadenceFigure());
     Write(argv[1], "ntsc_drift.svg", DriftFigure());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "make_figures: %s\n", e.what());
+    static_cast<void>(std::fprintf(stderr, "make_figures: %s\n", e.what()));
     return 1;
   }
   return 0;
