@@ -99,6 +99,7 @@
 #define CK_HEADER_VERSION 2
 #define CK_OBJECT_VERSION 0x20009
 
+/* Marks a declaration that libCK.so exports. */
 #if defined(_WIN32)
 #define CK_API
 #else
@@ -111,8 +112,8 @@
 
 /* value / scale seconds. Laid out exactly like FR_Ratio. */
 typedef struct CK_Time {
-  int32_t value;
-  uint32_t scale;
+  int32_t value;  /* the time in units of 1/scale second */
+  uint32_t scale; /* units per second; never 0 in a valid time */
 } CK_Time;
 
 /* The invalid time's fields. */
@@ -194,12 +195,12 @@ typedef enum CK_TimeFormatType CK_TimeFormatType;
  * zero, so -24 frames at 16 per foot are -1 feet, -8 frames). Fields a
  * mode does not write keep the caller's values. */
 typedef struct CK_TimeComponents {
-  uint8_t negative;
-  int32_t hours;
-  int32_t minutes;
-  int32_t seconds;
-  int32_t feet;
-  int32_t frames;
+  uint8_t negative; /* timecode: 1 for a negative time, else 0 */
+  int32_t hours;    /* timecode: hours */
+  int32_t minutes;  /* timecode: minutes */
+  int32_t seconds;  /* timecode: seconds */
+  int32_t feet;     /* frame mode with framesPerFoot: whole feet */
+  int32_t frames;   /* timecode: frames; frame mode: see above */
 } CK_TimeComponents;
 
 /* The largest text CK_GeneralFormatTime writes, terminating zero included.
@@ -627,12 +628,14 @@ CK_API int32_t CK_CheckVersions(void* reportContext, long callerVersion);
  * n/1; an n outside the 32-bit range calls nothing.
  * ---------------------------------------------------------------------- */
 
+/* Compares the times a and b. */
 CK_API bool operator<(const CK_Time& a, const CK_Time& b);
 CK_API bool operator<=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator==(const CK_Time& a, const CK_Time& b);
 CK_API bool operator!=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator>=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator>(const CK_Time& a, const CK_Time& b);
+/* The exact a + b, a - b or a * b, or the invalid time. */
 CK_API CK_Time operator+(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator-(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator*(const CK_Time& a, const CK_Time& b);
@@ -640,9 +643,11 @@ CK_API CK_Time operator*(const CK_Time& a, const FR_Ratio& b);
 /* n stands for n/1; an n outside the 32-bit range yields the invalid
  * time. */
 CK_API CK_Time operator*(const CK_Time& a, long n);
+/* The exact a / b, or the invalid time (also for b zero); n as above. */
 CK_API CK_Time operator/(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator/(const CK_Time& a, const FR_Ratio& b);
 CK_API CK_Time operator/(const CK_Time& a, long n);
+/* Stores a + b, a - b or a * b in a (as above) and returns a. */
 CK_API CK_Time& operator+=(CK_Time& a, const CK_Time& b);
 CK_API CK_Time& operator-=(CK_Time& a, const CK_Time& b);
 CK_API CK_Time& operator*=(CK_Time& a, const CK_Time& b);

@@ -75,9 +75,9 @@ enum { CK_ErrBadGauge = 0x1410 };
  * 0, else 0; feet and frames are those of the magnitude: feet from 0 up,
  * frames from 0 to the foot's length - 1. 24 bytes in this order. */
 typedef struct CK_FeetFrames {
-  int64_t feet;
-  int32_t frames;
-  int32_t negative;
+  int64_t feet;     /* whole feet, from 0 */
+  int32_t frames;   /* frames into the foot, from 0 */
+  int32_t negative; /* 1 for a frame number below 0, else 0 */
 } CK_FeetFrames;
 
 /* The longest text CK_FeetFramesText writes, terminating zero included:

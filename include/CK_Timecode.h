@@ -85,7 +85,7 @@
  * files count frames of 1001/30000 s: rates of 30000/1001, 60000/1001 and
  * 24000/1001, which are the CK_RATE_ constants and what CK_RateFromFixed,
  * CK_RateFromDouble and CK_RateParse give. The two differ by one part in
- * 100,000 (about a frame every 55 minutes), so the same time can fall in
+ * a million (a frame every million frames), so the same time can fall in
  * different frames: 1001/30000 s is frame 1 at 30000/1001 but frame 0 on
  * the display's grid. Both are exact rates here and both have drop-frame;
  * only CK_TimecodeFormatFromInfo chooses the display's, so that its labels
@@ -372,11 +372,11 @@ CK_API int32_t CK_TimecodeFormatCheck(const CK_TimecodeFormat* format);
  * to 59, frames 0 to fps - 1. The layout is fixed: 24 bytes in this
  * order. */
 typedef struct CK_TimecodeLabel {
-  int64_t hours;
-  int32_t minutes;
-  int32_t seconds;
-  int32_t frames;
-  int32_t negative;
+  int64_t hours;    /* from 0 */
+  int32_t minutes;  /* 0 to 59 */
+  int32_t seconds;  /* 0 to 59 */
+  int32_t frames;   /* 0 to fps - 1 */
+  int32_t negative; /* 1 before frame 0, else 0 */
 } CK_TimecodeLabel;
 
 /* How CK_TimeToFrame rounds a time that falls inside a frame. */

@@ -20,6 +20,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Marks a declaration that libCKbs.so exports. */
 #if defined(_WIN32)
 #define BS_API
 #else
@@ -96,7 +97,7 @@ BS_API int32_t BS_ReportFailedVerification(int32_t module, int32_t line,
 
 /* The deferral context: caller storage, 16 bytes, opaque. */
 typedef struct BS_DeferContext {
-  uint64_t words[2];
+  uint64_t words[2]; /* the bracket's state, which only BS_ functions touch */
 } BS_DeferContext;
 
 /* Opens a deferral bracket on the calling thread: reports made until the

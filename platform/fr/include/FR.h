@@ -43,8 +43,8 @@ extern "C" {
 
 /* The rational record: num / den. Laid out exactly like CK_Time. */
 typedef struct FR_Ratio {
-  int32_t num;
-  uint32_t den;
+  int32_t num;  /* numerator */
+  uint32_t den; /* denominator; never 0 in a valid ratio */
 } FR_Ratio;
 
 /* Result codes. */
