@@ -30,9 +30,8 @@ int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
                             const CK_TimeFormatInfo& info, long frameRate,
                             const DisplayMode& mode) {
   const int64_t fps = Timebase(info, frameRate);
-  const int64_t seconds =
-      (int64_t{c.hours} * 60 + c.minutes) * 60 + int64_t{c.seconds};
-  int64_t frames = fps * seconds + c.frames;
+  int64_t frames =
+      LabelIndex<int64_t>(c.hours, c.minutes, c.seconds, c.frames, fps);
   const DropFrameRule* rule = mode.dropFrame ? FindDropFrameRule(fps) : nullptr;
   if (rule != nullptr) frames = LabelsToFrames(frames, *rule);
   return c.negative != 0 ? -frames : frames;

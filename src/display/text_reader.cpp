@@ -21,7 +21,9 @@ namespace {
 using ck::display_internal::DisplayMode;
 using ck::display_internal::DropFrameRule;
 using ck::display_internal::FindDropFrameRule;
+using ck::display_internal::IsSkippedLabel;
 using ck::display_internal::kMaxShapeFields;
+using ck::display_internal::LabelIndex;
 using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
 using ck::display_internal::TextShape;
@@ -52,13 +54,6 @@ ReaderMode ReaderModeOf(const CK_TimeFormatInfo& info, long frameRate) {
                     ck::display_internal::Timebase(info, frameRate)};
 }
 
-// Drop-frame timecode (SMPTE ST 12-1) has no label for the first frames of
-// each minute not divisible by ten.
-bool IsLabelSkipped(int64_t minutes, int64_t seconds, int64_t frames,
-                    const DropFrameRule& rule) {
-  return minutes % 10 != 0 && seconds == 0 && frames < rule.skippedPerMinute;
-}
-
 bool HasSeparator(const TextShape& shape, char separator) {
   for (int i = 0; i + 1 < shape.fieldCount; ++i) {
     if (shape.separators[i] == separator) return true;
@@ -84,14 +79,14 @@ int32_t ReadTimecode(const TextShape& shape, const ReaderMode& mode,
   const int64_t fps = mode.fps;
 
   // At most 2^31 * 3600 * 100 plus smaller terms: well inside 64 bits.
-  const int64_t labels = ((hours * 60 + minutes) * 60 + seconds) * fps + frames;
+  const int64_t labels = LabelIndex(hours, minutes, seconds, frames, fps);
   if (labels > kMaxTimecodeLabels) return CK_ErrParseTooLarge;
   if (minutes >= 60 || seconds >= 60 || frames >= fps) {
     return CK_ErrParseFieldRange;
   }
   const DropFrameRule* rule =
       mode.display.dropFrame ? FindDropFrameRule(fps) : nullptr;
-  if (rule != nullptr && IsLabelSkipped(minutes, seconds, frames, *rule)) {
+  if (rule != nullptr && IsSkippedLabel(minutes, seconds, frames, *rule)) {
     return CK_ErrParseNoSuchLabel;
   }
 
