@@ -110,7 +110,8 @@ function createApi(wasm) {
   class ParseError extends CKError {
     constructor(code, input, offset) {
       const index = stringIndexOfByte(input, offset);
-      super(code, `${codeMessage(code)}: ${JSON.stringify(input)} at ` +
+      const shown = input.length > 80 ? `${input.slice(0, 77)}...` : input;
+      super(code, `${codeMessage(code)}: ${JSON.stringify(shown)} at ` +
                   `offset ${offset}`);
       this.name = 'ParseError';
       this.input = input;

@@ -122,30 +122,33 @@ uint32_t ckjs_text_many(uint32_t count,
 }
 
 // Reads the texts in arena.texts[0, arena.length), each ended by '\n', as
-// labels of arena.format: at most count (at most kChunk) of them. Writes
+// labels of arena.format: the first count of them (at most kChunk). Writes
 // element i's frame, code and error offset (within its own text) to
 // arena.frames, arena.codes and arena.offsets; a text refused leaves frame
-// 0. Returns how many texts were read: fewer than the caller wrote when a
-// text held a '\n' of its own.
+// 0. Returns how many texts the area holds, those read and any after them:
+// more than the caller wrote when a text held a '\n' of its own.
 uint32_t ckjs_parse_many(uint32_t count) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
   const size_t end = gArena.length < kTextsBytes ? gArena.length : kTextsBytes;
   size_t start = 0;
-  uint32_t i = 0;
-  while (i < count && start < end) {
+  uint32_t texts = 0;
+  while (start < end) {
     size_t stop = start;
     while (stop < end && gArena.texts[stop] != '\n') ++stop;
-    int64_t frame = 0;
-    size_t offset = 0;
-    gArena.codes[i] = CK_TimecodeParse(&gArena.format, gArena.texts + start,
-                                       stop - start, &frame, &offset);
-    gArena.frames[i] = gArena.codes[i] == CK_ErrNone ? frame : 0;
-    gArena.offsets[i] = static_cast<uint32_t>(offset);
-    ++i;
+    if (texts < count) {
+      int64_t frame = 0;
+      size_t offset = 0;
+      const int32_t code = CK_TimecodeParse(
+          &gArena.format, gArena.texts + start, stop - start, &frame, &offset);
+      gArena.codes[texts] = code;
+      gArena.frames[texts] = code == CK_ErrNone ? frame : 0;
+      gArena.offsets[texts] = static_cast<uint32_t>(offset);
+    }
+    ++texts;
     start = stop + 1;
   }
-  return i;
+  return texts;
 }
 
 // The frames at arena.rate of count times value / scale, the values the

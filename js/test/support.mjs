@@ -1,0 +1,43 @@
+// Shared by the node tests: where the built package, page and host helper
+// are (set by CTest; js/cmake/tests.cmake), and how a test file reports a
+// missing prerequisite.
+import {createRequire} from 'node:module';
+import {mkdirSync, mkdtempSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const wasmTree = path.resolve(here, '../../build/wasm/js');
+
+export const packageDir = process.env.CK_JS_PACKAGE || path.join(wasmTree,
+                                                                  'package');
+export const pageDir = process.env.CK_JS_PAGE || path.join(wasmTree, 'page');
+export const nativeHelper = process.env.CK_JS_NATIVE_HELPER || '';
+export const jsSourceDir = path.resolve(here, '..');
+
+// A fresh directory for one test's files, under the build tree's work
+// directory when CTest gives one.
+export function scratchDir(name) {
+  const root = process.env.CK_JS_WORK || path.join(wasmTree, 'test-work');
+  mkdirSync(root, {recursive: true});
+  return mkdtempSync(path.join(root, `${name}-`));
+}
+
+export function loadPackage() {
+  return import(pathToFileURL(path.join(packageDir, 'index.js')).href);
+}
+
+// A development dependency from js/node_modules (npm ci in js/), or null.
+export async function optionalDependency(name) {
+  try {
+    const require = createRequire(path.join(jsSourceDir, 'package.json'));
+    return await import(pathToFileURL(require.resolve(name)).href);
+  } catch {
+    return null;
+  }
+}
+
+// Says why a whole file is skipped; CTest counts the file skipped.
+export function skipFile(reason) {
+  console.log(`ck-js-skip: ${reason}`);
+}
