@@ -17,6 +17,11 @@
 // label count, so no frame number (|n| <= INT64_MAX) overflows; joining
 // forms the label index in 64 bits while the hours are small and in 128
 // bits beyond, and refuses a frame past INT64_MAX.
+//
+// The hot functions are always inlined: each exported function runs one of
+// them per rule, and as calls they handed the label back through memory,
+// read again at once in other widths, a store the processor cannot forward
+// to the load (it cost half of a label's time).
 #ifndef CK_SRC_TIMECODE_LABELS_H
 #define CK_SRC_TIMECODE_LABELS_H
 
@@ -112,7 +117,7 @@ decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
 // The fields of the label of frame magnitude n, which lies in the first
 // 2^32 frames (a wrapped day always does) or anywhere (Count = uint64_t).
 template <typename Count, typename Rule>
-Label SplitMagnitude(Count n, const Rule& rule) {
+[[gnu::always_inline]] inline Label SplitMagnitude(Count n, const Rule& rule) {
   Count totalMinutes = 0;
   uint32_t inMinute = 0;  // label within its minute: 0 to 60 F - 1
   if (rule.drop == 0) {
@@ -142,8 +147,9 @@ Label SplitMagnitude(Count n, const Rule& rule) {
 // CK_ErrOutOfRange for INT64_MIN, CK_ErrNegative for a negative frame the
 // format does not show.
 template <typename Rule>
-int32_t FrameToLabel(const CK_TimecodeFormat& format, const Rule& rule,
-                     int64_t frame, Label* label) {
+[[gnu::always_inline]] inline int32_t FrameToLabel(
+    const CK_TimecodeFormat& format, const Rule& rule, int64_t frame,
+    Label* label) {
   if (frame < 0) {
     if (frame == INT64_MIN) return CK_ErrOutOfRange;
     if (!AllowsNegative(format)) return CK_ErrNegative;
@@ -176,7 +182,9 @@ constexpr bool IsSkipped(const Rule& rule, uint32_t minutes, uint32_t seconds,
 // frame of the first label after it, less D - f. False when the frame lies
 // beyond INT64_MAX.
 template <typename Rule>
-bool JoinMagnitude(const Rule& rule, const Label& label, uint64_t* frame) {
+[[gnu::always_inline]] inline bool JoinMagnitude(const Rule& rule,
+                                                 const Label& label,
+                                                 uint64_t* frame) {
   // Below 2^40 hours, the index stays below 2^40 * 3600 * 1000 < 2^62.
   constexpr uint64_t kNarrowHours = uint64_t{1} << 40;
   if (label.hours < kNarrowHours) {
@@ -209,8 +217,9 @@ bool FieldsInRange(const CK_TimecodeFormat& format, const Rule& rule,
 // The frame a label in range names, or a code: CK_ErrParseNoSuchLabel,
 // CK_ErrNegative, CK_ErrOutOfRange, in that order.
 template <typename Rule>
-int32_t LabelToFrame(const CK_TimecodeFormat& format, const Rule& rule,
-                     const Label& label, int64_t* frame) {
+[[gnu::always_inline]] inline int32_t LabelToFrame(
+    const CK_TimecodeFormat& format, const Rule& rule, const Label& label,
+    int64_t* frame) {
   if (IsSkipped(rule, label.minutes, label.seconds, label.frames)) {
     return CK_ErrParseNoSuchLabel;
   }
