@@ -129,7 +129,10 @@ int32_t FromDouble(double fps, double tolerance, CK_Rate* rate,
     }
     return CK_ErrNone;
   }
-  if (!(fps >= CK_kRateMin && fps <= CK_kRateMax)) return CK_ErrBadRate;
+  if (!(fps >= static_cast<double>(CK_kRateMin) &&
+        fps <= static_cast<double>(CK_kRateMax))) {
+    return CK_ErrBadRate;
+  }
   bool exact = false;
   const Fraction f = FractionOf(fps, &exact);
   CK_Rate made{};
