@@ -27,10 +27,10 @@
 namespace {
 
 int Usage() {
-  std::fputs(
-      "usage: cklabels labels RATE [FIRST [COUNT]]\n"
-      "       cklabels time RATE COUNT [ROUNDS]\n",
-      stderr);
+  static_cast<void>(
+      std::fputs("usage: cklabels labels RATE [FIRST [COUNT]]\n"
+                 "       cklabels time RATE COUNT [ROUNDS]\n",
+                 stderr));
   return 2;
 }
 
@@ -43,7 +43,8 @@ bool ReadInt64(const char* text, int64_t* value) {
 }
 
 int Fail(const char* what, int32_t code) {
-  std::fprintf(stderr, "cklabels: %s: %s\n", what, CK_TimecodeErrorText(code));
+  static_cast<void>(std::fprintf(stderr, "cklabels: %s: %s\n", what,
+                                 CK_TimecodeErrorText(code)));
   return 1;
 }
 
@@ -59,6 +60,14 @@ int32_t MakeFormat(const char* text, CK_TimecodeFormat* format) {
                                flags | CK_Timecode_AllowNegative);
 }
 
+// Writes out to standard output; false when it cannot.
+bool Flush(std::vector<char>* out) {
+  const size_t written = std::fwrite(out->data(), 1, out->size(), stdout);
+  const bool ok = written == out->size();
+  out->clear();
+  return ok;
+}
+
 int Labels(const CK_TimecodeFormat& format, int64_t first, int64_t count) {
   std::vector<char> out;
   out.reserve(1 << 20);
@@ -70,13 +79,9 @@ int Labels(const CK_TimecodeFormat& format, int64_t first, int64_t count) {
     if (code != CK_ErrNone) return Fail("label", code);
     out.insert(out.end(), text, text + length);
     out.push_back('\n');
-    if (out.size() >= (1 << 20) - 64) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-    }
+    if (out.size() >= (1 << 20) - 64 && !Flush(&out)) return 1;
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return Flush(&out) && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 int Time(const CK_TimecodeFormat& format, int64_t count, int64_t rounds) {

@@ -84,7 +84,9 @@ if (!npmWorks) {
   test('TypeScript checks a program against the declarations', (t) => {
     const tsc = typescriptCompiler();
     if (tsc === null) {
-      t.skip('typescript is not installed: run npm ci in js/');
+      const reason = 'typescript is not installed: run npm ci in js/';
+      assert.notEqual(process.env.CK_JS_REQUIRE_ALL, '1', reason);
+      t.skip(reason);
       return;
     }
     // Every runtime export named, so that a missing declaration fails.

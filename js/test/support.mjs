@@ -37,7 +37,13 @@ export async function optionalDependency(name) {
   }
 }
 
-// Says why a whole file is skipped; CTest counts the file skipped.
+// Says why a whole file is skipped; CTest counts the file skipped. Where
+// every prerequisite must be present (CK_JS_REQUIRE_ALL=1, as
+// tools/check-wasm.sh sets it), a missing one fails the file instead.
 export function skipFile(reason) {
+  if (process.env.CK_JS_REQUIRE_ALL === '1') {
+    console.error(`ck-js: required but missing: ${reason}`);
+    process.exit(1);
+  }
   console.log(`ck-js-skip: ${reason}`);
 }

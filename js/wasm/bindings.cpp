@@ -68,9 +68,7 @@ using ck::js_internal::gArena;
 
 // The arena, and its layout: kLayout's words (arena.h).
 ck::js_internal::Arena* ckjs_arena() { return &gArena; }
-const uint32_t* ckjs_layout() {
-  return ck::js_internal::kLayout;
-}
+const uint32_t* ckjs_layout() { return ck::js_internal::kLayout; }
 uint32_t ckjs_layout_count() {
   return sizeof ck::js_internal::kLayout / sizeof ck::js_internal::kLayout[0];
 }
@@ -99,8 +97,7 @@ int32_t ckjs_frame_to_time() {
 // that fails, its code in arena.code and arena.index (kErrNotInteger for a
 // double that is no safe integer); arena.length then covers the labels
 // before it.
-uint32_t ckjs_text_many(uint32_t count,
-                                             int32_t fromValues) {
+uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
   char* out = gArena.texts;
@@ -110,9 +107,8 @@ uint32_t ckjs_text_many(uint32_t count,
     if (!ElementFrame(i, fromValues, &frame)) return Fail(i, kErrNotInteger);
     size_t length = 0;
     // Each text fits: kTextsBytes holds kChunk of the longest and newlines.
-    const int32_t code =
-        CK_TimecodeText(&gArena.format, frame, out, CK_kTimecodeTextMax,
-                        &length);
+    const int32_t code = CK_TimecodeText(&gArena.format, frame, out,
+                                         CK_kTimecodeTextMax, &length);
     if (code != CK_ErrNone) return Fail(i, code);
     out[length] = '\n';
     out += length + 1;
@@ -156,9 +152,7 @@ uint32_t ckjs_parse_many(uint32_t count) {
 // rounding says (CK_TimeToFrame). Writes element i's frame and code to
 // arena.frames and arena.codes (kErrNotInteger for a value that is no
 // 32-bit whole number). Returns count, at most kChunk.
-uint32_t ckjs_frames_of_many(uint32_t count,
-                                                  uint32_t scale,
-                                                  int32_t rounding) {
+uint32_t ckjs_frames_of_many(uint32_t count, uint32_t scale, int32_t rounding) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
   for (uint32_t i = 0; i < count; ++i) {
