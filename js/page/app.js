@@ -247,10 +247,9 @@
     // How far the target frame's start lies from the moment, in seconds.
     const offNum = converted * den - num;
     const offDen = den * BigInt(to.num);
-    const off = offNum === 0n ?
-        'starts exactly at the moment' :
-        `starts ${decimal(offNum * 1000n, offDen, 3).replace(/^(?!−)/, '+')}` +
-            ' ms from the moment';
+    const ms = decimal(offNum * 1000n, offDen, 3).replace(/^(?!−)/, '+');
+    const off = offNum === 0n ? 'starts exactly at the moment' :
+                                `starts ${ms} ms from the moment`;
     const out = $('out-convert');
     out.replaceChildren(`${target.label(converted)}  ·  frame ${
         group(converted)}`);

@@ -146,15 +146,32 @@ function createApi(wasm) {
     return decoder.decode(u8.subarray(pointer, end));
   }
 
-  // An ASCII text of the arena: labels and rates are ASCII.
-  function readAscii(pointer, length) {
-    return String.fromCharCode.apply(null, u8.subarray(pointer, pointer +
-                                                                 length));
+  // An ASCII text of the arena: labels and rates are ASCII. The lengths of
+  // most labels (two-digit hours; two or three frame digits; a sign) are
+  // read with one call of fixed arity, several times faster than apply.
+  function readAscii(p, length) {
+    const b = u8;
+    switch (length) {
+      case 11:
+        return String.fromCharCode(
+            b[p], b[p + 1], b[p + 2], b[p + 3], b[p + 4], b[p + 5], b[p + 6],
+            b[p + 7], b[p + 8], b[p + 9], b[p + 10]);
+      case 12:
+        return String.fromCharCode(
+            b[p], b[p + 1], b[p + 2], b[p + 3], b[p + 4], b[p + 5], b[p + 6],
+            b[p + 7], b[p + 8], b[p + 9], b[p + 10], b[p + 11]);
+      case 13:
+        return String.fromCharCode(
+            b[p], b[p + 1], b[p + 2], b[p + 3], b[p + 4], b[p + 5], b[p + 6],
+            b[p + 7], b[p + 8], b[p + 9], b[p + 10], b[p + 11], b[p + 12]);
+      default:
+        return String.fromCharCode.apply(null, b.subarray(p, p + length));
+    }
   }
 
   // Writes text as UTF-8 into the arena: the text area, or the larger
-  // texts area for a long text. Returns its byte length; the bytes start
-  // at textPointer(length).
+  // texts area for a long text. Returns where the bytes start and how many
+  // there are.
   function putText(text) {
     if (typeof text !== 'string') {
       throw new TypeError(`expected a string, got ${typeof text}`);
@@ -606,7 +623,9 @@ function createApi(wasm) {
     // Digits of the frames field.
     get frameDigits() { return this.#word(6) >>> 0; }
     // Frames in 24 hours of labels, where positions wrap.
-    get framesPerDay() { return (this.#word(8) >>> 0) + this.#word(9) * TWO_32; }
+    get framesPerDay() {
+      return (this.#word(8) >>> 0) + this.#word(9) * TWO_32;
+    }
 
     #load() {
       if (loadedFormat !== this) {
@@ -706,22 +725,39 @@ function createApi(wasm) {
     labels(frames) {
       const count = frames.length;
       const out = new Array(count);
+      this.#eachChunk(frames, (start, text, done) => {
+        const lines = text.split('\n');
+        for (let j = 0; j < done; ++j) out[start + j] = lines[j];
+      });
+      return out;
+    }
+
+    // The labels of an array of frames as one text, each label followed by
+    // a newline: the lines of a file, made without a string per label.
+    labelsText(frames) {
+      let text = '';
+      this.#eachChunk(frames, (start, chunk) => {
+        text += chunk;
+      });
+      return text;
+    }
+
+    // Labels frames chunk by chunk in the module, calling take(start, text,
+    // done) with each chunk's labels as one text of lines; throws for the
+    // first frame that fails, after taking the labels before it.
+    #eachChunk(frames, take) {
+      const count = frames.length;
       this.#load();
       for (let start = 0; start < count; start += CHUNK) {
         const n = Math.min(CHUNK, count - start);
         const fromValues = putFrames(frames, start, n);
         const done = raw.ckjs_text_many(n, fromValues);
-        const text = decoder.decode(
-            u8.subarray(A.texts, A.texts + u32[A.length >>> 2]));
-        let from = 0;
-        for (let j = 0; j < done; ++j) {
-          const to = text.indexOf('\n', from);
-          out[start + j] = text.slice(from, to);
-          from = to + 1;
-        }
+        take(start,
+             decoder.decode(
+                 u8.subarray(A.texts, A.texts + u32[A.length >>> 2])),
+             done);
         if (done < n) throw arrayError(start + done, frames[start + done]);
       }
-      return out;
     }
 
     // The frames of an array of labels. With errors 'raise' (the default)

@@ -224,6 +224,11 @@ export declare class TimecodeFormat {
 
   /** The labels of an array of frames. */
   labels(frames: ArrayLike<number|bigint>): string[];
+  /**
+   * The labels of an array of frames as one text, each label followed by
+   * a newline: the lines of a file, without a string per label.
+   */
+  labelsText(frames: ArrayLike<number|bigint>): string;
   /** The frames of an array of labels; throws the first ParseError. */
   frames(texts: ArrayLike<string>, options?: {errors?: 'raise';
                                              bigint?: false}): Float64Array;

@@ -242,7 +242,8 @@ describe('round trips', () => {
       for (const frame of sampleFrames(format)) {
         const text = format.label(frame);
         assert.equal(format.frame(text), frame, `${format.rate} ${text}`);
-        assert.equal(format.frame(format.label(-frame)), frame === 0 ? 0 : -frame);
+        const negative = frame === 0 ? 0 : -frame;
+        assert.equal(format.frame(format.label(negative)), negative);
       }
     }
   });
@@ -268,6 +269,7 @@ describe('round trips', () => {
       assert.deepEqual(
           format.labels(BigInt64Array.from(frames, (f) => BigInt(f))), labels);
       assert.deepEqual(format.labels(frames.map((f) => BigInt(f))), labels);
+      assert.equal(format.labelsText(frames), labels.join('\n') + '\n');
       assert.deepEqual(Array.from(format.frames(labels)), frames);
       assert.deepEqual(format.frames(labels, {bigint: true}),
                        BigInt64Array.from(frames, (f) => BigInt(f)));
@@ -374,6 +376,7 @@ describe('errors', () => {
     assert.throws(() => df.labels(new Float64Array([0, 0.5])),
                   /frames\[1\]/);
     assert.throws(() => df.labels([0, 2 ** 60]), /frames\[1\]/);
+    assert.throws(() => df.labelsText([0, 1, -1]), (error) => error.row === 2);
     assert.throws(() => df.frames(['00:00:00;00', '00:01:00;00']),
                   (error) => error instanceof ParseError && error.row === 1 &&
                       error.offset === 9);
