@@ -723,11 +723,17 @@ function createApi(wasm) {
     // array of whole numbers, or an array of numbers or BigInts. Throws as
     // label() does for the first frame that fails, naming its index.
     labels(frames) {
-      const count = frames.length;
-      const out = new Array(count);
-      this.#eachChunk(frames, (start, text, done) => {
-        const lines = text.split('\n');
-        for (let j = 0; j < done; ++j) out[start + j] = lines[j];
+      const out = new Array(frames.length);
+      const ends = A.offsets >>> 2;
+      this.#eachChunk(frames, (start, done) => {
+        // Each label read straight from the module's text, between the
+        // ends the module recorded: no string but the labels is made.
+        let from = 0;
+        for (let j = 0; j < done; ++j) {
+          const end = u32[ends + j];
+          out[start + j] = readAscii(A.texts + from, end - 1 - from);
+          from = end;
+        }
       });
       return out;
     }
@@ -736,15 +742,16 @@ function createApi(wasm) {
     // a newline: the lines of a file, made without a string per label.
     labelsText(frames) {
       let text = '';
-      this.#eachChunk(frames, (start, chunk) => {
-        text += chunk;
+      this.#eachChunk(frames, () => {
+        text += decoder.decode(
+            u8.subarray(A.texts, A.texts + u32[A.length >>> 2]));
       });
       return text;
     }
 
-    // Labels frames chunk by chunk in the module, calling take(start, text,
-    // done) with each chunk's labels as one text of lines; throws for the
-    // first frame that fails, after taking the labels before it.
+    // Labels frames chunk by chunk in the module, calling take(start, done)
+    // once the arena holds each chunk's labels; throws for the first frame
+    // that fails, after taking the labels before it.
     #eachChunk(frames, take) {
       const count = frames.length;
       this.#load();
@@ -752,10 +759,7 @@ function createApi(wasm) {
         const n = Math.min(CHUNK, count - start);
         const fromValues = putFrames(frames, start, n);
         const done = raw.ckjs_text_many(n, fromValues);
-        take(start,
-             decoder.decode(
-                 u8.subarray(A.texts, A.texts + u32[A.length >>> 2])),
-             done);
+        take(start, done);
         if (done < n) throw arrayError(start + done, frames[start + done]);
       }
     }

@@ -92,8 +92,9 @@ int32_t ckjs_frame_to_time() {
 
 // The labels of count frames (at most kChunk) under arena.format, from
 // arena.frames, or from the whole doubles of arena.values when fromValues
-// is set. Writes each text followed by '\n' to arena.texts and their total
-// length to arena.length. Returns count, or the index of the first frame
+// is set. Writes each text followed by '\n' to arena.texts, the offset just
+// past each newline to arena.offsets, and the total length to
+// arena.length. Returns count, or the index of the first frame
 // that fails, its code in arena.code and arena.index (kErrNotInteger for a
 // double that is no safe integer); arena.length then covers the labels
 // before it.
@@ -113,6 +114,7 @@ uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
     out[length] = '\n';
     out += length + 1;
     gArena.length += length + 1;
+    gArena.offsets[i] = static_cast<uint32_t>(gArena.length);
   }
   return count;
 }
