@@ -2,17 +2,19 @@
 #   - cklabels (native/cklabels.cpp): the host library's labels, which the
 #     node tests compare the package's with, and its native loop, which the
 #     benchmark times;
-#   - when Emscripten and node are installed and CK_BUILD_JS is on, the
-#     WebAssembly tree of the wasm preset, built beside this one in
-#     js/wasm, and the node tests of the package registered here, so that
-#     this tree's ctest runs them;
+#   - when Emscripten and node are installed and CK_BUILD_JS is on (the
+#     debug preset), the WebAssembly tree of the wasm preset, built beside
+#     this one in js/wasm, and the node tests of the package registered
+#     here, so that this tree's ctest runs them;
 #   - otherwise one test that reports them skipped, and why.
 add_executable(cklabels native/cklabels.cpp)
 target_link_libraries(cklabels PRIVATE CK ck_warnings)
 
+# Off by default, so that the other trees (release, the sanitizers) do not
+# each build the WebAssembly tree again; the debug preset turns it on.
 option(CK_BUILD_JS
   "Build the WebAssembly tree and run the JavaScript package's tests when Emscripten is installed"
-  ON)
+  OFF)
 find_program(CK_EMCMAKE_EXECUTABLE emcmake
   DOC "Emscripten's emcmake, for the WebAssembly tree")
 find_program(CK_NODE_EXECUTABLE NAMES node nodejs

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "CK_Timecode.h"
+#include "display/drop_frame.h"
 
 namespace ck::timecode_internal {
 
@@ -35,7 +36,8 @@ constexpr bool IsWholeRate(const CK_Rate& rate) {
 }
 
 constexpr bool HasDropFrame(const CK_Rate& rate) {
-  return NominalFps(rate) % 30 == 0 && !IsWholeRate(rate);
+  return display_internal::HasDropFrameRule(NominalFps(rate)) &&
+         !IsWholeRate(rate);
 }
 
 // The greatest common divisor, binary (Stein): shifts and subtractions in

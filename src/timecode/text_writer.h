@@ -36,7 +36,7 @@ constexpr Separators TextSeparators(const CK_TimecodeFormat& format) {
 }
 
 inline char* WritePair(char* out, uint32_t value) {
-  std::memcpy(out, &display_internal::kDigitPairs.text[2 * value], 2);
+  std::memcpy(out, &display_internal::kDigitPairs.text[size_t{2} * value], 2);
   return out + 2;
 }
 

@@ -239,12 +239,24 @@ TEST_F(NoAllocation, DisplayAllocatesNothing) {
   EXPECT_EQ(scope.Count(), 0);
 }
 
+// Frame numbers at a rate whose low 32 bits are 0: the frame duration
+// 65536/0 does not reduce. The display throws that code; the readers return
+// it, with nothing thrown or allocated on the way.
+constexpr DisplayCase kUnreducibleFrameMode{{0, 0, 0, 30, 0, 0, {0, 1}},
+                                            1L << 32};
+
 TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
   const char* const texts[] = {
       "00;10;00;00", " -01:00:00:00 ", "12",   "0001+08", "-001+-8", "-0001",
       "00:01:00:00", "99999999999",    "1+-8", "",        "  ",      "x"};
+  std::vector<DisplayCase> displays(std::begin(kDisplays), std::end(kDisplays));
+  displays.push_back(kUnreducibleFrameMode);
   AllocationScope scope;
-  for (const DisplayCase& d : kDisplays) {
+  CK_Time unreadable{};
+  const int32_t unreducible = CK_ParseTime(
+      "24", 2, &kUnreducibleFrameMode.format, CK_TimeFormat_Position,
+      kUnreducibleFrameMode.rate, &unreadable);
+  for (const DisplayCase& d : displays) {
     for (const char* text : texts) {
       CK_TimeComponents c{};
       CK_Time t{};
@@ -258,6 +270,7 @@ TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
     CK_ParseTimeComponents(nullptr, 0, &d.format, d.rate, &c);
   }
   EXPECT_EQ(scope.Count(), 0);
+  EXPECT_EQ(unreducible, FR_ErrZeroDen);
 }
 
 // The C timecode interface, on its successes and its refusals: every

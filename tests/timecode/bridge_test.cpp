@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "CK.h"
@@ -48,6 +49,8 @@ const Host kHosts[] = {
     // 120 fps clamps to 100 on the display; the bridge follows it.
     {"Clamped120", Timecode(0, 0), 120 * 65536, {100, 1}, false, false},
 };
+
+void PrintTo(const Host& h, std::ostream* os) { *os << h.name; }
 
 class Bridge : public ::testing::TestWithParam<Host> {};
 

@@ -62,6 +62,12 @@ inline std::string RateModeName(const RateMode& m) {
   return RateName(m.named) + (m.dropFrame ? "DF" : "NDF");
 }
 
+// How gtest names the parameters in test lists.
+inline void PrintTo(const NamedRate& r, std::ostream* os) { *os << r.name; }
+inline void PrintTo(const RateMode& m, std::ostream* os) {
+  *os << m.named.name << (m.dropFrame ? " DF" : " NDF");
+}
+
 inline CK_TimecodeFormat MakeFormat(CK_Rate rate, uint32_t flags) {
   CK_TimecodeFormat format;
   const int32_t code = CK_TimecodeFormatInit(&format, &rate, flags);
