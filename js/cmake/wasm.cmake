@@ -13,8 +13,7 @@ set(ck_js_page_dir ${CMAKE_CURRENT_BINARY_DIR}/page)
 
 # What the module exports: the time arithmetic of CK.h and the timecode
 # interface of CK_Timecode.h that the package binds, and the arena calls of
-# wasm/bindings.cpp. The display of CK.h is C++ (it throws) and is not
-# exported, so the linker drops it.
+# wasm/bindings.cpp.
 set(ck_js_exports
   CK_AddTime CK_SubTime CK_MulTime CK_DivTime CK_CompareTime CK_ReduceTime
   CK_FpLong2Time
@@ -76,8 +75,7 @@ set(ck_js_objects
 # ck_js_module(<target> <output file>): the module linked as <output file>.
 function(ck_js_module target output)
   add_executable(${target} wasm/bindings.cpp ${ck_js_objects})
-  target_include_directories(${target} PRIVATE
-    $<TARGET_PROPERTY:ck_objects,INCLUDE_DIRECTORIES>)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(${target} PRIVATE ck_fr ck_bs ck_warnings)
   add_dependencies(${target} ck_objects)
   cmake_path(GET output FILENAME name)

@@ -3,7 +3,7 @@
 // the page opened as a file and from a local static server, typed into and
 // read back; its keyboard order, labels and contrast; the ES-module package
 // imported by a page. Saves a screenshot of the page to CK_JS_SCREENSHOT
-// (default: calculator.png in the test's work directory), from which the
+// (default: calculator.png in the tests' work directory), from which the
 // README's picture is made.
 import assert from 'node:assert/strict';
 import {accessSync, constants, mkdtempSync, readFileSync, rmSync} from
@@ -14,7 +14,7 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {optionalDependency, packageDir, pageDir, scratchDir, skipFile} from
+import {optionalDependency, packageDir, pageDir, skipFile, workDir} from
     './support.mjs';
 
 // Chromium: CK_CHROMIUM or PUPPETEER_EXECUTABLE_PATH, else the first of
@@ -327,7 +327,7 @@ if (puppeteer === null || chromium === null) {
       await page.click('#add');
       await type(page, '#value', '01:23:00;02');
       const file = process.env.CK_JS_SCREENSHOT ||
-          path.join(scratchDir('browser'), 'calculator.png');
+          path.join(workDir(), 'calculator.png');
       await page.screenshot({path: file, fullPage: true});
       const png = readFileSync(file);
       assert.equal(png.subarray(1, 4).toString(), 'PNG');

@@ -4,10 +4,10 @@
 // program against its declarations.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, readFileSync, writeFileSync} from 'node:fs';
+import {existsSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
-import {before, test} from 'node:test';
+import {after, before, test} from 'node:test';
 
 import {jsSourceDir, loadPackage, packageDir, scratchDir, skipFile} from
     './support.mjs';
@@ -56,6 +56,8 @@ if (!npmWorks) {
     run(npm, ['install', '--offline', '--no-audit', '--no-fund',
               '--ignore-scripts', path.join(work, packed.filename)], scratch);
   });
+
+  after(() => rmSync(work, {recursive: true, force: true}));
 
   test('the tarball holds the package\'s files and nothing else', () => {
     const manifest = JSON.parse(

@@ -15,12 +15,16 @@ export const pageDir = process.env.CK_JS_PAGE || path.join(wasmTree, 'page');
 export const nativeHelper = process.env.CK_JS_NATIVE_HELPER || '';
 export const jsSourceDir = path.resolve(here, '..');
 
-// A fresh directory for one test's files, under the build tree's work
-// directory when CTest gives one.
-export function scratchDir(name) {
+// The tests' work directory: the build tree's, when CTest gives one.
+export function workDir() {
   const root = process.env.CK_JS_WORK || path.join(wasmTree, 'test-work');
   mkdirSync(root, {recursive: true});
-  return mkdtempSync(path.join(root, `${name}-`));
+  return root;
+}
+
+// A fresh directory for one test's files, under the work directory.
+export function scratchDir(name) {
+  return mkdtempSync(path.join(workDir(), `${name}-`));
 }
 
 export function loadPackage() {
