@@ -85,11 +85,11 @@
  * files count frames of 1001/30000 s: rates of 30000/1001, 60000/1001 and
  * 24000/1001, which are the CK_RATE_ constants and what CK_RateFromFixed,
  * CK_RateFromDouble and CK_RateParse give. The two differ by one part in
- * 100,000 (about a frame every 55 minutes), so the same time can fall in
- * different frames: 1001/30000 s is frame 1 at 30000/1001 but frame 0 on
- * the display's grid. Both are exact rates here and both have drop-frame;
- * only CK_TimecodeFormatFromInfo chooses the display's, so that its labels
- * agree with CK_GeneralFormatTime.
+ * a million (the grids drift a whole frame apart in about 9.3 hours), and
+ * a time near a frame's start can fall in different frames: 1001/30000 s
+ * is frame 1 at 30000/1001 but frame 0 on the display's grid. Both are exact
+ * rates here and both have drop-frame; only CK_TimecodeFormatFromInfo chooses
+ * the display's, so that its labels agree with CK_GeneralFormatTime.
  *
  * THREADS AND MEMORY
  *
