@@ -50,7 +50,10 @@ TEST_P(AgainstGStreamer, EveryFrameOfADay) {
                            0, 0, 0, 0, 0);
   if (!gst_video_time_code_is_valid(&tc)) {
     gst_video_time_code_clear(&tc);
-    GTEST_SKIP() << gst_version_string() << " does not know this rate and mode";
+    gchar* version = gst_version_string();  // the caller frees it
+    const std::string name = version;
+    g_free(version);
+    GTEST_SKIP() << name << " does not know this rate and mode";
   }
   for (int64_t frame = 0; frame < f.framesPerDay; ++frame) {
     if (frame > 0) gst_video_time_code_increment_frame(&tc);
