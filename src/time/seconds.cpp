@@ -39,8 +39,9 @@ int32_t CK_FpLong2Time(double seconds, CK_Time* time) {
 
 int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration) {
   // A 16.16 rate is a positive number of at most 32 bits; anything else has
-  // no frame duration.
-  if (frameRate <= 0 || frameRate > long{UINT32_MAX}) {
+  // no frame duration. The bound is compared in 64 bits, as a 32-bit long
+  // (WebAssembly) cannot hold it.
+  if (frameRate <= 0 || static_cast<uint64_t>(frameRate) > UINT32_MAX) {
     *duration = kInvalidTime;
     return CK_ErrOutOfRange;
   }

@@ -1,0 +1,428 @@
+// The timecode calculator: reads the moment the user types, at the rate
+// chosen, and shows it every way. Labels, frames and rates come from the
+// ck-timecode API (CKTimecode, set by ck-timecode.js); the conversions
+// between rates and the seconds shown are exact rationals in BigInt, so no
+// moment is too far out to show.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+
+  // The rates offered, as the rate texts the library reads.
+  const RATES = [
+    ['23.976', '23.976 (24000/1001)'], ['24', '24'], ['25', '25'],
+    ['29.97df', '29.97 DF (30000/1001)'], ['29.97ndf', '29.97 NDF'],
+    ['30', '30'], ['47.952', '47.952 (48000/1001)'], ['48', '48'],
+    ['50', '50'], ['59.94df', '59.94 DF (60000/1001)'],
+    ['59.94ndf', '59.94 NDF'], ['60', '60'], ['72', '72'],
+    ['95.904', '95.904 (96000/1001)'], ['96', '96'], ['100', '100'],
+    ['119.88df', '119.88 DF (120000/1001)'], ['119.88ndf', '119.88 NDF'],
+    ['120', '120'], ['custom', 'Other rate…'],
+  ];
+  const FRAMES_PER_FOOT = 16n;  // 35 mm film, 4 perforations a frame
+  const SEPARATORS = ':;.,';
+
+  // A problem with one input: what to say, and where in the text.
+  class InputProblem extends Error {
+    constructor(message, text, index) {
+      super(message);
+      this.text = text;
+      this.index = index;
+    }
+  }
+
+  let ck = null;
+  let lastOperation = '';
+
+  // --- Reading the inputs ---------------------------------------------------
+  function fillRates(select) {
+    for (const [value, text] of RATES) {
+      if (value === 'custom' && select.id !== 'rate') continue;
+      select.add(new Option(text, value, false,
+                            value === select.dataset.default));
+    }
+  }
+
+  function readRate() {
+    const choice = $('rate').value;
+    $('custom-rate-field').hidden = choice !== 'custom';
+    const text = choice === 'custom' ? $('custom-rate').value.trim() : choice;
+    try {
+      const rate = new ck.Rate(text);
+      showProblem('custom-rate', null);
+      return rate;
+    } catch (error) {
+      throw problemOf(error, text, 'custom-rate');
+    }
+  }
+
+  function formatOf(rate, options = {}) {
+    return new ck.TimecodeFormat(rate, {
+      hours: $('run-on').checked ? 'run-on' : 'wrap', negative: true,
+      ...options,
+    });
+  }
+
+  // What the text is, when the user lets the page guess.
+  function guessKind(text) {
+    if (/[:;]/.test(text)) return 'timecode';
+    if (/^[+-]?\d+$/.test(text)) return 'frames';
+    if (/s$/i.test(text) || /[./]/.test(text)) return 'seconds';
+    return 'timecode';
+  }
+
+  // The frame (a BigInt) that text names under format, read as kind.
+  function readMoment(text, kind, format) {
+    const lead = text.length - text.trimStart().length;
+    const body = text.trim();
+    const as = kind === 'auto' ? guessKind(body) : kind;
+    try {
+      if (as === 'frames') return readFrameNumber(body);
+      if (as === 'seconds') {
+        const seconds = body.replace(/s$/i, '');
+        return BigInt(format.frameOf(ck.Time.parse(seconds), 'floor'));
+      }
+      return format.frame(body, {bigint: true});
+    } catch (error) {
+      throw problemOf(error, text, null, lead);
+    }
+  }
+
+  function readFrameNumber(text) {
+    const match = /^[+-]?\d+$/.exec(text);
+    if (match === null) {
+      const at = text.search(/[^0-9+-]|(?<=.)[+-]/);
+      throw new InputProblem('A frame number is a whole number.', text,
+                             at < 0 ? 0 : at);
+    }
+    const frame = BigInt(text);
+    if (frame > 2n ** 63n - 1n || frame < -(2n ** 63n - 1n)) {
+      throw new InputProblem('A frame number lies within ±(2^63 − 1).', text,
+                             0);
+    }
+    return frame;
+  }
+
+  // An InputProblem from a library error, placed in the untrimmed text.
+  function problemOf(error, text, field, lead = 0) {
+    if (error instanceof InputProblem) {
+      return new InputProblem(error.message, text, error.index + lead);
+    }
+    if (error instanceof ck.CKError) {
+      const index = error instanceof ck.ParseError ? error.index + lead : 0;
+      const problem = new InputProblem(capitalise(error.reason), text, index);
+      problem.field = field;
+      return problem;
+    }
+    return new InputProblem(error.message, text, 0);
+  }
+
+  function capitalise(text) {
+    return text.charAt(0).toUpperCase() + text.slice(1) + '.';
+  }
+
+  // --- Showing problems -----------------------------------------------------
+  // Shows problem under the input id (or clears it): the message, and the
+  // text with the offending characters marked: from the first one the
+  // library names to the end of its field.
+  function showProblem(id, problem) {
+    const input = $(id);
+    const box = $(`${id}-error`);
+    if (problem === null) {
+      input.removeAttribute('aria-invalid');
+      box.hidden = true;
+      box.replaceChildren();
+      return;
+    }
+    input.setAttribute('aria-invalid', 'true');
+    const {text, index} = problem;
+    let end = index + 1;
+    while (end < text.length && !SEPARATORS.includes(text[end]) &&
+           SEPARATORS.includes(text[index]) === false) {
+      ++end;
+    }
+    const message = document.createElement('p');
+    message.textContent = problem.message;
+    const echo = document.createElement('p');
+    echo.className = 'echo';
+    const code = document.createElement('code');
+    const mark = document.createElement('mark');
+    mark.textContent = index < text.length ? text.slice(index, end) : '\u2038';
+    code.append(text.slice(0, index), mark, text.slice(end));
+    const where = document.createElement('span');
+    where.className = 'hint';
+    where.textContent = index < text.length ?
+        ` (marked: from character ${index + 1})` :
+        ' (something is missing at the end)';
+    echo.append(code, where);
+    box.replaceChildren(message, echo);
+    box.hidden = false;
+  }
+
+  // --- Exact arithmetic -----------------------------------------------------
+  function gcd(a, b) {
+    a = a < 0n ? -a : a;
+    b = b < 0n ? -b : b;
+    while (b !== 0n) [a, b] = [b, a % b];
+    return a;
+  }
+
+  // a / b rounded as rounding says, for b > 0.
+  function divide(a, b, rounding) {
+    const q = a / b;
+    const r = a % b;
+    if (r === 0n) return q;
+    const floor = r < 0n ? q - 1n : q;
+    if (rounding === 'floor') return floor;
+    if (rounding === 'ceil') return floor + 1n;
+    const twice = 2n * (a - floor * b);  // twice the distance past floor
+    return twice >= b ? floor + 1n : floor;  // halves up
+  }
+
+  // The start of frame at rate, as seconds num / den in lowest terms.
+  function secondsOf(frame, rate) {
+    const num = frame * BigInt(rate.den);
+    const den = BigInt(rate.num);
+    const common = gcd(num, den) || 1n;
+    return [num / common, den / common];
+  }
+
+  function decimal(num, den, places) {
+    const scale = 10n ** BigInt(places);
+    const scaled = divide(num * scale, den, 'nearest');
+    const negative = scaled < 0n;
+    const digits = (negative ? -scaled : scaled).toString()
+                       .padStart(places + 1, '0');
+    const whole = digits.slice(0, -places);
+    return `${negative ? '−' : ''}${whole}.${digits.slice(-places)}`;
+  }
+
+  function group(n) {
+    return n.toString().replace(/\B(?=(\d{3})+(?!\d))/g, '\u2009')
+        .replace('-', '−');
+  }
+
+  function feetAndFrames(frame) {
+    const negative = frame < 0n;
+    const magnitude = negative ? -frame : frame;
+    const feet = magnitude / FRAMES_PER_FOOT;
+    const frames = magnitude % FRAMES_PER_FOOT;
+    return `${negative ? '−' : ''}${feet.toString().padStart(4, '0')}+${
+        frames.toString().padStart(2, '0')}`;
+  }
+
+  // --- Showing the moment ---------------------------------------------------
+  function showMoment(frame, format) {
+    const label = format.label(frame);
+    const wrapped = format.options.hours === 'wrap' &&
+        (frame >= BigInt(format.framesPerDay) ||
+         -frame >= BigInt(format.framesPerDay));
+    $('out-timecode').replaceChildren(label);
+    if (wrapped) appendSmall($('out-timecode'), 'wrapped at 24 hours');
+    $('out-frame').textContent = group(frame);
+    const [num, den] = secondsOf(frame, format.rate);
+    $('out-seconds').replaceChildren(
+        den === 1n ? `${group(num)} s` : `${decimal(num, den, 6)} s`);
+    if (den !== 1n) {
+      appendSmall($('out-seconds'), `exactly ${num}/${den} s`);
+    }
+    $('out-feet').textContent = feetAndFrames(frame);
+  }
+
+  function appendSmall(element, text) {
+    const small = document.createElement('small');
+    small.textContent = text;
+    element.append(small);
+  }
+
+  function showConversion(frame, format) {
+    const target = formatOf(new ck.Rate($('to-rate').value));
+    const from = format.rate;
+    const to = target.rate;
+    // frame * (from.den / from.num) seconds, in frames of the target.
+    const num = frame * BigInt(from.den) * BigInt(to.num);
+    const den = BigInt(from.num) * BigInt(to.den);
+    const rounding = $('to-rounding').value;
+    const converted = divide(num, den, rounding);
+    // How far the target frame's start lies from the moment, in seconds.
+    const offNum = converted * den - num;
+    const offDen = den * BigInt(to.num);
+    const ms = decimal(offNum * 1000n, offDen, 3).replace(/^(?!−)/, '+');
+    const off = offNum === 0n ? 'starts exactly at the moment' :
+                                `starts ${ms} ms from the moment`;
+    const out = $('out-convert');
+    out.replaceChildren(`${target.label(converted)}  ·  frame ${
+        group(converted)}`);
+    appendSmall(out, `At ${to.num}/${to.den} fps; this frame ${off}.`);
+  }
+
+  function pad(n, digits) {
+    return String(n).padStart(digits, '0');
+  }
+
+  // The labels on both sides of the start of the moment's minute; those
+  // drop-frame skips drawn as skipped.
+  function showStrip(frame, format) {
+    const strip = $('strip');
+    const note = $('strip-note');
+    strip.replaceChildren();
+    if (!format.dropFrame) {
+      note.textContent = `No labels are skipped at ${
+          format.rate.num}/${format.rate.den} non-drop: every label is a ` +
+          'frame.';
+      return;
+    }
+    const parts = format.parts(frame);
+    const start = {hours: parts.hours, minutes: parts.minutes};
+    const skips = parts.minutes % 10 !== 0;
+    // The first label of the minute: the first after those skipped.
+    const first = format.frameOfParts(
+        skips ? format.nextParts(start) : start, {bigint: true});
+    const shown = 3;
+    const minute = `${pad(parts.hours, 2)}:${pad(parts.minutes, 2)}`;
+    const skipped = `${minute}:00;${pad(0, format.frameDigits)} to ;${
+        pad(format.dropLabels - 1, format.frameDigits)}`;
+    note.textContent = skips ?
+        `Minute ${minute} skips the labels ${skipped}. No frame is ` +
+            'dropped: the labels jump ahead so that they keep time with ' +
+            'the clock.' :
+        `Minute ${minute} is divisible by ten: no labels are skipped here ` +
+            `(${format.dropLabels} at the start of every other minute).`;
+    const items = [];
+    for (let k = BigInt(shown); k >= 1n; --k) {
+      items.push({frame: first - k});
+    }
+    if (skips) {
+      for (let k = 0; k < format.dropLabels; ++k) {
+        items.push({skipped: `${minute}:00;${pad(k, format.frameDigits)}`});
+      }
+    }
+    for (let k = 0n; k < BigInt(shown); ++k) items.push({frame: first + k});
+    const magnitude = frame < 0n ? -frame : frame;
+    for (const item of items) {
+      const li = document.createElement('li');
+      const label = document.createElement('span');
+      label.className = 'label';
+      const what = document.createElement('span');
+      what.className = 'what';
+      if (item.skipped !== undefined) {
+        li.className = 'skipped';
+        label.textContent = item.skipped;
+        what.textContent = 'skipped';
+      } else {
+        label.textContent = format.label(item.frame);
+        what.textContent = `frame ${group(item.frame)}`;
+        if (item.frame === magnitude % BigInt(format.framesPerDay) ||
+            item.frame === magnitude) {
+          li.setAttribute('aria-current', 'true');
+        }
+      }
+      li.append(label, what);
+      strip.append(li);
+    }
+  }
+
+  // --- The whole page -------------------------------------------------------
+  // Reads everything and shows everything; a problem is shown at its input
+  // and the results keep their last good values.
+  function update() {
+    let rate;
+    try {
+      rate = readRate();
+    } catch (problem) {
+      showProblem('custom-rate', problem);
+      return;
+    }
+    let format;
+    try {
+      format = formatOf(rate);
+    } catch (error) {
+      showProblem('custom-rate', problemOf(error, $('custom-rate').value));
+      return;
+    }
+    let frame;
+    try {
+      frame = readMoment($('value').value, $('kind').value, format);
+      showProblem('value', null);
+    } catch (problem) {
+      showProblem('value', problem);
+      return;
+    }
+    showMoment(frame, format);
+    showConversion(frame, format);
+    showStrip(frame, format);
+    $('out-arith').textContent = lastOperation;
+    document.documentElement.dataset.frame = frame.toString();
+  }
+
+  // Adds (sign 1n) or subtracts (-1n) the duration to the moment; the
+  // result replaces the moment, as a label.
+  function operate(sign) {
+    let format;
+    let frame;
+    try {
+      format = formatOf(readRate());
+      frame = readMoment($('value').value, $('kind').value, format);
+    } catch {
+      update();
+      return;
+    }
+    let duration;
+    const lengths = ck.TimecodeFormat.duration(format.rate,
+                                               {drop: format.dropFrame});
+    const text = $('duration').value;
+    try {
+      const body = text.trim();
+      duration = /^[+-]?\d+$/.test(body) ? readFrameNumber(body) :
+                                           lengths.frame(body, {bigint: true});
+      showProblem('duration', null);
+    } catch (error) {
+      showProblem('duration', problemOf(error, text, null,
+                                        text.length - text.trimStart().length));
+      return;
+    }
+    let result = frame + sign * duration;
+    if (format.options.hours === 'wrap') {
+      const day = BigInt(format.framesPerDay);
+      result = ((result % day) + day) % day;
+    }
+    lastOperation = `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
+        lengths.label(duration)} = ${format.label(result)}`;
+    $('value').value = format.label(result);
+    $('kind').value = 'auto';
+    update();
+  }
+
+  function start(api) {
+    ck = api;
+    fillRates($('rate'));
+    fillRates($('to-rate'));
+    const form = $('calculator');
+    form.addEventListener('input', update);
+    form.addEventListener('change', update);
+    form.addEventListener('submit', (event) => event.preventDefault());
+    $('add').addEventListener('click', () => operate(1n));
+    $('subtract').addEventListener('click', () => operate(-1n));
+    $('duration').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        operate(event.shiftKey ? -1n : 1n);
+      }
+    });
+    update();
+    document.documentElement.dataset.ready = 'true';
+  }
+
+  function failed(error) {
+    const box = $('load-error');
+    box.textContent = `The calculator could not start: ${error.message}`;
+    box.hidden = false;
+    document.documentElement.dataset.ready = 'failed';
+  }
+
+  if (typeof CKTimecode === 'undefined') {
+    failed(new Error('ck-timecode.js did not load'));
+  } else {
+    CKTimecode.then(start, failed);
+  }
+})();

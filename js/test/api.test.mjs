@@ -1,0 +1,472 @@
+// The package's API in node: rates, formats, labels both ways, exact times,
+// the array calls against the scalar ones, errors and their codes, BigInt
+// frames, and WebAssembly memory that no call leaks.
+import assert from 'node:assert/strict';
+import {describe, test} from 'node:test';
+
+import {loadPackage} from './support.mjs';
+
+const ck = await loadPackage();
+const {Rate, Time, TimecodeFormat, CKError, ParseError, OverflowError, codes} =
+    ck;
+
+// Throws a ParseError with this code and offset.
+function assertParseError(fn, code, offset) {
+  assert.throws(fn, (error) => {
+    assert.ok(error instanceof ParseError, `${error}`);
+    assert.ok(error instanceof CKError);
+    assert.equal(error.code, code, error.message);
+    assert.equal(error.offset, offset, error.message);
+    return true;
+  });
+}
+
+function assertCKError(fn, code, kind = CKError) {
+  assert.throws(fn, (error) => {
+    assert.ok(error instanceof kind, `${error}`);
+    assert.equal(error.code, code, error.message);
+    return true;
+  });
+}
+
+// A small deterministic generator, so failures repeat.
+function* randomFrames(seed, count, below) {
+  let x = BigInt(seed);
+  for (let i = 0; i < count; ++i) {
+    x = (x * 6364136223846793005n + 1442695040888963407n) & (2n ** 64n - 1n);
+    yield Number((x >> 11n) % BigInt(below));
+  }
+}
+
+// Frames that test a format: the first minutes, every ten-minute boundary
+// of the first hour, the end of the day and random frames of the day.
+function sampleFrames(format) {
+  const perMinute = 60 * format.fps;
+  const frames = [];
+  for (let f = 0; f < 3 * perMinute; ++f) frames.push(f);
+  for (let block = 1; block <= 6; ++block) {
+    const start = format.frameOfParts({minutes: 10 * block % 60,
+                                       hours: block === 6 ? 1 : 0});
+    for (let f = start - 2 * format.fps; f < start + 2 * format.fps; ++f) {
+      frames.push(f);
+    }
+  }
+  const day = format.framesPerDay;
+  for (let f = day - 1000; f < day; ++f) frames.push(f);
+  frames.push(...randomFrames(format.fps, 5000, day));
+  return frames;
+}
+
+// Every standard rate, in every mode it has.
+const standardFormats = [
+  '23.976', '24', '25', '29.97', '29.97ndf', '30', '47.952', '48', '50',
+  '59.94', '59.94ndf', '60', '72', '95.904', '96', '100', '119.88',
+  '119.88ndf', '120',
+].map((text) => new TimecodeFormat(text));
+
+describe('rates', () => {
+  test('text reads to exact rates and keeps the suffix', () => {
+    const table = [
+      ['29.97', 30000, 1001, ''], ['29.97df', 30000, 1001, 'df'],
+      ['30000/1001ndf', 30000, 1001, 'ndf'], ['23.98', 24000, 1001, ''],
+      ['23.976', 24000, 1001, ''], ['119.88DF', 120000, 1001, 'df'],
+      ['59.94', 60000, 1001, ''], ['25', 25, 1, ''], ['29.9', 299, 10, ''],
+      ['12.5', 25, 2, ''], ['60000/2002', 30000, 1001, ''],
+      ['120', 120, 1, ''],
+    ];
+    for (const [text, num, den, suffix] of table) {
+      const rate = new Rate(text);
+      assert.deepEqual([rate.num, rate.den, rate.suffix], [num, den, suffix],
+                       text);
+    }
+  });
+
+  test('text that is no rate throws ParseError with its offset', () => {
+    const table = [
+      ['', codes.ParseEmpty, 0], ['0', codes.BadRate, 0],
+      ['25df', codes.NoDropFrame, 2], ['30000/0', codes.BadRate, 0],
+      ['abc', codes.ParseMalformed, 0], ['29.97 df', codes.ParseMalformed, 5],
+      ['2000', codes.BadRate, 0],
+    ];
+    for (const [text, code, offset] of table) {
+      assertParseError(() => new Rate(text), code, offset);
+    }
+  });
+
+  test('fractions reduce; bad fractions throw BadRate', () => {
+    const rate = new Rate(60000, 2002);
+    assert.deepEqual([rate.num, rate.den], [30000, 1001]);
+    assert.ok(rate.equals(ck.RATE_29_97));
+    assertCKError(() => new Rate(0, 1), codes.BadRate);
+    assertCKError(() => new Rate(1, 0), codes.BadRate);
+    assertCKError(() => new Rate(1001, 1), codes.BadRate);
+    assert.throws(() => new Rate(29.97), RangeError);
+  });
+
+  test('16.16 and doubles find the 1001 rates, never 30 fps', () => {
+    for (const fixed of [1964110, 1964114, 1964115, 1964116, 1964118]) {
+      assert.ok(Rate.fromFixed(fixed).equals(ck.RATE_29_97), `${fixed}`);
+    }
+    assert.ok(Rate.fromFixed(1966080).equals(ck.RATE_30));
+    assert.deepEqual(Rate.fromDouble(29.97, 0.001),
+                     {rate: ck.RATE_29_97, match: 'snapped'});
+    assert.equal(Rate.fromDouble(30000 / 1001).match, 'exact');
+    const legacy = Rate.fromDouble(29.97).rate;
+    assert.deepEqual([legacy.num, legacy.den], [2997, 100]);
+    assertCKError(() => Rate.fromDouble(NaN), codes.BadRate);
+  });
+
+  test('nominal rate and drop-frame', () => {
+    const table = [
+      [ck.RATE_23_976, 24, false], [ck.RATE_29_97, 30, true],
+      [ck.RATE_59_94, 60, true], [ck.RATE_119_88, 120, true],
+      [ck.RATE_30, 30, false], [ck.RATE_95_904, 96, false],
+    ];
+    for (const [rate, nominal, drop] of table) {
+      assert.equal(rate.nominal, nominal, `${rate}`);
+      assert.equal(rate.hasDropFrame, drop, `${rate}`);
+    }
+    assert.ok(ck.RATE_29_97.frameDuration.equals(new Time(1001, 30000)));
+  });
+});
+
+describe('formats', () => {
+  test('are made from a rate and options, checked by the library', () => {
+    const table = [
+      ['29.97', {}, true, 30, 2, 2, 2589408],
+      ['29.97', {drop: false}, false, 30, 0, 2, 2592000],
+      ['59.94df', {}, true, 60, 4, 2, 5178816],
+      ['119.88', {}, true, 120, 8, 3, 10357632],
+      ['120', {}, false, 120, 0, 3, 10368000],
+      ['25', {}, false, 25, 0, 2, 2160000],
+    ];
+    for (const [rate, options, drop, fps, dropLabels, digits, day] of table) {
+      const format = new TimecodeFormat(rate, options);
+      assert.deepEqual(
+          [format.dropFrame, format.fps, format.dropLabels,
+           format.frameDigits, format.framesPerDay],
+          [drop, fps, dropLabels, digits, day], `${rate}`);
+    }
+  });
+
+  test('drop-frame where the rate has none throws NoDropFrame', () => {
+    assertCKError(() => new TimecodeFormat('25', {drop: true}),
+                  codes.NoDropFrame);
+    assertCKError(() => new TimecodeFormat('23.976', {drop: true}),
+                  codes.NoDropFrame);
+    assert.throws(() => new TimecodeFormat('25', {hours: 'forever'}),
+                  RangeError);
+  });
+
+  test('toString makes the same format again', () => {
+    const format = new TimecodeFormat('119.88', {hours: 'run-on',
+                                                 allSemicolons: true});
+    const again = new Function('TimecodeFormat', 'Rate',
+                               `return ${format}`)(TimecodeFormat, Rate);
+    assert.equal(again.label(123456789), format.label(123456789));
+    assert.deepEqual(again.options, format.options);
+  });
+});
+
+describe('labels', () => {
+  test('at the drop-frame boundaries', () => {
+    const table = [
+      ['29.97', 0, '00:00:00;00'], ['29.97', 1799, '00:00:59;29'],
+      ['29.97', 1800, '00:01:00;02'], ['29.97', 3597, '00:01:59;29'],
+      ['29.97', 3598, '00:02:00;02'], ['29.97', 17981, '00:09:59;29'],
+      ['29.97', 17982, '00:10:00;00'], ['29.97', 17983, '00:10:00;01'],
+      ['29.97', 19781, '00:10:59;29'], ['29.97', 19782, '00:11:00;02'],
+      ['29.97', 107892, '01:00:00;00'], ['29.97', 2589407, '23:59:59;29'],
+      ['29.97', 2589408, '00:00:00;00'], ['29.97', -1, '-00:00:00;01'],
+      ['59.94', 3599, '00:00:59;59'], ['59.94', 3600, '00:01:00;04'],
+      ['59.94', 35964, '00:10:00;00'], ['59.94', 215784, '01:00:00;00'],
+      ['119.88', 7199, '00:00:59;119'], ['119.88', 7200, '00:01:00;008'],
+      ['119.88', 71928, '00:10:00;000'], ['119.88', 431568, '01:00:00;000'],
+      ['29.97ndf', 1800, '00:01:00:00'], ['29.97ndf', 108000, '01:00:00:00'],
+      ['25', 90000, '01:00:00:00'], ['25', 2159999, '23:59:59:24'],
+      ['23.976', 86400, '01:00:00:00'], ['120', 119, '00:00:00:119'],
+    ];
+    for (const [rate, frame, text] of table) {
+      assert.equal(new TimecodeFormat(rate).label(frame), text,
+                   `${rate} ${frame}`);
+    }
+  });
+
+  test('options shape the text', () => {
+    const runOn = new TimecodeFormat('29.97', {hours: 'run-on'});
+    assert.equal(runOn.label(2589408), '24:00:00;00');
+    assert.equal(runOn.label(10 * 2589408), '240:00:00;00');
+    const semicolons = new TimecodeFormat('29.97', {allSemicolons: true});
+    assert.equal(semicolons.label(1800), '00;01;00;02');
+    const positive = new TimecodeFormat('25', {negative: false});
+    assertCKError(() => positive.label(-1), codes.Negative);
+    const duration = TimecodeFormat.duration('29.97');
+    assert.equal(duration.label(-2589408 - 1800), '-24:01:00;02');
+  });
+
+  test('BigInt frames reach 64 bits and return only when asked', () => {
+    const format = new TimecodeFormat('1', {hours: 'run-on'});
+    const max = 2n ** 63n - 1n;
+    assert.equal(format.label(max), '2562047788015215:30:07:00');
+    assert.equal(format.label(-max), '-2562047788015215:30:07:00');
+    assert.equal(format.frame('2562047788015215:30:07:00', {bigint: true}),
+                 max);
+    assert.throws(() => format.frame('2562047788015215:30:07:00'),
+                  RangeError);
+    assertCKError(() => format.label(-(2n ** 63n)), codes.OutOfRange,
+                  OverflowError);
+    assert.throws(() => format.label(2n ** 63n), RangeError);
+    assert.throws(() => format.label(2 ** 53), RangeError);
+    assert.throws(() => format.label(1.5), RangeError);
+    assert.throws(() => format.label('12'), TypeError);
+    const df = new TimecodeFormat('29.97', {hours: 'run-on'});
+    const big = 2n ** 60n + 12345n;
+    assert.equal(df.frame(df.label(big), {bigint: true}), big);
+  });
+
+  test('parts, and the labels around a skipped one', () => {
+    const df = new TimecodeFormat('29.97');
+    assert.deepEqual(df.parts(1800), {negative: false, hours: 0, minutes: 1,
+                                      seconds: 0, frames: 2});
+    assert.equal(df.frameOfParts({minutes: 10}), 17982);
+    assertCKError(() => df.frameOfParts({minutes: 1}), codes.ParseNoSuchLabel);
+    assert.deepEqual(df.nextParts({minutes: 1}), df.parts(1800));
+    assert.deepEqual(df.previousParts({minutes: 1, frames: 1}),
+                     df.parts(1799));
+  });
+});
+
+describe('round trips', () => {
+  test('every sampled label reads back to its frame, at every rate', () => {
+    for (const format of standardFormats) {
+      for (const frame of sampleFrames(format)) {
+        const text = format.label(frame);
+        assert.equal(format.frame(text), frame, `${format.rate} ${text}`);
+        const negative = frame === 0 ? 0 : -frame;
+        assert.equal(format.frame(format.label(negative)), negative);
+      }
+    }
+  });
+
+  test('labels are unique and increasing across the day', () => {
+    for (const format of standardFormats) {
+      const frames = sampleFrames(format).sort((a, b) => a - b);
+      const labels = format.labels(frames);
+      for (let i = 1; i < labels.length; ++i) {
+        if (frames[i] === frames[i - 1]) continue;
+        assert.ok(labels[i - 1] < labels[i], `${labels[i - 1]} ${labels[i]}`);
+      }
+    }
+  });
+
+  test('the array calls agree with the scalar calls', () => {
+    for (const format of standardFormats) {
+      const frames = sampleFrames(format);
+      const labels = format.labels(frames);
+      assert.deepEqual(labels, frames.map((f) => format.label(f)));
+      assert.deepEqual(format.labels(Float64Array.from(frames)), labels);
+      assert.deepEqual(format.labels(Int32Array.from(frames)), labels);
+      assert.deepEqual(
+          format.labels(BigInt64Array.from(frames, (f) => BigInt(f))), labels);
+      assert.deepEqual(format.labels(frames.map((f) => BigInt(f))), labels);
+      assert.equal(format.labelsText(frames), labels.join('\n') + '\n');
+      assert.deepEqual(Array.from(format.frames(labels)), frames);
+      assert.deepEqual(format.frames(labels, {bigint: true}),
+                       BigInt64Array.from(frames, (f) => BigInt(f)));
+    }
+  });
+
+  test('hours run on beyond a day and read back', () => {
+    for (const format of standardFormats) {
+      const runOn = new TimecodeFormat(format.rate, {drop: format.dropFrame,
+                                                    hours: 'run-on'});
+      for (const frame of randomFrames(7, 500, 30 * format.framesPerDay)) {
+        assert.equal(runOn.frame(runOn.label(frame)), frame);
+      }
+      // With the wrap, a frame past a day reads back modulo the day.
+      const past = format.framesPerDay + 1234;
+      assert.equal(format.frame(format.label(past)), 1234);
+    }
+  });
+
+  test('time to frame to time is exact', () => {
+    for (const format of standardFormats) {
+      for (const frame of randomFrames(3, 2000, 50 * 60 * format.fps)) {
+        const time = format.timeOf(frame);
+        for (const rounding of ck.roundings) {
+          assert.equal(format.frameOf(time, rounding), frame,
+                       `${format.rate} ${frame} ${rounding}`);
+        }
+        assert.ok(time.equals(new Time(time.value, time.scale)));
+      }
+    }
+  });
+
+  test('times between frames round as asked', () => {
+    const format = new TimecodeFormat('29.97');
+    assert.equal(format.frameOf(new Time(1001, 30000)), 1);
+    assert.equal(format.frameOf(new Time(1001000, 30000)), 1000);
+    const table = [
+      [1000, 'floor', 0], [1000, 'ceil', 1], [1000, 'nearest', 1],
+      [500, 'nearest', 0], [-1, 'floor', -1], [-1, 'ceil', 0],
+      [-1, 'toward-zero', 0], [-1, 'away-from-zero', -1],
+    ];
+    for (const [value, rounding, frame] of table) {
+      assert.equal(format.frameOf(new Time(value, 30000), rounding), frame,
+                   `${value} ${rounding}`);
+    }
+    assert.deepEqual(Array.from(format.framesOf([1001, 1000, -1], 30000,
+                                                'ceil')),
+                     [1, 1, 0]);
+    assert.equal(format.frameOf('3600'), 107892);
+    assert.throws(() => format.frameOf(new Time(1), 'up'), RangeError);
+  });
+});
+
+describe('errors', () => {
+  test('text that is no label throws ParseError with code and offset', () => {
+    const df = new TimecodeFormat('29.97');
+    const table = [
+      ['', codes.ParseEmpty, 0],
+      ['00:01:00;00', codes.ParseNoSuchLabel, 9],
+      ['00:01:00;01', codes.ParseNoSuchLabel, 9],
+      ['00:60:00;00', codes.ParseFieldRange, 3],
+      ['00:00:00;30', codes.ParseFieldRange, 9],
+      ['24:00:00;00', codes.ParseFieldRange, 0],
+      ['1:2:3:4:5', codes.ParseMalformed, 7],
+      ['ab', codes.ParseMalformed, 0],
+      ['00:00:00;', codes.ParseMalformed, 9],
+      ['00 00', codes.ParseMalformed, 2],
+      ['12\u00e9', codes.ParseMalformed, 2],
+    ];
+    for (const [text, code, offset] of table) {
+      assertParseError(() => df.frame(text), code, offset);
+    }
+    const positive = new TimecodeFormat('29.97', {negative: false});
+    assertParseError(() => positive.frame('-00:00:01;00'), codes.Negative, 0);
+    assert.equal(positive.frame('-00:00:00;00'), 0);
+  });
+
+  test('a ParseError says where, in bytes and in the string', () => {
+    const df = new TimecodeFormat('29.97');
+    try {
+      df.frame('00:01:00;00');
+      assert.fail('no error');
+    } catch (error) {
+      assert.equal(error.name, 'ParseError');
+      assert.equal(error.codeName, 'CK_ErrParseNoSuchLabel');
+      assert.equal(error.input, '00:01:00;00');
+      assert.equal(error.index, 9);
+      assert.match(error.message, /skips this label.*at offset 9/);
+    }
+    const rate = (() => {
+      try {
+        return new Rate('\u00e9\u00e9');
+      } catch (error) {
+        return error;
+      }
+    })();
+    assert.deepEqual([rate.offset, rate.index], [0, 0]);
+  });
+
+  test('the array calls name the element that fails', () => {
+    const df = new TimecodeFormat('29.97', {negative: false});
+    assert.throws(() => df.labels([0, 1, -1]),
+                  (error) => error.code === codes.Negative && error.row === 2);
+    assert.throws(() => df.labels(new Float64Array([0, 0.5])),
+                  /frames\[1\]/);
+    assert.throws(() => df.labels([0, 2 ** 60]), /frames\[1\]/);
+    assert.throws(() => df.labelsText([0, 1, -1]), (error) => error.row === 2);
+    assert.throws(() => df.frames(['00:00:00;00', '00:01:00;00']),
+                  (error) => error instanceof ParseError && error.row === 1 &&
+                      error.offset === 9);
+    const coerced = df.frames(['00:10:00;00', 'x', '00:01:00;00', '1'],
+                              {errors: 'coerce'});
+    assert.deepEqual(Array.from(coerced.frames), [17982, 0, 0, 1]);
+    assert.deepEqual(Array.from(coerced.codes),
+                     [0, codes.ParseMalformed, codes.ParseNoSuchLabel, 0]);
+    assert.deepEqual(Array.from(coerced.offsets), [11, 0, 9, 1]);
+    assert.throws(() => df.frames([17982]), TypeError);
+  });
+
+  test('a text holding a newline is read alone in an array', () => {
+    const df = new TimecodeFormat('29.97');
+    const coerced = df.frames(['1', '00:00\n01;00', '2'], {errors: 'coerce'});
+    assert.deepEqual(Array.from(coerced.frames), [1, 0, 2]);
+    assert.deepEqual(Array.from(coerced.codes),
+                     [0, codes.ParseMalformed, 0]);
+    assert.deepEqual(Array.from(coerced.offsets), [1, 5, 1]);
+  });
+
+  test('long texts are read, and refused, by the library', () => {
+    const df = new TimecodeFormat('29.97', {hours: 'run-on'});
+    assert.equal(df.frame('0'.repeat(5000) + '1:00:00;00'), 107892);
+    assertParseError(() => df.frame('9'.repeat(40) + ':00:00;00'),
+                     codes.ParseTooLarge, 0);
+  });
+});
+
+describe('times', () => {
+  test('arithmetic is exact and compares times, not fields', () => {
+    const half = new Time(1, 2);
+    assert.equal(half.compare(new Time(2, 4)), 0);
+    assert.ok(new Time(1, 3).add(new Time(1, 6)).equals(half));
+    assert.ok(new Time(1001, 30000).mul(new Time(30000, 1001))
+                  .equals(new Time(1)));
+    assert.ok(new Time(3).div(new Time(2)).equals(new Time(3, 2)));
+    assert.ok(new Time(1).sub(new Time(1, 3)).equals(new Time(2, 3)));
+    assert.equal(new Time(1, 3).compare(new Time(1, 2)), -1);
+    assert.deepEqual(new Time(50, 100).reduce().toJSON(),
+                     {value: 1, scale: 2});
+  });
+
+  test('results that cannot be held throw OverflowError', () => {
+    assertCKError(() => new Time(2 ** 31 - 1).add(new Time(1)),
+                  codes.Overflow, OverflowError);
+    assertCKError(() => new Time(1).div(new Time(0)), codes.DivByZero);
+    const df = new TimecodeFormat('29.97', {hours: 'run-on'});
+    assertCKError(() => df.timeOf(2 ** 40), codes.Overflow, OverflowError);
+    assert.throws(() => new Time(2 ** 31), RangeError);
+    assert.throws(() => new Time(1, 0), RangeError);
+  });
+
+  test('text reads exactly', () => {
+    const table = [
+      ['12', 12, 1], ['-0.5', -1, 2], ['12.345', 2469, 200],
+      ['1001/30000', 1001, 30000], ['.25', 1, 4], ['+3/6', 1, 2],
+    ];
+    for (const [text, value, scale] of table) {
+      assert.deepEqual(Time.parse(text).toJSON(), {value, scale}, text);
+    }
+    assertParseError(() => Time.parse(''), codes.ParseEmpty, 0);
+    assertParseError(() => Time.parse('1:2'), codes.ParseMalformed, 1);
+    assertParseError(() => Time.parse('0.3333333333'), codes.ParseNoTime, 0);
+    assertParseError(() => Time.parse('1/0'), codes.ParseNoTime, 2);
+    assert.ok(Time.fromSeconds(1.5).equals(new Time(3, 2)));
+  });
+});
+
+describe('WebAssembly memory', () => {
+  test('no call allocates, grows memory or leaves the stack moved', () => {
+    const before = ck.wasmMemory();
+    assert.equal(before.hasAllocator, false);
+    const df = new TimecodeFormat('29.97');
+    const frames = Array.from({length: 10000}, (_, i) => i * 7);
+    for (let round = 0; round < 20; ++round) {
+      const labels = df.labels(frames);
+      df.frames(labels);
+      df.frames([...labels.slice(0, 100), 'bad'], {errors: 'coerce'});
+      df.framesOf(frames, 30000);
+      for (let i = 0; i < 1000; ++i) {
+        df.frame(df.label(i * 1000 + round));
+        df.parts(i);
+        df.timeOf(i).add(new Time(1, 3));
+        assert.throws(() => df.frame('00:01:00;00'), ParseError);
+        assert.throws(() => new Rate('29.97 df'), ParseError);
+      }
+      new TimecodeFormat('119.88df', {hours: 'run-on'}).label(2n ** 62n);
+    }
+    const after = ck.wasmMemory();
+    assert.deepEqual(after, before);
+  });
+});

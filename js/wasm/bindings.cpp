@@ -1,0 +1,173 @@
+// The exports of the WebAssembly module besides the C interface itself:
+// the arena, and the calls JavaScript cannot make directly or well.
+//
+// JavaScript calls most of CK_Timecode.h and CK.h directly, with pointers
+// into the arena (arena.h). These add the rest: the calls that take a
+// 64-bit frame by value, which read it from the arena so that a JavaScript
+// number needs no BigInt on the way in, and the array calls, which loop
+// here over a chunk of frames or texts so that a million labels cost one
+// crossing per chunk rather than per label.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "CK.h"
+#include "CK_Timecode.h"
+#include "arena.h"
+
+namespace ck::js_internal {
+namespace {
+
+Arena gArena;
+
+// 2^53 - 1: the largest whole number a double holds with its neighbours,
+// as JavaScript's Number.MAX_SAFE_INTEGER. A frame passed as a double must
+// lie within it, as a frame passed as a JavaScript number must; beyond it
+// frames travel as int64 (BigInt).
+constexpr double kSafeInteger = 9007199254740991.0;
+
+// Converts a double that holds a safe integer.
+bool SafeToInt64(double value, int64_t* out) {
+  if (!(value >= -kSafeInteger && value <= kSafeInteger)) return false;  // NaN
+  if (std::trunc(value) != value) return false;
+  *out = static_cast<int64_t>(value);
+  return true;
+}
+
+// Converts a double that holds a whole number of int32 range.
+bool WholeToInt32(double value, int32_t* out) {
+  if (!(value >= INT32_MIN && value <= INT32_MAX)) return false;
+  if (std::trunc(value) != value) return false;
+  *out = static_cast<int32_t>(value);
+  return true;
+}
+
+// Records the first failure of an array call and returns its index.
+uint32_t Fail(uint32_t index, int32_t code) {
+  gArena.code = code;
+  gArena.index = index;
+  return index;
+}
+
+// The frame of element i of an array call: arena.frames, or arena.values
+// when fromValues is set.
+bool ElementFrame(uint32_t i, int32_t fromValues, int64_t* frame) {
+  if (fromValues == 0) {
+    *frame = gArena.frames[i];
+    return true;
+  }
+  return SafeToInt64(gArena.values[i], frame);
+}
+
+}  // namespace
+}  // namespace ck::js_internal
+
+extern "C" {
+
+using ck::js_internal::gArena;
+
+// The arena, and its layout: kLayout's words (arena.h).
+ck::js_internal::Arena* ckjs_arena() { return &gArena; }
+const uint32_t* ckjs_layout() { return ck::js_internal::kLayout; }
+uint32_t ckjs_layout_count() {
+  return sizeof ck::js_internal::kLayout / sizeof ck::js_internal::kLayout[0];
+}
+
+// CK_TimecodeText of arena.frame under arena.format into arena.text, its
+// length to arena.length.
+int32_t ckjs_text() {
+  return CK_TimecodeText(&gArena.format, gArena.frame, gArena.text,
+                         sizeof gArena.text, &gArena.length);
+}
+
+// CK_TimecodeFrameToLabel of arena.frame into arena.label.
+int32_t ckjs_frame_to_label() {
+  return CK_TimecodeFrameToLabel(&gArena.format, gArena.frame, &gArena.label);
+}
+
+// CK_FrameToTime of arena.frame at arena.rate into arena.out.
+int32_t ckjs_frame_to_time() {
+  return CK_FrameToTime(&gArena.rate, gArena.frame, &gArena.out);
+}
+
+// The labels of count frames (at most kChunk) under arena.format, from
+// arena.frames, or from the whole doubles of arena.values when fromValues
+// is set. Writes each text followed by '\n' to arena.texts, the offset just
+// past each newline to arena.offsets, and the total length to
+// arena.length. Returns count, or the index of the first frame
+// that fails, its code in arena.code and arena.index (kErrNotInteger for a
+// double that is no safe integer); arena.length then covers the labels
+// before it.
+uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
+  using namespace ck::js_internal;
+  if (count > kChunk) count = kChunk;
+  char* out = gArena.texts;
+  gArena.length = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    int64_t frame = 0;
+    if (!ElementFrame(i, fromValues, &frame)) return Fail(i, kErrNotInteger);
+    size_t length = 0;
+    // Each text fits: kTextsBytes holds kChunk of the longest and newlines.
+    const int32_t code = CK_TimecodeText(&gArena.format, frame, out,
+                                         CK_kTimecodeTextMax, &length);
+    if (code != CK_ErrNone) return Fail(i, code);
+    out[length] = '\n';
+    out += length + 1;
+    gArena.length += length + 1;
+    gArena.offsets[i] = static_cast<uint32_t>(gArena.length);
+  }
+  return count;
+}
+
+// Reads the texts in arena.texts[0, arena.length), each ended by '\n', as
+// labels of arena.format: the first count of them (at most kChunk). Writes
+// element i's frame, code and error offset (within its own text) to
+// arena.frames, arena.codes and arena.offsets; a text refused leaves frame
+// 0. Returns how many texts the area holds, those read and any after them:
+// more than the caller wrote when a text held a '\n' of its own.
+uint32_t ckjs_parse_many(uint32_t count) {
+  using namespace ck::js_internal;
+  if (count > kChunk) count = kChunk;
+  const size_t end = gArena.length < kTextsBytes ? gArena.length : kTextsBytes;
+  size_t start = 0;
+  uint32_t texts = 0;
+  while (start < end) {
+    size_t stop = start;
+    while (stop < end && gArena.texts[stop] != '\n') ++stop;
+    if (texts < count) {
+      int64_t frame = 0;
+      size_t offset = 0;
+      const int32_t code = CK_TimecodeParse(
+          &gArena.format, gArena.texts + start, stop - start, &frame, &offset);
+      gArena.codes[texts] = code;
+      gArena.frames[texts] = code == CK_ErrNone ? frame : 0;
+      gArena.offsets[texts] = static_cast<uint32_t>(offset);
+    }
+    ++texts;
+    start = stop + 1;
+  }
+  return texts;
+}
+
+// The frames at arena.rate of count times value / scale, the values the
+// whole doubles of arena.values (each of 32-bit range), rounded as
+// rounding says (CK_TimeToFrame). Writes element i's frame and code to
+// arena.frames and arena.codes (kErrNotInteger for a value that is no
+// 32-bit whole number). Returns count, at most kChunk.
+uint32_t ckjs_frames_of_many(uint32_t count, uint32_t scale, int32_t rounding) {
+  using namespace ck::js_internal;
+  if (count > kChunk) count = kChunk;
+  for (uint32_t i = 0; i < count; ++i) {
+    CK_Time time{0, scale};
+    int64_t frame = 0;
+    int32_t code = kErrNotInteger;
+    if (WholeToInt32(gArena.values[i], &time.value)) {
+      code = CK_TimeToFrame(&gArena.rate, &time, rounding, &frame);
+    }
+    gArena.frames[i] = code == CK_ErrNone ? frame : 0;
+    gArena.codes[i] = code;
+  }
+  return count;
+}
+
+}  // extern "C"
