@@ -1,8 +1,10 @@
 // Exact sum, product, reciprocal and reduction of ratios.
 //
 // Every result is computed exactly in 64-bit (sum of cross products:
-// 128-bit) integers and then brought to lowest terms with one gcd; whether
-// the fields hold it is decided on the reduced result only.
+// 128-bit) integers and then brought to lowest terms once; whether the
+// fields hold it is decided on the reduced result only. Over the common
+// media scales the reduction cancels known prime factors without a
+// division (reduction.h); over any other denominator it divides by the gcd.
 //
 // Inputs need not be in lowest terms (3003/90000 is a valid time), so a
 // sum or product is reduced by the gcd of the whole result. Cancelling
@@ -14,6 +16,7 @@
 // denominator's width.
 #include "FR.h"
 #include "ratio_math.h"
+#include "reduction.h"
 
 namespace ck::fr_internal {
 
@@ -21,7 +24,7 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   if (a.den == b.den) {
     // One denominator: the numerators add in 64 bits, no cross products.
     const int64_t sum = int64_t{a.num} + int64_t{b.num};
-    return StoreReduced(sum < 0, Magnitude(sum), a.den, out);
+    return StoreReducedOver(sum < 0, Magnitude(sum), a.den, out);
   }
   // Each cross product is below 2^63 in magnitude, their sum below 2^64,
   // the product of the denominators below 2^64.
@@ -30,8 +33,7 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   const Int128 sum = Int128{aPart} + Int128{bPart};
   const bool negative = sum < 0;
   const auto magnitude = static_cast<uint64_t>(negative ? -sum : sum);
-  const uint64_t den = uint64_t{a.den} * b.den;
-  return StoreReduced(negative, magnitude, den, out);
+  return StoreReducedCrossSum(negative, magnitude, a.den, b.den, out);
 }
 
 }  // namespace ck::fr_internal
@@ -55,8 +57,8 @@ int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
   if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
   const uint64_t num =
       uint64_t{fr::Magnitude32(left.num)} * fr::Magnitude32(right.num);
-  const uint64_t den = uint64_t{left.den} * right.den;
-  return fr::StoreReduced((left.num < 0) != (right.num < 0), num, den, out);
+  return fr::StoreReducedOverProduct((left.num < 0) != (right.num < 0), num,
+                                     left.den, right.den, out);
 }
 
 int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
@@ -70,8 +72,8 @@ int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
 int32_t FR_ReduceRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
   const FR_Ratio value = *in;
   if (value.den == 0) return FR_ErrZeroDen;
-  return fr::StoreReduced(value.num < 0, fr::Magnitude32(value.num), value.den,
-                          out);
+  return fr::StoreReducedOver(value.num < 0, fr::Magnitude32(value.num),
+                              value.den, out);
 }
 
 }  // extern "C"

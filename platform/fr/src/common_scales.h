@@ -1,0 +1,237 @@
+// Internal: the prime factorisations of the denominators media uses.
+//
+// Film, video, NTSC, audio and clock scales (24, 25, 30000, 1001, 2997,
+// 48000, 90000, 1000000, ...) are products of 2 and a few small odd
+// primes. Knowing the factorisation of a denominator lets a reduction find
+// the common factors with a numerator by testing only those primes, with
+// multiplications in place of divisions (reduction.h). The table is built
+// at compile time from the list of scales below; a scale is found in it by
+// a multiplicative hash with no collisions, checked when it is built.
+#ifndef CK_PLATFORM_FR_SRC_COMMON_SCALES_H
+#define CK_PLATFORM_FR_SRC_COMMON_SCALES_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace ck::fr_internal {
+
+// The inverse of odd p modulo 2^64 by Newton's iteration: x = p is right to
+// 3 bits (p * p == 1 mod 8), and each step doubles the correct bits.
+constexpr uint64_t InverseModulo2To64(uint64_t p) {
+  uint64_t x = p;
+  for (int bits = 3; bits < 64; bits *= 2) x *= 2 - p * x;
+  return x;
+}
+
+// The odd primes the common scales are made of.
+inline constexpr std::array<uint32_t, 9> kOddPrimes = {3,  5,  7,  11, 13,
+                                                       17, 19, 23, 37};
+
+// The highest power of one odd prime in a common scale (5^9 in 10^9).
+inline constexpr int kMaxOddExponent = 9;
+
+// kInversePowers[i][k]: the inverse of kOddPrimes[i]^k modulo 2^64, which
+// divides a multiple of that power exactly.
+using InversePowers =
+    std::array<std::array<uint64_t, kMaxOddExponent + 1>, kOddPrimes.size()>;
+
+constexpr InversePowers MakeInversePowers() {
+  InversePowers powers{};
+  for (std::size_t i = 0; i < kOddPrimes.size(); ++i) {
+    const uint64_t inverse = InverseModulo2To64(kOddPrimes[i]);
+    uint64_t power = 1;
+    for (std::size_t k = 0; k < powers[i].size(); ++k) {
+      powers[i][k] = power;
+      power *= inverse;
+    }
+  }
+  return powers;
+}
+
+inline constexpr InversePowers kInversePowers = MakeInversePowers();
+
+// An odd prime p of a scale, as a reduction uses it. inverse * p == 1
+// modulo 2^64, so for any 64-bit x, p divides x exactly when x * inverse
+// (mod 2^64) is at most limit = (2^64 - 1) / p, and x * inverse is then
+// x / p (Granlund and Montgomery, "Division by invariant integers using
+// multiplication", 1994, section 9). The same holds for p^2, kept when the
+// scale holds p at least twice; otherwise the square's limit is 0, which
+// no x >= 1 passes. oneMinusInverse is 1 - inverse (mod 2^64), so that the
+// multiplier 1 is inverse + oneMinusInverse. The placeholder for a scale
+// with fewer odd primes divides no x >= 1, and its multiplier is 1 either
+// way.
+struct OddFactor {
+  uint64_t inverse;
+  uint64_t limit;
+  uint64_t oneMinusInverse;
+  uint64_t squareInverse;
+  uint64_t squareLimit;
+};
+
+constexpr OddFactor MakeOddFactor(uint64_t p, bool squared) {
+  const uint64_t inverse = InverseModulo2To64(p);
+  return OddFactor{inverse, UINT64_MAX / p, 1 - inverse,
+                   squared ? InverseModulo2To64(p * p) : 1,
+                   squared ? UINT64_MAX / (p * p) : 0};
+}
+
+inline constexpr OddFactor kPlaceholderFactor = {1, 0, 0, 1, 0};
+
+// The most distinct odd primes in one common scale: two in most, three in
+// 1001 = 7 * 11 * 13 and in 44100 = 2^2 * 3^2 * 5^2 * 7 and its kin.
+inline constexpr std::size_t kMaxOddFactors = 3;
+
+// scale = 2^twos * the product of the primes of odd, each to its exponent.
+// Unused places hold the placeholder 1 with exponent 0. An empty entry has
+// scale 0, which no denominator is. 128 bytes: an entry's index becomes its
+// offset by a shift.
+struct ScaleFactors {
+  uint32_t scale;
+  uint8_t twos;
+  std::array<uint8_t, kMaxOddFactors> exponent;
+  std::array<OddFactor, kMaxOddFactors> odd;
+};
+static_assert(sizeof(ScaleFactors) == 128, "entries are a power of two");
+
+// The same factorisation by prime, for relating two scales: prime[i] is the
+// index in kOddPrimes of the prime in place i of ScaleFactors::odd (0 for
+// the placeholder, whose exponent is 0), and exponentOf[j] the exponent of
+// kOddPrimes[j] in the scale.
+struct ScalePrimes {
+  std::array<uint8_t, kMaxOddFactors> prime;
+  std::array<uint8_t, kOddPrimes.size()> exponentOf;
+};
+
+// The scales: every scale from 1 to 24 and 25, 30, 48, 50, 60 (frame rates
+// and their small multiples), 120 and 240 (high frame rates), the NTSC
+// family 1001, 2997, 5994, 24000, 30000, 60000, 120000, decimal scales
+// (100 to 10^9, 600, 6000, 25000, 50000), audio sample rates (8000 to
+// 384000), the MPEG clocks 90000 and 27000000, and 65536 (16.16 frame
+// rates).
+inline constexpr std::array<uint32_t, 66> kCommonScales = {
+    1,        2,         3,      4,      5,      6,      7,       8,
+    9,        10,        11,     12,     13,     14,     15,      16,
+    17,       18,        19,     20,     21,     22,     23,      24,
+    25,       30,        48,     50,     60,     100,    120,     240,
+    600,      1000,      1001,   2997,   5994,   6000,   8000,    10000,
+    11025,    12000,     16000,  22050,  24000,  25000,  30000,   32000,
+    44100,    48000,     50000,  60000,  65536,  88200,  90000,   96000,
+    100000,   120000,    176400, 192000, 352800, 384000, 1000000, 10000000,
+    27000000, 1000000000};
+
+// The hash table's slots: a power of two, about four per scale so that a
+// multiplier without collisions is easy to find. Each slot holds the index
+// of a scale's entry in kScaleFactors, or 0 (the empty entry).
+inline constexpr int kScaleSlotBits = 8;
+
+// The hash multiplier. Chosen by trying odd multipliers until every scale
+// of kCommonScales lands in a slot of its own; if a scale added to the list
+// collides, the build stops below, and another odd multiplier must be
+// chosen (about one random odd multiplier in 200 works for this list).
+inline constexpr uint32_t kScaleHashMultiplier = 0xa2a7ae1fu;
+
+constexpr std::size_t ScaleSlot(uint32_t scale) {
+  return (scale * kScaleHashMultiplier) >> (32 - kScaleSlotBits);
+}
+
+// A scale's factorisation in both forms.
+struct Factorisation {
+  ScaleFactors factors;
+  ScalePrimes primes;
+};
+
+// scale's factorisation over kOddPrimes; a scale with another prime factor,
+// too many odd primes or too high a power gives the empty entry (and stops
+// the build below).
+constexpr Factorisation Factorise(uint32_t scale) {
+  Factorisation f{
+      {scale,
+       0,
+       {},
+       {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor}},
+      {}};
+  uint32_t rest = scale;
+  while (rest % 2 == 0) {
+    rest /= 2;
+    ++f.factors.twos;
+  }
+  std::size_t used = 0;
+  for (std::size_t j = 0; j < kOddPrimes.size(); ++j) {
+    const uint32_t p = kOddPrimes[j];
+    uint8_t exponent = 0;
+    while (rest % p == 0) {
+      rest /= p;
+      ++exponent;
+    }
+    if (exponent == 0) continue;
+    if (used == kMaxOddFactors || exponent > kMaxOddExponent) return {};
+    f.factors.exponent[used] = exponent;
+    f.factors.odd[used] = MakeOddFactor(p, exponent > 1);
+    f.primes.prime[used] = static_cast<uint8_t>(j);
+    f.primes.exponentOf[j] = exponent;
+    ++used;
+  }
+  return rest == 1 ? f : Factorisation{};
+}
+
+// Entry 0 is the empty entry; entry i + 1 is kCommonScales[i].
+using ScaleEntries = std::array<ScaleFactors, kCommonScales.size() + 1>;
+using ScalePrimeEntries = std::array<ScalePrimes, kCommonScales.size() + 1>;
+using ScaleSlots = std::array<uint8_t, std::size_t{1} << kScaleSlotBits>;
+static_assert(kCommonScales.size() < 256, "entry indices fit a byte");
+
+constexpr ScaleEntries MakeScaleEntries() {
+  ScaleEntries entries{};
+  for (std::size_t i = 0; i < kCommonScales.size(); ++i) {
+    entries[i + 1] = Factorise(kCommonScales[i]).factors;
+  }
+  return entries;
+}
+
+constexpr ScalePrimeEntries MakeScalePrimeEntries() {
+  ScalePrimeEntries entries{};
+  for (std::size_t i = 0; i < kCommonScales.size(); ++i) {
+    entries[i + 1] = Factorise(kCommonScales[i]).primes;
+  }
+  return entries;
+}
+
+// The slots, or all empty when a scale does not factor or two collide.
+constexpr ScaleSlots MakeScaleSlots(const ScaleEntries& entries) {
+  ScaleSlots slots{};
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    uint8_t& slot = slots[ScaleSlot(kCommonScales[i - 1])];
+    if (entries[i].scale == 0 || slot != 0) return ScaleSlots{};
+    slot = static_cast<uint8_t>(i);
+  }
+  return slots;
+}
+
+inline constexpr ScaleEntries kScaleFactors = MakeScaleEntries();
+inline constexpr ScalePrimeEntries kScalePrimes = MakeScalePrimeEntries();
+inline constexpr ScaleSlots kScaleSlots = MakeScaleSlots(kScaleFactors);
+
+static_assert(kScaleSlots[ScaleSlot(kCommonScales[0])] != 0,
+              "every common scale factors over kOddPrimes into at most "
+              "kMaxOddFactors odd primes, none above kMaxOddExponent, and "
+              "has a slot of its own");
+
+// The entry index of scale != 0 in kScaleFactors and kScalePrimes, or 0
+// (the empty entry, whose scale 0 no caller asks for) when it is not a
+// common scale.
+inline std::size_t FindScaleIndex(uint32_t scale) {
+  const std::size_t i = kScaleSlots[ScaleSlot(scale)];
+  return kScaleFactors[i].scale == scale ? i : 0;
+}
+
+// The factorisation of scale != 0, or nullptr when it is not a common
+// scale.
+inline const ScaleFactors* FindScale(uint32_t scale) {
+  const std::size_t i = FindScaleIndex(scale);
+  return i == 0 ? nullptr : &kScaleFactors[i];
+}
+
+}  // namespace ck::fr_internal
+
+#endif  // CK_PLATFORM_FR_SRC_COMMON_SCALES_H
