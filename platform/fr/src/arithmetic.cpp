@@ -2,9 +2,10 @@
 //
 // Every result is computed exactly in 64-bit (sum of cross products:
 // 128-bit) integers and then brought to lowest terms once; whether the
-// fields hold it is decided on the reduced result only. Over the common
-// media scales the reduction cancels known prime factors without a
-// division (reduction.h); over any other denominator it divides by the gcd.
+// fields hold it is decided on the reduced result only. A sum over one
+// denominator that is a common media scale, and a reduction over one, cancel
+// known prime factors without a division (reduction.h); every other result
+// is divided by its gcd.
 //
 // Inputs need not be in lowest terms (3003/90000 is a valid time), so a
 // sum or product is reduced by the gcd of the whole result. Cancelling
@@ -33,7 +34,7 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   const Int128 sum = Int128{aPart} + Int128{bPart};
   const bool negative = sum < 0;
   const auto magnitude = static_cast<uint64_t>(negative ? -sum : sum);
-  return StoreReducedCrossSum(negative, magnitude, a.den, b.den, out);
+  return StoreReduced(negative, magnitude, uint64_t{a.den} * b.den, out);
 }
 
 }  // namespace ck::fr_internal
@@ -57,8 +58,8 @@ int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
   if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
   const uint64_t num =
       uint64_t{fr::Magnitude32(left.num)} * fr::Magnitude32(right.num);
-  return fr::StoreReducedOverProduct((left.num < 0) != (right.num < 0), num,
-                                     left.den, right.den, out);
+  return fr::StoreReduced((left.num < 0) != (right.num < 0), num,
+                          uint64_t{left.den} * right.den, out);
 }
 
 int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {

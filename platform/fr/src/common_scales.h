@@ -28,29 +28,6 @@ constexpr uint64_t InverseModulo2To64(uint64_t p) {
 inline constexpr std::array<uint32_t, 9> kOddPrimes = {3,  5,  7,  11, 13,
                                                        17, 19, 23, 37};
 
-// The highest power of one odd prime in a common scale (5^9 in 10^9).
-inline constexpr int kMaxOddExponent = 9;
-
-// kInversePowers[i][k]: the inverse of kOddPrimes[i]^k modulo 2^64, which
-// divides a multiple of that power exactly.
-using InversePowers =
-    std::array<std::array<uint64_t, kMaxOddExponent + 1>, kOddPrimes.size()>;
-
-constexpr InversePowers MakeInversePowers() {
-  InversePowers powers{};
-  for (std::size_t i = 0; i < kOddPrimes.size(); ++i) {
-    const uint64_t inverse = InverseModulo2To64(kOddPrimes[i]);
-    uint64_t power = 1;
-    for (std::size_t k = 0; k < powers[i].size(); ++k) {
-      powers[i][k] = power;
-      power *= inverse;
-    }
-  }
-  return powers;
-}
-
-inline constexpr InversePowers kInversePowers = MakeInversePowers();
-
 // An odd prime p of a scale, as a reduction uses it. inverse * p == 1
 // modulo 2^64, so for any 64-bit x, p divides x exactly when x * inverse
 // (mod 2^64) is at most limit = (2^64 - 1) / p, and x * inverse is then
@@ -79,7 +56,7 @@ constexpr OddFactor MakeOddFactor(uint64_t p, bool squared) {
 inline constexpr OddFactor kPlaceholderFactor = {1, 0, 0, 1, 0};
 
 // The most distinct odd primes in one common scale: two in most, three in
-// 1001 = 7 * 11 * 13 and in 44100 = 2^2 * 3^2 * 5^2 * 7 and its kin.
+// 1001 = 7 * 11 * 13 and in 44100 = 2^2 * 3^2 * 5^2 * 7^2 and its kin.
 inline constexpr std::size_t kMaxOddFactors = 3;
 
 // scale = 2^twos * the product of the primes of odd, each to its exponent.
@@ -93,15 +70,6 @@ struct ScaleFactors {
   std::array<OddFactor, kMaxOddFactors> odd;
 };
 static_assert(sizeof(ScaleFactors) == 128, "entries are a power of two");
-
-// The same factorisation by prime, for relating two scales: prime[i] is the
-// index in kOddPrimes of the prime in place i of ScaleFactors::odd (0 for
-// the placeholder, whose exponent is 0), and exponentOf[j] the exponent of
-// kOddPrimes[j] in the scale.
-struct ScalePrimes {
-  std::array<uint8_t, kMaxOddFactors> prime;
-  std::array<uint8_t, kOddPrimes.size()> exponentOf;
-};
 
 // The scales: every scale from 1 to 24 and 25, 30, 48, 50, 60 (frame rates
 // and their small multiples), 120 and 240 (high frame rates), the NTSC
@@ -135,64 +103,43 @@ constexpr std::size_t ScaleSlot(uint32_t scale) {
   return (scale * kScaleHashMultiplier) >> (32 - kScaleSlotBits);
 }
 
-// A scale's factorisation in both forms.
-struct Factorisation {
-  ScaleFactors factors;
-  ScalePrimes primes;
-};
-
-// scale's factorisation over kOddPrimes; a scale with another prime factor,
-// too many odd primes or too high a power gives the empty entry (and stops
-// the build below).
-constexpr Factorisation Factorise(uint32_t scale) {
-  Factorisation f{
-      {scale,
-       0,
-       {},
-       {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor}},
-      {}};
+// scale's factorisation over kOddPrimes; a scale with another prime factor
+// or too many odd primes gives the empty entry (and stops the build below).
+constexpr ScaleFactors Factorise(uint32_t scale) {
+  ScaleFactors f{scale,
+                 0,
+                 {},
+                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor}};
   uint32_t rest = scale;
   while (rest % 2 == 0) {
     rest /= 2;
-    ++f.factors.twos;
+    ++f.twos;
   }
   std::size_t used = 0;
-  for (std::size_t j = 0; j < kOddPrimes.size(); ++j) {
-    const uint32_t p = kOddPrimes[j];
+  for (const uint32_t p : kOddPrimes) {
     uint8_t exponent = 0;
     while (rest % p == 0) {
       rest /= p;
       ++exponent;
     }
     if (exponent == 0) continue;
-    if (used == kMaxOddFactors || exponent > kMaxOddExponent) return {};
-    f.factors.exponent[used] = exponent;
-    f.factors.odd[used] = MakeOddFactor(p, exponent > 1);
-    f.primes.prime[used] = static_cast<uint8_t>(j);
-    f.primes.exponentOf[j] = exponent;
+    if (used == kMaxOddFactors) return ScaleFactors{};
+    f.exponent[used] = exponent;
+    f.odd[used] = MakeOddFactor(p, exponent > 1);
     ++used;
   }
-  return rest == 1 ? f : Factorisation{};
+  return rest == 1 ? f : ScaleFactors{};
 }
 
 // Entry 0 is the empty entry; entry i + 1 is kCommonScales[i].
 using ScaleEntries = std::array<ScaleFactors, kCommonScales.size() + 1>;
-using ScalePrimeEntries = std::array<ScalePrimes, kCommonScales.size() + 1>;
 using ScaleSlots = std::array<uint8_t, std::size_t{1} << kScaleSlotBits>;
 static_assert(kCommonScales.size() < 256, "entry indices fit a byte");
 
 constexpr ScaleEntries MakeScaleEntries() {
   ScaleEntries entries{};
   for (std::size_t i = 0; i < kCommonScales.size(); ++i) {
-    entries[i + 1] = Factorise(kCommonScales[i]).factors;
-  }
-  return entries;
-}
-
-constexpr ScalePrimeEntries MakeScalePrimeEntries() {
-  ScalePrimeEntries entries{};
-  for (std::size_t i = 0; i < kCommonScales.size(); ++i) {
-    entries[i + 1] = Factorise(kCommonScales[i]).primes;
+    entries[i + 1] = Factorise(kCommonScales[i]);
   }
   return entries;
 }
@@ -209,27 +156,17 @@ constexpr ScaleSlots MakeScaleSlots(const ScaleEntries& entries) {
 }
 
 inline constexpr ScaleEntries kScaleFactors = MakeScaleEntries();
-inline constexpr ScalePrimeEntries kScalePrimes = MakeScalePrimeEntries();
 inline constexpr ScaleSlots kScaleSlots = MakeScaleSlots(kScaleFactors);
 
 static_assert(kScaleSlots[ScaleSlot(kCommonScales[0])] != 0,
               "every common scale factors over kOddPrimes into at most "
-              "kMaxOddFactors odd primes, none above kMaxOddExponent, and "
-              "has a slot of its own");
-
-// The entry index of scale != 0 in kScaleFactors and kScalePrimes, or 0
-// (the empty entry, whose scale 0 no caller asks for) when it is not a
-// common scale.
-inline std::size_t FindScaleIndex(uint32_t scale) {
-  const std::size_t i = kScaleSlots[ScaleSlot(scale)];
-  return kScaleFactors[i].scale == scale ? i : 0;
-}
+              "kMaxOddFactors odd primes and has a slot of its own");
 
 // The factorisation of scale != 0, or nullptr when it is not a common
-// scale.
+// scale. (The empty entry holds scale 0, which no caller asks for.)
 inline const ScaleFactors* FindScale(uint32_t scale) {
-  const std::size_t i = FindScaleIndex(scale);
-  return i == 0 ? nullptr : &kScaleFactors[i];
+  const ScaleFactors& entry = kScaleFactors[kScaleSlots[ScaleSlot(scale)]];
+  return entry.scale == scale ? &entry : nullptr;
 }
 
 }  // namespace ck::fr_internal

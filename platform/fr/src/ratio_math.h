@@ -157,16 +157,29 @@ inline int32_t Store(bool negative, uint64_t magnitude, uint64_t den,
   return FR_ErrNone;
 }
 
+// A numerator magnitude and a denominator, as the reductions pass them.
+struct Terms {
+  uint64_t magnitude;
+  uint64_t den;
+};
+
+// t in lowest terms by the gcd (a zero magnitude gives 0/1). t.den must
+// not be 0.
+inline Terms ReduceByGcd(Terms t) {
+  const uint64_t g = Gcd(t.magnitude, t.den);
+  if (g > 1) {  // g is at least 1: den is not 0
+    t.magnitude = DivideWord(t.magnitude, g);
+    t.den = DivideWord(t.den, g);
+  }
+  return t;
+}
+
 // As Store, after bringing the ratio to lowest terms (a zero numerator
 // gives 0/1). den must not be 0.
 inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
                             FR_Ratio* out) {
-  const uint64_t g = Gcd(magnitude, den);
-  if (g > 1) {  // g is at least 1: den is not 0
-    magnitude = DivideWord(magnitude, g);
-    den = DivideWord(den, g);
-  }
-  return Store(negative, magnitude, den, out);
+  const Terms t = ReduceByGcd(Terms{magnitude, den});
+  return Store(negative, t.magnitude, t.den, out);
 }
 
 // The exact sum a + b in lowest terms; both denominators non-zero. Returns

@@ -11,6 +11,12 @@
 // takes a loop instead. Every other denominator is reduced by the gcd
 // (StoreReduced). Either way the result is the one ratio in lowest terms,
 // so every path writes the same fields.
+//
+// Only reductions over one denominator use the table: sums over one scale
+// and FR_ReduceRatio. A sum over two denominators or a product is reduced
+// by the gcd: cancelling two scales' primes (their shared part first, then
+// each prime of the least common multiple once) took more instructions
+// than the gcd's few divisions, and measured slower.
 #ifndef CK_PLATFORM_FR_SRC_REDUCTION_H
 #define CK_PLATFORM_FR_SRC_REDUCTION_H
 
@@ -23,13 +29,12 @@
 
 namespace ck::fr_internal {
 
-// The reduction by the gcd, kept out of line: the table's paths reach it
-// only for other denominators, and inlined it would crowd them.
-[[gnu::noinline]] inline int32_t StoreReducedByGcd(bool negative,
-                                                   uint64_t magnitude,
-                                                   uint64_t den,
-                                                   FR_Ratio* out) {
-  return StoreReduced(negative, magnitude, den, out);
+// ReduceByGcd out of line: the table's paths reach it only for other
+// denominators, and inlined it would crowd them. Terms are taken and
+// returned by value, so that the caller's words stay in registers and its
+// output record is written in one place.
+[[gnu::noinline]] inline Terms ReduceByGcdOutOfLine(Terms t) {
+  return ReduceByGcd(t);
 }
 
 // min(twos, trailing zeros of x): the power of two that x and a multiple
@@ -66,217 +71,57 @@ namespace ck::fr_internal {
   return multiplier;
 }
 
-// Whether x holds the square of an odd prime that f holds at least twice.
+// Whether x holds the square of an odd prime that f holds at least twice:
+// then cancelling each prime once is not enough (rare).
 [[gnu::always_inline]] inline bool HoldsSquareOf(const ScaleFactors& f,
                                                  uint64_t x) {
-  // Bitwise |= keeps the test to one branch for the caller.
+  // |= on bools, not ||: one branch for the caller, not one per prime.
   bool square = HoldsSquare(f.odd[0], x);
   square |= HoldsSquare(f.odd[1], x);
   if (f.exponent[2] != 0) square |= HoldsSquare(f.odd[2], x);
   return square;
 }
 
-// Divides other and known, once, by each odd prime of f that divides
-// other, and returns true; known is a multiple of those primes. Returns
-// false, having changed nothing, when once is not enough: other holds the
-// square of a prime f holds at least twice (rare). other is not 0.
-[[gnu::always_inline]] inline bool CancelOddFactorsOnce(const ScaleFactors& f,
-                                                        uint64_t& other,
-                                                        uint64_t& known) {
-  const uint64_t multiplier = OnceMultiplier(f, other);
-  if (HoldsSquareOf(f, other)) return false;
-  other *= multiplier;
-  known *= multiplier;
-  return true;
-}
-
-// A pair of words a reduction works on: the one whose factors are being
-// found and the multiple of the scale.
-struct Cancelled {
-  uint64_t other;
-  uint64_t known;
-};
-
-// other and known divided by each odd prime of f as often as other holds
-// it, up to its exponent in f; known is a multiple of f's odd part. The
-// general case of CancelOddFactorsOnce, out of line: it is rare. Taken and
-// returned by value, so that the callers' words stay in registers. other
-// is not 0.
-[[gnu::noinline]] inline Cancelled CancelOddPowers(const ScaleFactors& f,
-                                                   Cancelled words) {
+// t with each odd prime of f cancelled as often as t.magnitude holds it,
+// up to its exponent in f; t.den is a multiple of f's odd part. The
+// general case of the one-pass cancellation, out of line: it is rare.
+// t.magnitude is not 0.
+[[gnu::noinline]] inline Terms CancelOddPowers(const ScaleFactors& f, Terms t) {
   for (std::size_t i = 0; i < kMaxOddFactors; ++i) {
     const OddFactor& p = f.odd[i];
     for (int left = f.exponent[i];
-         left > 0 && words.other * p.inverse <= p.limit; --left) {
-      words.other *= p.inverse;
-      words.known *= p.inverse;
+         left > 0 && t.magnitude * p.inverse <= p.limit; --left) {
+      t.magnitude *= p.inverse;
+      t.den *= p.inverse;
     }
   }
-  return words;
+  return t;
 }
 
-// Divides other and known by every odd prime of f, each as often as other
-// holds it, up to its exponent in f; known is a multiple of f's odd part.
-// other is not 0.
-[[gnu::always_inline]] inline void CancelOddFactors(const ScaleFactors& f,
-                                                    uint64_t& other,
-                                                    uint64_t& known) {
-  if (!CancelOddFactorsOnce(f, other, known)) {
-    const Cancelled words = CancelOddPowers(f, Cancelled{other, known});
-    other = words.other;
-    known = words.known;
-  }
-}
-
-// Whether p divides x (never for the placeholder).
-[[gnu::always_inline]] inline bool Divides(const OddFactor& p, uint64_t x) {
-  return x * p.inverse <= p.limit;
-}
-
-// Whether an odd prime of f divides x.
-[[gnu::always_inline]] inline bool SharesOddPrime(const ScaleFactors& f,
-                                                  uint64_t x) {
-  bool shares = Divides(f.odd[0], x);
-  shares |= Divides(f.odd[1], x);
-  if (f.exponent[2] != 0) shares |= Divides(f.odd[2], x);
-  return shares;
-}
-
-// The inverse modulo 2^64 of prime^min(exponent, its exponent in other).
-[[gnu::always_inline]] inline uint64_t SharedPowerInverse(
-    uint8_t prime, uint8_t exponent, const ScalePrimes& other) {
-  const uint8_t otherExponent = other.exponentOf[prime];
-  return kInversePowers[prime]
-                       [exponent < otherExponent ? exponent : otherExponent];
-}
-
-// The inverse modulo 2^64 of the odd part of gcd(a, b), for common scales
-// a and b: each odd prime of a to the lesser of its exponents in a and b.
-[[gnu::always_inline]] inline uint64_t InverseOfSharedOddPart(
-    const ScaleFactors& fa, const ScalePrimes& pa, const ScalePrimes& pb) {
-  uint64_t inverse = SharedPowerInverse(pa.prime[0], fa.exponent[0], pb) *
-                     SharedPowerInverse(pa.prime[1], fa.exponent[1], pb);
-  if (fa.exponent[2] != 0) {
-    inverse *= SharedPowerInverse(pa.prime[2], fa.exponent[2], pb);
-  }
-  return inverse;
-}
-
-// Whether x holds an odd prime of fa or fb.
-[[gnu::always_inline]] inline bool HoldsOddPrimeOfEither(const ScaleFactors& fa,
-                                                         const ScaleFactors& fb,
-                                                         uint64_t x) {
-  bool holds = SharesOddPrime(fa, x);
-  holds |= SharesOddPrime(fb, x);
-  return holds;
-}
-
-// As StoreReduced for magnitude / den.
+// As StoreReduced for magnitude / den: by the table when den is a common
+// scale, else by the gcd.
 [[gnu::always_inline]] inline int32_t StoreReducedOver(bool negative,
                                                        uint64_t magnitude,
                                                        uint32_t den,
                                                        FR_Ratio* out) {
   const ScaleFactors* f = FindScale(den);
-  if (f == nullptr) return StoreReducedByGcd(negative, magnitude, den, out);
+  if (f == nullptr) {
+    const Terms t = ReduceByGcdOutOfLine(Terms{magnitude, den});
+    return Store(negative, t.magnitude, t.den, out);
+  }
   if (magnitude == 0) return Store(negative, 0, 1, out);
   const uint32_t twos = CommonTwos(f->twos, magnitude);
-  uint64_t reducedDen = den;
-  CancelOddFactors(*f, magnitude, reducedDen);
+  Terms t{magnitude, den};
+  if (HoldsSquareOf(*f, magnitude)) {
+    t = CancelOddPowers(*f, t);
+  } else {
+    const uint64_t multiplier = OnceMultiplier(*f, magnitude);
+    t.magnitude *= multiplier;
+    t.den *= multiplier;
+  }
   // The reduced denominator divides den, so 32 bits hold it.
-  return Store(negative, magnitude >> twos,
-               static_cast<uint32_t>(reducedDen >> twos), out);
-}
-
-// As StoreReduced for magnitude / (denA * denB).
-//
-// When both are common scales: cancelling the primes of denA, then those
-// of denB, each to the power it holds, cancels every common prime to the
-// power the product holds. (A prime of both is tried for each in turn, on
-// what the first left.)
-//
-// When only denA is: cancelling its primes leaves the magnitude prime to
-// what is left of denA, so the rest of the gcd is the gcd with denB alone,
-// a narrower one.
-[[gnu::always_inline]] inline int32_t StoreReducedOverProduct(
-    bool negative, uint64_t magnitude, uint32_t denA, uint32_t denB,
-    FR_Ratio* out) {
-  const ScaleFactors* fa = FindScale(denA);
-  const ScaleFactors* fb = FindScale(denB);
-  if (fa == nullptr) {
-    fa = fb;
-    fb = nullptr;
-    const uint32_t t = denA;
-    denA = denB;
-    denB = t;
-  }
-  const uint64_t den = uint64_t{denA} * denB;
-  if (fa == nullptr) return StoreReducedByGcd(negative, magnitude, den, out);
-  if (magnitude == 0) return Store(negative, 0, 1, out);
-  if (fb != nullptr) {
-    const uint32_t twos = CommonTwos(uint32_t{fa->twos} + fb->twos, magnitude);
-    uint64_t reducedDen = den;
-    CancelOddFactors(*fa, magnitude, reducedDen);
-    CancelOddFactors(*fb, magnitude, reducedDen);
-    return Store(negative, magnitude >> twos, reducedDen >> twos, out);
-  }
-  const uint32_t twos = CommonTwos(fa->twos, magnitude);
-  uint64_t knownDen = denA;
-  CancelOddFactors(*fa, magnitude, knownDen);
-  magnitude >>= twos;
-  knownDen >>= twos;
-  uint64_t otherDen = denB;
-  const uint64_t g = Gcd(magnitude, otherDen);
-  if (g > 1) {
-    magnitude = DivideWord(magnitude, g);
-    otherDen = DivideWord(otherDen, g);
-  }
-  return Store(negative, magnitude, knownDen * otherDen, out);
-}
-
-// As StoreReduced for the cross sum magnitude / (denA * denB), where
-// magnitude is |x * denB + y * denA| for some integers x and y.
-//
-// Such a sum is a multiple of gcd(denA, denB), and for common scales that
-// gcd is known from their factorisations: it is cancelled without a test.
-// What is left over the least common multiple behaves like a sum over one
-// scale: each prime at most once, as a rule. (Cancelling prime by prime
-// instead would meet the shared primes many times over: 10^6 and 48000
-// share 5^3, so every such sum holds 5^3.)
-[[gnu::always_inline]] inline int32_t StoreReducedCrossSum(bool negative,
-                                                           uint64_t magnitude,
-                                                           uint32_t denA,
-                                                           uint32_t denB,
-                                                           FR_Ratio* out) {
-  const std::size_t ia = FindScaleIndex(denA);
-  const std::size_t ib = FindScaleIndex(denB);
-  if (ia == 0 || ib == 0) {
-    return StoreReducedOverProduct(negative, magnitude, denA, denB, out);
-  }
-  if (magnitude == 0) return Store(negative, 0, 1, out);
-  const ScaleFactors& fa = kScaleFactors[ia];
-  const ScaleFactors& fb = kScaleFactors[ib];
-  const uint32_t twos = CommonTwos(uint32_t{fa.twos} + fb.twos, magnitude);
-  const uint64_t den = uint64_t{denA} * denB;
-  const uint64_t shared =
-      InverseOfSharedOddPart(fa, kScalePrimes[ia], kScalePrimes[ib]);
-  uint64_t reduced = magnitude * shared;
-  uint64_t reducedDen = den * shared;
-  // Over the least common multiple, a prime of denA alone or of denB alone
-  // divides only a sum of terms not in lowest terms, which is rare; a prime
-  // of both, at the same power, divides as often as at one scale. So each
-  // prime of denA is cancelled once, and any prime still dividing leaves
-  // for the general case.
-  const uint64_t multiplier = OnceMultiplier(fa, reduced);
-  reduced *= multiplier;
-  reducedDen *= multiplier;
-  if (HoldsOddPrimeOfEither(fa, fb, reduced)) {
-    // The general case, prime by prime from the start.
-    Cancelled words = CancelOddPowers(fa, Cancelled{magnitude, den});
-    words = CancelOddPowers(fb, words);
-    reduced = words.other;
-    reducedDen = words.known;
-  }
-  return Store(negative, reduced >> twos, reducedDen >> twos, out);
+  return Store(negative, t.magnitude >> twos,
+               static_cast<uint32_t>(t.den >> twos), out);
 }
 
 }  // namespace ck::fr_internal
