@@ -4,6 +4,13 @@
 // then write the temporary (or, on failure, the invalid time) into the
 // caller's output. Writing only after the service returns is what lets the
 // output be one of the inputs.
+//
+// The sum, difference and product are flattened: every call in them is
+// inlined where its body is visible, which with link-time optimisation and
+// the library's own ratio services makes each one frame from the records
+// to the stored result. (The inliner's limits would otherwise keep the
+// service a call.) Services a host substitutes (CK_FR_LIBRARY) are
+// called as before.
 #include "CK.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
@@ -24,21 +31,24 @@ int32_t Finish(int32_t rc, const FR_Ratio& result, CK_Time* out) {
 
 extern "C" {
 
-int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_AddTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   const FR_Ratio ra = ToRatio(*a);
   const FR_Ratio rb = ToRatio(*b);
   FR_Ratio sum{};
   return Finish(FR_AddRatio(&ra, &rb, &sum, FR_Exact), sum, out);
 }
 
-int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_SubTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   FR_Ratio difference{};
   const int32_t rc =
       ck::time_internal::SubtractRatio(ToRatio(*a), ToRatio(*b), &difference);
   return Finish(rc, difference, out);
 }
 
-int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_MulTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   const FR_Ratio ra = ToRatio(*a);
   const FR_Ratio rb = ToRatio(*b);
   FR_Ratio product{};
