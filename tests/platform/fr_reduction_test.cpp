@@ -107,10 +107,27 @@ TEST(FrReduction, TheTableHoldsEveryCommonScaleAsItsFactors) {
       const uint64_t p = PrimeOf(f->odd[i]);
       ASSERT_NE(p, 0u) << scale;
       EXPECT_EQ(f->odd[i].limit, UINT64_MAX / p) << scale;
-      EXPECT_EQ(f->odd[i].squareLimit != 0, f->exponent[i] > 1) << scale;
+      if (i < fr::kOnePassFactors) {
+        // The square where the scale holds it, else the placeholder.
+        EXPECT_EQ(f->square[i].limit,
+                  f->exponent[i] > 1 ? UINT64_MAX / (p * p) : 0u)
+            << scale;
+        if (f->exponent[i] > 1) {
+          EXPECT_EQ(p * p * f->square[i].inverse, 1u) << scale;
+        }
+      }
       for (int k = 0; k < f->exponent[i]; ++k) product *= p;
     }
     EXPECT_EQ(product, scale);
+    // Each multiplier undoes the primes of its bits.
+    for (std::size_t k = 0; k < f->multiplier.size(); ++k) {
+      uint64_t divisor = 1;
+      for (std::size_t i = 0; i < fr::kOnePassFactors; ++i) {
+        if ((k >> i & 1) != 0 && f->exponent[i] != 0)
+          divisor *= PrimeOf(f->odd[i]);
+      }
+      EXPECT_EQ(divisor * f->multiplier[k], 1u) << scale << " bits " << k;
+    }
   }
   for (const uint32_t scale : UncommonScales()) {
     EXPECT_EQ(fr::FindScale(scale), nullptr) << scale;

@@ -47,7 +47,10 @@ int32_t FR_AddRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
                     int32_t /*mode*/) {
   const FR_Ratio left = *a;
   const FR_Ratio right = *b;
-  if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
+  // Over one denominator (the common case) one test serves both.
+  const bool zeroDen =
+      left.den == right.den ? left.den == 0 : (left.den == 0 || right.den == 0);
+  if (zeroDen) return FR_ErrZeroDen;
   return fr::AddValid(left, right, out);
 }
 

@@ -28,46 +28,45 @@ constexpr uint64_t InverseModulo2To64(uint64_t p) {
 inline constexpr std::array<uint32_t, 9> kOddPrimes = {3,  5,  7,  11, 13,
                                                        17, 19, 23, 37};
 
-// An odd prime p of a scale, as a reduction uses it. inverse * p == 1
+// An odd prime p, or its square, as a reduction uses it. inverse * p == 1
 // modulo 2^64, so for any 64-bit x, p divides x exactly when x * inverse
 // (mod 2^64) is at most limit = (2^64 - 1) / p, and x * inverse is then
 // x / p (Granlund and Montgomery, "Division by invariant integers using
-// multiplication", 1994, section 9). The same holds for p^2, kept when the
-// scale holds p at least twice; otherwise the square's limit is 0, which
-// no x >= 1 passes. oneMinusInverse is 1 - inverse (mod 2^64), so that the
-// multiplier 1 is inverse + oneMinusInverse. The placeholder for a scale
-// with fewer odd primes divides no x >= 1, and its multiplier is 1 either
-// way.
+// multiplication", 1994, section 9). The placeholder {1, 0} divides no
+// x >= 1.
 struct OddFactor {
   uint64_t inverse;
   uint64_t limit;
-  uint64_t oneMinusInverse;
-  uint64_t squareInverse;
-  uint64_t squareLimit;
 };
 
-constexpr OddFactor MakeOddFactor(uint64_t p, bool squared) {
-  const uint64_t inverse = InverseModulo2To64(p);
-  return OddFactor{inverse, UINT64_MAX / p, 1 - inverse,
-                   squared ? InverseModulo2To64(p * p) : 1,
-                   squared ? UINT64_MAX / (p * p) : 0};
+constexpr OddFactor MakeOddFactor(uint64_t p) {
+  return OddFactor{InverseModulo2To64(p), UINT64_MAX / p};
 }
 
-inline constexpr OddFactor kPlaceholderFactor = {1, 0, 0, 1, 0};
+inline constexpr OddFactor kPlaceholderFactor = {1, 0};
 
 // The most distinct odd primes in one common scale: two in most, three in
 // 1001 = 7 * 11 * 13 and in 44100 = 2^2 * 3^2 * 5^2 * 7^2 and its kin.
 inline constexpr std::size_t kMaxOddFactors = 3;
 
-// scale = 2^twos * the product of the primes of odd, each to its exponent.
-// Unused places hold the placeholder 1 with exponent 0. An empty entry has
-// scale 0, which no denominator is. 128 bytes: an entry's index becomes its
-// offset by a shift.
-struct ScaleFactors {
+// The primes a reduction cancels in one pass, without a loop: the first
+// two. A scale with a third takes the loop.
+inline constexpr std::size_t kOnePassFactors = 2;
+
+// scale = 2^twos * the product of the primes of odd, each to its exponent;
+// unused places hold the placeholder with exponent 0. square[i] is
+// odd[i]^2 where the scale holds it, else the placeholder. multiplier[k]
+// is the product of the inverses of the first two primes whose bit is set
+// in k (bit i for odd[i]): what divides x once by those of them that
+// divide it. An empty entry has scale 0, which no denominator is. Entries
+// are 128 bytes, so that an index becomes an offset by a shift.
+struct alignas(128) ScaleFactors {
   uint32_t scale;
   uint8_t twos;
   std::array<uint8_t, kMaxOddFactors> exponent;
   std::array<OddFactor, kMaxOddFactors> odd;
+  std::array<OddFactor, kOnePassFactors> square;
+  std::array<uint64_t, std::size_t{1} << kOnePassFactors> multiplier;
 };
 static_assert(sizeof(ScaleFactors) == 128, "entries are a power of two");
 
@@ -109,7 +108,9 @@ constexpr ScaleFactors Factorise(uint32_t scale) {
   ScaleFactors f{scale,
                  0,
                  {},
-                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor}};
+                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor},
+                 {kPlaceholderFactor, kPlaceholderFactor},
+                 {}};
   uint32_t rest = scale;
   while (rest % 2 == 0) {
     rest /= 2;
@@ -125,8 +126,19 @@ constexpr ScaleFactors Factorise(uint32_t scale) {
     if (exponent == 0) continue;
     if (used == kMaxOddFactors) return ScaleFactors{};
     f.exponent[used] = exponent;
-    f.odd[used] = MakeOddFactor(p, exponent > 1);
+    f.odd[used] = MakeOddFactor(p);
+    if (used < kOnePassFactors && exponent > 1) {
+      const uint64_t square = uint64_t{p} * p;
+      f.square[used] = MakeOddFactor(square);
+    }
     ++used;
+  }
+  for (std::size_t k = 0; k < f.multiplier.size(); ++k) {
+    uint64_t product = 1;
+    for (std::size_t i = 0; i < kOnePassFactors; ++i) {
+      if ((k >> i & 1) != 0) product *= f.odd[i].inverse;
+    }
+    f.multiplier[k] = product;
   }
   return rest == 1 ? f : ScaleFactors{};
 }

@@ -44,47 +44,38 @@ namespace ck::fr_internal {
   return xTwos < twos ? xTwos : twos;
 }
 
-// The inverse of p when p divides x, else 1, without a branch: the
-// comparison's borrow becomes a mask that adds 1 - inverse.
-[[gnu::always_inline]] inline uint64_t CancellingMultiplier(const OddFactor& p,
-                                                            uint64_t x) {
-  const uint64_t notDivisible =
-      0 - static_cast<uint64_t>(p.limit < x * p.inverse);
-  return p.inverse + (p.oneMinusInverse & notDivisible);
+// Whether p divides x (never for the placeholder).
+[[gnu::always_inline]] inline bool Divides(const OddFactor& p, uint64_t x) {
+  return x * p.inverse <= p.limit;
 }
 
-// Whether x holds p^2 where the scale does too.
-[[gnu::always_inline]] inline bool HoldsSquare(const OddFactor& p, uint64_t x) {
-  return x * p.squareInverse <= p.squareLimit;
-}
-
-// The product of the inverses of the odd primes of f that divide x:
-// multiplied by it, x is divided by each of them once. The primes are
-// distinct, so their multipliers are found side by side.
+// The multiplier that divides x once by each of the first two odd primes
+// of f that divide it, chosen without a branch: whether a prime divides is
+// as good as random.
 [[gnu::always_inline]] inline uint64_t OnceMultiplier(const ScaleFactors& f,
                                                       uint64_t x) {
-  uint64_t multiplier =
-      CancellingMultiplier(f.odd[0], x) * CancellingMultiplier(f.odd[1], x);
-  if (f.exponent[2] != 0) {  // a third odd prime: 1001, 44100 and its kin
-    multiplier *= CancellingMultiplier(f.odd[2], x);
-  }
-  return multiplier;
+  static_assert(kOnePassFactors == 2, "one bit per prime");
+  const auto first = static_cast<std::size_t>(Divides(f.odd[0], x));
+  const auto second = static_cast<std::size_t>(Divides(f.odd[1], x));
+  return f.multiplier[first | second << 1];
 }
 
-// Whether x holds the square of an odd prime that f holds at least twice:
-// then cancelling each prime once is not enough (rare).
-[[gnu::always_inline]] inline bool HoldsSquareOf(const ScaleFactors& f,
-                                                 uint64_t x) {
-  // |= on bools, not ||: one branch for the caller, not one per prime.
-  bool square = HoldsSquare(f.odd[0], x);
-  square |= HoldsSquare(f.odd[1], x);
-  if (f.exponent[2] != 0) square |= HoldsSquare(f.odd[2], x);
-  return square;
+// Whether one pass of OnceMultiplier is not enough for x: f has a third
+// odd prime, or x holds the square of a prime f holds at least twice
+// (rare).
+[[gnu::always_inline]] inline bool NeedsLoop(const ScaleFactors& f,
+                                             uint64_t x) {
+  // |= on bools, not ||: one branch for the caller, not one per test.
+  bool loop = f.exponent[2] != 0;
+  loop |= Divides(f.square[0], x);
+  loop |= Divides(f.square[1], x);
+  return loop;
 }
 
 // t with each odd prime of f cancelled as often as t.magnitude holds it,
 // up to its exponent in f; t.den is a multiple of f's odd part. The
-// general case of the one-pass cancellation, out of line: it is rare.
+// general case of the one-pass cancellation, out of line: it is rare in
+// sums, and the scales with three odd primes are few.
 // t.magnitude is not 0.
 [[gnu::noinline]] inline Terms CancelOddPowers(const ScaleFactors& f, Terms t) {
   for (std::size_t i = 0; i < kMaxOddFactors; ++i) {
@@ -112,7 +103,7 @@ namespace ck::fr_internal {
   if (magnitude == 0) return Store(negative, 0, 1, out);
   const uint32_t twos = CommonTwos(f->twos, magnitude);
   Terms t{magnitude, den};
-  if (HoldsSquareOf(*f, magnitude)) {
+  if (NeedsLoop(*f, magnitude)) {
     t = CancelOddPowers(*f, t);
   } else {
     const uint64_t multiplier = OnceMultiplier(*f, magnitude);
