@@ -87,16 +87,18 @@ inline constexpr std::array<uint32_t, 66> kCommonScales = {
     100000,   120000,    176400, 192000, 352800, 384000, 1000000, 10000000,
     27000000, 1000000000};
 
-// The hash table's slots: a power of two, about four per scale so that a
-// multiplier without collisions is easy to find. Each slot holds the index
-// of a scale's entry in kScaleFactors, or 0 (the empty entry).
-inline constexpr int kScaleSlotBits = 8;
+// The table's slots: a power of two, about twice the scales. Each slot
+// holds a scale's entry itself, or the empty entry: one load from the hash
+// to the factors (16 KiB of entries, of which a host touches the few its
+// scales use).
+inline constexpr int kScaleSlotBits = 7;
 
-// The hash multiplier. Chosen by trying odd multipliers until every scale
-// of kCommonScales lands in a slot of its own; if a scale added to the list
-// collides, the build stops below, and another odd multiplier must be
-// chosen (about one random odd multiplier in 200 works for this list).
-inline constexpr uint32_t kScaleHashMultiplier = 0xa2a7ae1fu;
+// The hash multiplier. Chosen by trying random odd multipliers until every
+// scale of kCommonScales landed in a slot of its own (one in about 400000
+// did). If a scale added to the list collides, the build stops below, and
+// another multiplier must be found the same way: a loop of a few lines
+// over the list, seconds to run.
+inline constexpr uint32_t kScaleHashMultiplier = 0x33bcc721u;
 
 constexpr std::size_t ScaleSlot(uint32_t scale) {
   return (scale * kScaleHashMultiplier) >> (32 - kScaleSlotBits);
@@ -143,41 +145,32 @@ constexpr ScaleFactors Factorise(uint32_t scale) {
   return rest == 1 ? f : ScaleFactors{};
 }
 
-// Entry 0 is the empty entry; entry i + 1 is kCommonScales[i].
-using ScaleEntries = std::array<ScaleFactors, kCommonScales.size() + 1>;
-using ScaleSlots = std::array<uint8_t, std::size_t{1} << kScaleSlotBits>;
-static_assert(kCommonScales.size() < 256, "entry indices fit a byte");
+using ScaleTable = std::array<ScaleFactors, std::size_t{1} << kScaleSlotBits>;
 
-constexpr ScaleEntries MakeScaleEntries() {
-  ScaleEntries entries{};
-  for (std::size_t i = 0; i < kCommonScales.size(); ++i) {
-    entries[i + 1] = Factorise(kCommonScales[i]);
+// The table, or an empty one when a scale does not factor or two collide.
+// Slots no scale lands in hold the empty entry, whose scale 0 no
+// denominator is.
+constexpr ScaleTable MakeScaleTable() {
+  ScaleTable table{};
+  for (const uint32_t scale : kCommonScales) {
+    const ScaleFactors f = Factorise(scale);
+    ScaleFactors& slot = table[ScaleSlot(scale)];
+    if (f.scale == 0 || slot.scale != 0) return ScaleTable{};
+    slot = f;
   }
-  return entries;
+  return table;
 }
 
-// The slots, or all empty when a scale does not factor or two collide.
-constexpr ScaleSlots MakeScaleSlots(const ScaleEntries& entries) {
-  ScaleSlots slots{};
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    uint8_t& slot = slots[ScaleSlot(kCommonScales[i - 1])];
-    if (entries[i].scale == 0 || slot != 0) return ScaleSlots{};
-    slot = static_cast<uint8_t>(i);
-  }
-  return slots;
-}
+inline constexpr ScaleTable kScaleFactors = MakeScaleTable();
 
-inline constexpr ScaleEntries kScaleFactors = MakeScaleEntries();
-inline constexpr ScaleSlots kScaleSlots = MakeScaleSlots(kScaleFactors);
-
-static_assert(kScaleSlots[ScaleSlot(kCommonScales[0])] != 0,
+static_assert(kScaleFactors[ScaleSlot(kCommonScales[0])].scale != 0,
               "every common scale factors over kOddPrimes into at most "
               "kMaxOddFactors odd primes and has a slot of its own");
 
 // The factorisation of scale != 0, or nullptr when it is not a common
 // scale. (The empty entry holds scale 0, which no caller asks for.)
 inline const ScaleFactors* FindScale(uint32_t scale) {
-  const ScaleFactors& entry = kScaleFactors[kScaleSlots[ScaleSlot(scale)]];
+  const ScaleFactors& entry = kScaleFactors[ScaleSlot(scale)];
   return entry.scale == scale ? &entry : nullptr;
 }
 
