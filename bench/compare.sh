@@ -51,6 +51,9 @@ BM_Time_SubDifferentScale BM_AvUtil_SubQDifferentScale -
 BM_Time_SubDifferentScale BM_Boost_SubDifferentScale -
 BM_Time_Mul BM_Boost_Mul 0.8
 BM_Time_Mul BM_AvUtil_MulQ -
+BM_Reduction_SumOverOneScale BM_Boost_AddEqualScale -
+BM_Reduction_SumOverTwoScales BM_Boost_AddDifferentScale -
+BM_Reduction_Product BM_Boost_Mul -
 BM_Time_Div BM_Boost_Div -
 BM_Time_Div BM_AvUtil_DivQ -
 BM_Time_Compare BM_Boost_Less 1.0
