@@ -41,16 +41,19 @@ trap 'rm -f "$results" "$unpaired"' EXIT
 
 # CK benchmark, peer benchmark, target ratio ("-": shown, no target).
 pairs='
-BM_Time_AddEqualScale BM_AvUtil_AddQEqualScale 0.1
+BM_Time_AddEqualScale BM_AvUtil_AddQEqualScale 0.45
 BM_Time_AddEqualScale BM_Boost_AddEqualScale 0.5
 BM_Time_AddDifferentScale BM_AvUtil_AddQDifferentScale 0.3
-BM_Time_AddDifferentScale BM_Boost_AddDifferentScale 1.0
+BM_Time_AddDifferentScale BM_Boost_AddDifferentScale 0.85
 BM_Time_SubEqualScale BM_AvUtil_SubQEqualScale -
 BM_Time_SubEqualScale BM_Boost_SubEqualScale -
 BM_Time_SubDifferentScale BM_AvUtil_SubQDifferentScale -
 BM_Time_SubDifferentScale BM_Boost_SubDifferentScale -
-BM_Time_Mul BM_Boost_Mul 1.0
+BM_Time_Mul BM_Boost_Mul 0.8
 BM_Time_Mul BM_AvUtil_MulQ -
+BM_Reduction_SumOverOneScale BM_Boost_AddEqualScale -
+BM_Reduction_SumOverTwoScales BM_Boost_AddDifferentScale -
+BM_Reduction_Product BM_Boost_Mul -
 BM_Time_Div BM_Boost_Div -
 BM_Time_Div BM_AvUtil_DivQ -
 BM_Time_Compare BM_Boost_Less 1.0

@@ -1,4 +1,11 @@
 // Sums, differences, products and quotients of times.
+//
+// The sum, difference and product are flattened: every call in them is
+// inlined where its body is visible, which with link-time optimisation and
+// the library's own ratio services makes each one frame from the records
+// to the stored result (the inliner's limits would otherwise keep the
+// service a call; BM_Time_AddEqualScale shows the difference). Services a
+// host substitutes (CK_FR_LIBRARY) are called as before.
 #include "time/arithmetic.h"
 
 #include "time/wide.h"
@@ -24,15 +31,18 @@ using ck::time_internal::ToRatio;
 
 extern "C" {
 
-int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_AddTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   return ck::time_internal::Add(ToRatio(*a), ToRatio(*b), out);
 }
 
-int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_SubTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   return ck::time_internal::Subtract(ToRatio(*a), ToRatio(*b), out);
 }
 
-int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
+[[gnu::flatten]] int32_t CK_MulTime(const CK_Time* a, const CK_Time* b,
+                                    CK_Time* out) {
   return ck::time_internal::Multiply(ToRatio(*a), ToRatio(*b), out);
 }
 

@@ -9,7 +9,9 @@
 #ifndef CK_SRC_TIME_RATIO_H
 #define CK_SRC_TIME_RATIO_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "CK.h"
 #include "FR.h"
@@ -18,7 +20,18 @@ namespace ck::time_internal {
 
 inline FR_Ratio ToRatio(const CK_Time& t) { return FR_Ratio{t.value, t.scale}; }
 
-inline CK_Time ToTime(const FR_Ratio& r) { return CK_Time{r.num, r.den}; }
+// A copy of the record as one 8-byte word: where the service is inlined,
+// a field-by-field copy let the compiler store the result as two 32-bit
+// halves, which a caller reading the record whole cannot forward from.
+inline CK_Time ToTime(const FR_Ratio& r) {
+  static_assert(sizeof(CK_Time) == sizeof(FR_Ratio) &&
+                    offsetof(CK_Time, value) == offsetof(FR_Ratio, num) &&
+                    offsetof(CK_Time, scale) == offsetof(FR_Ratio, den),
+                "CK_Time and FR_Ratio have one layout");
+  CK_Time t;
+  std::memcpy(&t, &r, sizeof t);
+  return t;
+}
 
 // value 0x80000000 over scale 0: what a time output holds after a failure.
 inline constexpr CK_Time kInvalidTime{INT32_MIN, 0};

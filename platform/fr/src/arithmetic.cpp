@@ -1,8 +1,11 @@
 // Exact sum, product, reciprocal and reduction of ratios.
 //
 // Every result is computed exactly in 64-bit (sum of cross products:
-// 128-bit) integers and then brought to lowest terms with one gcd; whether
-// the fields hold it is decided on the reduced result only.
+// 128-bit) integers and then brought to lowest terms once; whether the
+// fields hold it is decided on the reduced result only. A sum over one
+// denominator that is a common media scale, and a reduction over one, cancel
+// known prime factors without a division (reduction.h); every other result
+// is divided by its gcd.
 //
 // Inputs need not be in lowest terms (3003/90000 is a valid time), so a
 // sum or product is reduced by the gcd of the whole result. Cancelling
@@ -15,6 +18,7 @@
 // denominator's width.
 #include "FR.h"
 #include "ratio_math.h"
+#include "reduction.h"
 
 namespace ck::fr_internal {
 
@@ -22,7 +26,7 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   if (a.den == b.den) {
     // One denominator: the numerators add in 64 bits, no cross products.
     const int64_t sum = int64_t{a.num} + int64_t{b.num};
-    return StoreReduced(sum < 0, Magnitude(sum), a.den, out);
+    return StoreReducedOver(sum < 0, Magnitude(sum), a.den, out);
   }
   // Each cross product is below 2^63 in magnitude, their sum below 2^64,
   // the product of the denominators below 2^64.
@@ -31,8 +35,7 @@ int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   const Int128 sum = Int128{aPart} + Int128{bPart};
   const bool negative = sum < 0;
   const auto magnitude = static_cast<uint64_t>(negative ? -sum : sum);
-  const uint64_t den = uint64_t{a.den} * b.den;
-  return StoreReduced(negative, magnitude, den, out);
+  return StoreReduced(negative, magnitude, uint64_t{a.den} * b.den, out);
 }
 
 }  // namespace ck::fr_internal
@@ -45,7 +48,10 @@ int32_t FR_AddRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
                     int32_t /*mode*/) {
   const FR_Ratio left = *a;
   const FR_Ratio right = *b;
-  if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
+  // Over one denominator (the common case) one test serves both.
+  const bool zeroDen =
+      left.den == right.den ? left.den == 0 : (left.den == 0 || right.den == 0);
+  if (zeroDen) return FR_ErrZeroDen;
   return fr::AddValid(left, right, out);
 }
 
@@ -56,8 +62,8 @@ int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
   if (left.den == 0 || right.den == 0) return FR_ErrZeroDen;
   const uint64_t num =
       uint64_t{fr::Magnitude32(left.num)} * fr::Magnitude32(right.num);
-  const uint64_t den = uint64_t{left.den} * right.den;
-  return fr::StoreReduced((left.num < 0) != (right.num < 0), num, den, out);
+  return fr::StoreReduced((left.num < 0) != (right.num < 0), num,
+                          uint64_t{left.den} * right.den, out);
 }
 
 int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
@@ -71,8 +77,8 @@ int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
 int32_t FR_ReduceRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
   const FR_Ratio value = *in;
   if (value.den == 0) return FR_ErrZeroDen;
-  return fr::StoreReduced(value.num < 0, fr::Magnitude32(value.num), value.den,
-                          out);
+  return fr::StoreReducedOver(value.num < 0, fr::Magnitude32(value.num),
+                              value.den, out);
 }
 
 }  // extern "C"

@@ -26,14 +26,20 @@ constexpr uint64_t kMaxPositiveNum = 2147483647u;
 constexpr uint64_t kMaxNegativeNum = 2147483648u;
 constexpr uint64_t kMaxDen = 4294967295u;
 
-// The largest numerator magnitude the fields hold for a sign.
+// The largest numerator magnitude the fields hold for a sign. By
+// arithmetic, not a selection: callers test a sign that is as good as
+// random.
 constexpr uint64_t MaxNumMagnitude(bool negative) {
-  return negative ? kMaxNegativeNum : kMaxPositiveNum;
+  static_assert(kMaxNegativeNum == kMaxPositiveNum + 1, "two's complement");
+  return kMaxPositiveNum + uint64_t{negative};
 }
 
-// |v| without overflow, also for INT64_MIN.
+// |v| without overflow, also for INT64_MIN. By arithmetic, not a branch:
+// the sign of a sum is as good as random. With m all ones, (v ^ m) - m is
+// -v.
 constexpr uint64_t Magnitude(int64_t v) {
-  return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  const uint64_t negative = 0 - static_cast<uint64_t>(v < 0);
+  return (static_cast<uint64_t>(v) ^ negative) - negative;
 }
 
 // |v| of a numerator field, also for -2147483648.
@@ -137,30 +143,45 @@ inline void StoreRecord(FR_Ratio r, FR_Ratio* out) {
 
 // Writes the ratio (negative ? -magnitude : magnitude) / den to *out when
 // the fields hold it, as it stands (not reduced). den must not be 0.
-// Returns 0 or FR_ErrOverflow (then *out is not written).
+// Returns 0 or FR_ErrOverflow (then *out is not written). The sign is
+// applied by arithmetic, not a branch: it is as good as random.
 inline int32_t Store(bool negative, uint64_t magnitude, uint64_t den,
                      FR_Ratio* out) {
   if (magnitude > MaxNumMagnitude(negative) || den > kMaxDen) {
     return FR_ErrOverflow;
   }
-  const auto signedMagnitude = static_cast<int64_t>(magnitude);
-  StoreRecord(FR_Ratio{static_cast<int32_t>(negative ? -signedMagnitude
-                                                     : signedMagnitude),
-                       static_cast<uint32_t>(den)},
+  // With sign all ones, (m ^ sign) - sign is -m; with sign 0 it is m.
+  // |value| <= 2^31: no overflow.
+  const int64_t sign = -int64_t{negative};
+  const int64_t value = (static_cast<int64_t>(magnitude) ^ sign) - sign;
+  StoreRecord(FR_Ratio{static_cast<int32_t>(value), static_cast<uint32_t>(den)},
               out);
   return FR_ErrNone;
+}
+
+// A numerator magnitude and a denominator, as the reductions pass them.
+struct Terms {
+  uint64_t magnitude;
+  uint64_t den;
+};
+
+// t in lowest terms by the gcd (a zero magnitude gives 0/1). t.den must
+// not be 0.
+inline Terms ReduceByGcd(Terms t) {
+  const uint64_t g = Gcd(t.magnitude, t.den);
+  if (g > 1) {  // g is at least 1: den is not 0
+    t.magnitude = DivideWord(t.magnitude, g);
+    t.den = DivideWord(t.den, g);
+  }
+  return t;
 }
 
 // As Store, after bringing the ratio to lowest terms (a zero numerator
 // gives 0/1). den must not be 0.
 inline int32_t StoreReduced(bool negative, uint64_t magnitude, uint64_t den,
                             FR_Ratio* out) {
-  const uint64_t g = Gcd(magnitude, den);
-  if (g > 1) {  // g is at least 1: den is not 0
-    magnitude = DivideWord(magnitude, g);
-    den = DivideWord(den, g);
-  }
-  return Store(negative, magnitude, den, out);
+  const Terms t = ReduceByGcd(Terms{magnitude, den});
+  return Store(negative, t.magnitude, t.den, out);
 }
 
 // The exact sum a + b in lowest terms; both denominators non-zero. Returns
