@@ -28,13 +28,18 @@ int32_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
   const int32_t rc =
       BreakTime(time, info, formatType, frameRate, &mode, &components);
   if (rc != 0) return rc;
-  char text[kTextCapacity];
   *length =
-      ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);
-  if (bufferSize != 0) {
-    const size_t kept = std::min(*length, bufferSize - 1);
-    std::memcpy(buffer, text, kept);
-    buffer[kept] = '\0';
+      ComponentsTextLength(components, mode, info.framesPerFoot, twoDigitHours);
+  if (bufferSize > *length) {
+    // The text and its zero fit: written where the caller wants it.
+    ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, buffer);
+  } else if (bufferSize != 0) {
+    // Truncated as snprintf truncates, through a copy: rare, and no
+    // writer stops part way through a number.
+    char text[kTextCapacity];
+    ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);
+    std::memcpy(buffer, text, bufferSize - 1);
+    buffer[bufferSize - 1] = '\0';
   }
   return 0;
 }
