@@ -6,6 +6,8 @@
 // bound, so no run of digits can overflow.
 #include "display/text_shape.h"
 
+#include "display/text_words.h"
+
 namespace ck::display_internal {
 namespace {
 
@@ -82,6 +84,35 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
     ++at.begin;
   }
   return ShapeResult::kOk;
+}
+
+bool ReadFixedTimecodeShape(const char* text, size_t length,
+                            FixedTimecodeShape* shape) {
+  constexpr size_t kFieldsLength = 11;  // HH?MM?SS?FF
+  if (text == nullptr) return false;
+  const bool negative = length == kFieldsLength + 1 && text[0] == '-';
+  if (length != kFieldsLength && !negative) return false;
+  const char* fields = negative ? text + 1 : text;
+  // Both words hold digits at bytes 0, 1, 3, 4, 6, 7 and separators at 2
+  // and 5: HH?MM?SS and, three bytes on, MM?SS?FF, which ends at the text's
+  // end.
+  const uint64_t head = LoadWord(fields);
+  const uint64_t tail = LoadWord(fields + 3);
+  constexpr uint64_t kDigits = 0xFFFF00FFFF00FFFFu;
+  constexpr uint64_t kSeparators = ~kDigits;
+  // &= on bools, not &&: one branch on the whole test.
+  bool fixed = AllDigits(head, kDigits);
+  fixed &= AllDigits(tail, kDigits);
+  fixed &= AllSeparators(head, kSeparators);
+  fixed &= AllSeparators(tail, kSeparators);
+  if (!fixed) return false;
+  const uint64_t headDigits = DigitValues(head, kDigits);
+  shape->negative = negative;
+  shape->hours = PairAt(headDigits, 0);
+  shape->minutes = PairAt(headDigits, 3);
+  shape->seconds = PairAt(headDigits, 6);
+  shape->frames = PairAt(DigitValues(tail, kDigits), 6);
+  return true;
 }
 
 }  // namespace ck::display_internal
