@@ -48,9 +48,13 @@ int32_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
 }  // namespace ck::display_internal
 
 // Both throw only here, at the exported edge: the core returns the code.
-int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
-                         CK_TimeFormatType formatType, long frameRate,
-                         bool twoDigitHours, char* buffer, size_t bufferSize) {
+// Both are flattened (see BreakTime): each is one frame from the time to
+// its text, the unsized form with its buffer's size a constant.
+[[gnu::flatten]] int CK_GeneralFormatTime(const CK_Time* time,
+                                          const CK_TimeFormatInfo* info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate, bool twoDigitHours,
+                                          char* buffer, size_t bufferSize) {
   size_t length = 0;
   ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(
       *time, *info, formatType, frameRate, twoDigitHours, buffer, bufferSize,
@@ -58,9 +62,11 @@ int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
   return static_cast<int>(length);
 }
 
-int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
-                         CK_TimeFormatType formatType, long frameRate,
-                         bool twoDigitHours, char* buffer) {
+[[gnu::flatten]] int CK_GeneralFormatTime(const CK_Time* time,
+                                          const CK_TimeFormatInfo* info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate, bool twoDigitHours,
+                                          char* buffer) {
   constexpr auto kBufferSize = static_cast<size_t>(CK_kTimeTextMax);
   size_t length = 0;
   ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(

@@ -15,6 +15,7 @@
 #include "display/examine.h"
 #include "display/failure.h"
 #include "display/from_components.h"
+#include "time/ntsc.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
 
@@ -26,11 +27,16 @@ using time_internal::kInvalidTime;
 using time_internal::ToRatio;
 
 // The frame a drop-frame label stands for, at a rate known when compiling:
-// its divisions compile to multiplications.
+// its divisions compile to multiplications. Labels of 0 to 2^32 - 1, nearly
+// every label, take 32-bit arithmetic, where truncating division gives the
+// same and takes fewer instructions.
 template <int64_t kFps>
 int64_t DropFrameLabelsToFrames(int64_t labels) {
   constexpr const DropFrameRule* kRule = FindDropFrameRule(kFps);
   static_assert(kRule != nullptr);
+  if (labels >= 0 && labels <= UINT32_MAX) {
+    return LabelsToFrames(static_cast<uint32_t>(labels), *kRule);
+  }
   return LabelsToFrames(labels, *kRule);
 }
 
@@ -87,10 +93,14 @@ FR_Ratio SubtractStartTime(const FR_Ratio& time, const CK_Time& startTime) {
 
 }  // namespace
 
-int32_t ComponentsToTime(const CK_TimeComponents& components,
-                         const CK_TimeFormatInfo& info,
-                         CK_TimeFormatType formatType, long frameRate,
-                         const Examination& examination, CK_Time* time) {
+// Flattened as BreakTime is (to_components.cpp): the product and the
+// subtraction are inlined where the services are the library's own.
+[[gnu::flatten]] int32_t ComponentsToTime(const CK_TimeComponents& components,
+                                          const CK_TimeFormatInfo& info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate,
+                                          const Examination& examination,
+                                          CK_Time* time) {
   CK_Time frameDuration = examination.frameDuration;
   if (!examination.mode.timecode) {
     const int32_t rc = FrameModeDuration(frameRate, &frameDuration);
@@ -100,7 +110,11 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
       examination.mode.timecode
           ? TimecodeFrameNumber(components, examination)
           : FrameModeFrameNumber(components, info, formatType);
-  const FR_Ratio product = FramesToTime(frameDuration, frames);
+  // As constants, the NTSC frames let the inlined product's reduction
+  // divide by a constant scale.
+  const FR_Ratio product = time_internal::WithNtscFrameConstant(
+      frameDuration,
+      [frames](const CK_Time& frame) { return FramesToTime(frame, frames); });
   // Written last, after every read of info: time may be &info.startTime.
   *time = time_internal::ToTime(SubtractStartTime(product, info.startTime));
   return 0;

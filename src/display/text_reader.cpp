@@ -220,19 +220,22 @@ int32_t ReadComponents(const char* text, size_t length,
 
 }  // namespace ck::display_internal
 
-int32_t CK_ParseTimeComponents(const char* text, size_t length,
-                               const CK_TimeFormatInfo* info, long frameRate,
-                               CK_TimeComponents* components) {
+// Both flattened, as the display's conversions are (to_components.cpp):
+// the examination, the readers and the time of the components in one frame.
+[[gnu::flatten]] int32_t CK_ParseTimeComponents(const char* text, size_t length,
+                                                const CK_TimeFormatInfo* info,
+                                                long frameRate,
+                                                CK_TimeComponents* components) {
   return ck::display_internal::ReadComponents(
       text, length, *info,
       ck::display_internal::ExamineWithoutServices(*info, frameRate),
       components);
 }
 
-int32_t CK_ParseTime(const char* text, size_t length,
-                     const CK_TimeFormatInfo* info,
-                     CK_TimeFormatType formatType, long frameRate,
-                     CK_Time* time) {
+[[gnu::flatten]] int32_t CK_ParseTime(const char* text, size_t length,
+                                      const CK_TimeFormatInfo* info,
+                                      CK_TimeFormatType formatType,
+                                      long frameRate, CK_Time* time) {
   const Examination examination =
       ck::display_internal::ExamineWithoutServices(*info, frameRate);
   CK_TimeComponents components{};

@@ -95,23 +95,24 @@ bool ReadFixedTimecodeShape(const char* text, size_t length,
   const char* fields = negative ? text + 1 : text;
   // Both words hold digits at bytes 0, 1, 3, 4, 6, 7 and separators at 2
   // and 5: HH?MM?SS and, three bytes on, MM?SS?FF, which ends at the text's
-  // end.
+  // end. The tail's last separator (byte 5) joins the head's two in the
+  // head's byte 0, so that one test covers all three.
   const uint64_t head = LoadWord(fields);
   const uint64_t tail = LoadWord(fields + 3);
   constexpr uint64_t kDigits = 0xFFFF00FFFF00FFFFu;
   constexpr uint64_t kSeparators = ~kDigits;
+  const uint64_t separators = (head & kSeparators) | (tail >> 40 & 0xFF);
   // &= on bools, not &&: one branch on the whole test.
   bool fixed = AllDigits(head, kDigits);
   fixed &= AllDigits(tail, kDigits);
-  fixed &= AllSeparators(head, kSeparators);
-  fixed &= AllSeparators(tail, kSeparators);
+  fixed &= AllSeparators(separators, kSeparators | 0xFF);
   if (!fixed) return false;
-  const uint64_t headDigits = DigitValues(head, kDigits);
+  const uint64_t headPairs = PairValues(head, kDigits);
   shape->negative = negative;
-  shape->hours = PairAt(headDigits, 0);
-  shape->minutes = PairAt(headDigits, 3);
-  shape->seconds = PairAt(headDigits, 6);
-  shape->frames = PairAt(DigitValues(tail, kDigits), 6);
+  shape->hours = ByteAt(headPairs, 0);
+  shape->minutes = ByteAt(headPairs, 3);
+  shape->seconds = ByteAt(headPairs, 6);
+  shape->frames = ByteAt(PairValues(tail, kDigits), 6);
   return true;
 }
 

@@ -61,6 +61,15 @@ constexpr uint32_t PairAt(uint64_t digits, int index) {
   return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
 }
 
+// For a word whose masked bytes are digits: byte i of the result is the
+// two-digit number of bytes i and i + 1 wherever both are masked ("59" at
+// bytes i, i + 1 gives 59 at byte i). The unmasked bytes count as 0, and
+// no byte of the result exceeds 99, so none carries.
+constexpr uint64_t PairValues(uint64_t word, uint64_t mask) {
+  const uint64_t values = word & (0x0F * kOnes & mask);  // '0' to '9': 0 to 9
+  return values * 10 + (values >> 8);
+}
+
 // The masked digit bytes with '0' taken off, the other bytes as they were:
 // subtracting only where a digit stands, so no byte below '0' borrows.
 constexpr uint64_t DigitValues(uint64_t word, uint64_t mask) {

@@ -23,6 +23,7 @@
 #include "display/failure.h"
 #include "display/timebase.h"
 #include "time/frames.h"
+#include "time/ntsc.h"
 #include "time/ratio.h"
 
 namespace ck::display_internal {
@@ -142,8 +143,13 @@ int32_t BreakIntoTimecode(const CK_Time& time, CK_TimeFormatType formatType,
                           CK_TimeComponents* components) {
   components->negative = static_cast<uint8_t>(time.value < 0 ? 1 : 0);
   int64_t count = 0;
-  const int32_t rc =
-      CountFrames(time, examination.frameDuration, formatType, &count);
+  // Timecode's frames are nearly always one of the NTSC frames or 1/fps,
+  // whose reciprocal is simple: as constants, the inlined services work out
+  // the NTSC frames' reciprocal when compiling.
+  const int32_t rc = time_internal::WithNtscFrameConstant(
+      examination.frameDuration, [&](const CK_Time& frameDuration) {
+        return CountFrames(time, frameDuration, formatType, &count);
+      });
   if (rc != 0) return rc;
   SplitCount(static_cast<uint64_t>(count), examination.fps,
              examination.mode.dropFrame, components);
@@ -178,9 +184,17 @@ int32_t BreakIntoFrames(const CK_Time& time, const CK_TimeFormatInfo& info,
 
 }  // namespace
 
-int32_t BreakTime(const CK_Time& time, const CK_TimeFormatInfo& info,
-                  CK_TimeFormatType formatType, long frameRate,
-                  DisplayMode* mode, CK_TimeComponents* components) {
+// Flattened: every call whose body link-time optimisation sees is inlined,
+// the library's own ratio services among them, so the examination, the
+// count and the split are one frame (the inliner's limits kept the services
+// and the examination calls; BM_Display_TimeToComponents,
+// BM_Display_FormatDropFrame2997). A host's own services (CK_FR_LIBRARY)
+// are called as before, in the same order.
+[[gnu::flatten]] int32_t BreakTime(const CK_Time& time,
+                                   const CK_TimeFormatInfo& info,
+                                   CK_TimeFormatType formatType, long frameRate,
+                                   DisplayMode* mode,
+                                   CK_TimeComponents* components) {
   Examination examination{};
   int32_t rc = Examine(info, frameRate, &examination);
   if (rc != 0) return rc;
