@@ -97,10 +97,11 @@ void SplitAtConstantRate(uint64_t count, bool dropFrame,
   }
   // Each field from the labels themselves, not from the one before it: the
   // four multiplications run side by side instead of one after another.
-  constexpr uint64_t kPerMinute = kFps * 60;
+  constexpr auto kPerSecond = static_cast<uint64_t>(kFps);
+  constexpr uint64_t kPerMinute = kPerSecond * 60;
   constexpr uint64_t kPerHour = kPerMinute * 60;
-  components->frames = static_cast<int32_t>(labels % kFps);
-  components->seconds = static_cast<int32_t>(labels / kFps % 60);
+  components->frames = static_cast<int32_t>(labels % kPerSecond);
+  components->seconds = static_cast<int32_t>(labels / kPerSecond % 60);
   components->minutes = static_cast<int32_t>(labels / kPerMinute % 60);
   components->hours = static_cast<int32_t>(labels / kPerHour % 24);
 }
