@@ -32,12 +32,12 @@ using time_internal::ToRatio;
 // same and takes fewer instructions.
 template <int64_t kFps>
 int64_t DropFrameLabelsToFrames(int64_t labels) {
-  constexpr const DropFrameRule* kRule = FindDropFrameRule(kFps);
-  static_assert(kRule != nullptr);
+  // The table's row, copied when compiling (no row, no constant).
+  constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
   if (labels >= 0 && labels <= UINT32_MAX) {
-    return LabelsToFrames(static_cast<uint32_t>(labels), *kRule);
+    return LabelsToFrames(static_cast<uint32_t>(labels), kRule);
   }
-  return LabelsToFrames(labels, *kRule);
+  return LabelsToFrames(labels, kRule);
 }
 
 int64_t TimecodeFrameNumber(const CK_TimeComponents& c,

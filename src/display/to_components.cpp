@@ -91,9 +91,9 @@ void SplitAtConstantRate(uint64_t count, bool dropFrame,
                          CK_TimeComponents* components) {
   uint64_t labels = count;
   if constexpr (HasDropFrameRule(kFps)) {
-    constexpr const DropFrameRule* kRule = FindDropFrameRule(kFps);
-    static_assert(kRule != nullptr);
-    if (dropFrame) labels = FramesToLabels<uint64_t>(count, *kRule);
+    // The table's row, copied when compiling (no row, no constant).
+    constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
+    if (dropFrame) labels = FramesToLabels<uint64_t>(count, kRule);
   }
   // Each field from the labels themselves, not from the one before it: the
   // four multiplications run side by side instead of one after another.
