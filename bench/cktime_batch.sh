@@ -9,7 +9,7 @@
 #
 #   bench/cktime_batch.sh [cktime binary] [lines]
 #
-# The target for convert is at least 2 million conversions per second.
+# The target for convert is at least 10 million conversions per second.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -58,5 +58,5 @@ echo "|---|---:|---:|:---:|"
 echo "| format: frames to 29.97 drop-frame text | $format | | |"
 echo "| parse: 29.97 drop-frame text to time | $parse | | |"
 met=no
-[ "$convert" -ge 2000000 ] && met=yes
-echo "| convert: 29.97 drop-frame text to 25 fps text | $convert | >= 2000000 | $met |"
+[ "$convert" -ge 10000000 ] && met=yes
+echo "| convert: 29.97 drop-frame text to 25 fps text | $convert | >= 10000000 | $met |"
