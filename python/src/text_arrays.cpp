@@ -1,0 +1,138 @@
+#include "text_arrays.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace ck::python {
+namespace {
+
+// Appends the UTF-8 of code point c (any value below 2^32; those beyond
+// Unicode become U+FFFD, which no parser accepts either).
+void AppendUtf8(uint32_t c, std::vector<char>& out) {
+  auto put = [&out](uint32_t byte) {
+    out.push_back(static_cast<char>(static_cast<unsigned char>(byte)));
+  };
+  if (c > 0x10FFFF) c = 0xFFFD;
+  if (c < 0x80) {
+    put(c);
+  } else if (c < 0x800) {
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  } else {
+    put(0xF0 | (c >> 18));
+    put(0x80 | ((c >> 12) & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+}
+
+TextRow ObjectRow(py::handle item) {
+  PyObject* object = item.ptr();
+  if (PyUnicode_Check(object)) {
+    Py_ssize_t length = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(object, &length);
+    if (data == nullptr) throw py::error_already_set();
+    return TextRow{data, static_cast<size_t>(length), RowKind::kText};
+  }
+  if (PyBytes_Check(object)) {
+    return TextRow{PyBytes_AS_STRING(object),
+                   static_cast<size_t>(PyBytes_GET_SIZE(object)),
+                   RowKind::kText};
+  }
+  const bool missing =
+      item.is_none() ||
+      (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object)));
+  return TextRow{nullptr, 0, missing ? RowKind::kMissing : RowKind::kOther};
+}
+
+}  // namespace
+
+TextColumn::TextColumn(py::handle texts) {
+  if (PyList_Check(texts.ptr()) || PyTuple_Check(texts.ptr())) {
+    const py::sequence sequence = py::reinterpret_borrow<py::sequence>(texts);
+    size_ = static_cast<py::ssize_t>(sequence.size());
+    shape_ = {size_};
+    items_.reserve(static_cast<size_t>(size_));
+    for (py::ssize_t i = 0; i < size_; ++i) {
+      items_.push_back(sequence[static_cast<size_t>(i)]);
+    }
+  } else {
+    py::array array =
+        py::module_::import("numpy").attr("ascontiguousarray")(texts);
+    const char kind = array.dtype().kind();
+    size_ = array.size();
+    shape_.assign(array.shape(), array.shape() + array.ndim());
+    if (kind == 'U' || kind == 'S') {
+      kind_ = kind == 'U' ? Kind::kUcs4 : Kind::kBytes;
+      array_ = array;
+      data_ = static_cast<const char*>(array_.data());
+      itemSize_ = static_cast<size_t>(array_.itemsize());
+      return;
+    }
+    if (kind != 'O') {
+      throw py::type_error(
+          "expected texts: a sequence of str or bytes, or an array of str, "
+          "bytes or objects, not an array of dtype " +
+          std::string(py::str(array.dtype())));
+    }
+    const auto* objects = static_cast<PyObject* const*>(array.data());
+    items_.reserve(static_cast<size_t>(size_));
+    for (py::ssize_t i = 0; i < size_; ++i) {
+      items_.push_back(py::reinterpret_borrow<py::object>(objects[i]));
+    }
+  }
+  rows_.reserve(items_.size());
+  for (const py::object& item : items_) rows_.push_back(ObjectRow(item));
+}
+
+TextRow TextColumn::Row(py::ssize_t i, std::vector<char>& scratch) const {
+  const auto index = static_cast<size_t>(i);
+  switch (kind_) {
+    case Kind::kObjects:
+      return rows_[index];
+    case Kind::kBytes: {
+      // NumPy pads a bytes item with zeros, and drops trailing zeros when
+      // it hands the item out: so does the length here.
+      const char* item = data_ + index * itemSize_;
+      size_t length = itemSize_;
+      while (length > 0 && item[length - 1] == '\0') --length;
+      return TextRow{item, length, RowKind::kText};
+    }
+    case Kind::kUcs4:
+      break;
+  }
+  const size_t chars = itemSize_ / 4;
+  const char* item = data_ + index * itemSize_;
+  size_t length = chars;
+  uint32_t c = 0;
+  while (length > 0) {
+    std::memcpy(&c, item + 4 * (length - 1), 4);
+    if (c != 0) break;
+    --length;
+  }
+  scratch.clear();
+  for (size_t k = 0; k < length; ++k) {
+    std::memcpy(&c, item + 4 * k, 4);
+    if (c < 0x80) {
+      scratch.push_back(static_cast<char>(c));
+    } else {
+      AppendUtf8(c, scratch);
+    }
+  }
+  return TextRow{scratch.data(), scratch.size(), RowKind::kText};
+}
+
+py::object TextColumn::Item(py::ssize_t i) const {
+  if (kind_ == Kind::kObjects) return items_[static_cast<size_t>(i)];
+  std::vector<char> scratch;
+  const TextRow row = Row(i, scratch);
+  if (kind_ == Kind::kBytes) return py::bytes(row.data, row.length);
+  return py::str(row.data, row.length);
+}
+
+}  // namespace ck::python
