@@ -67,8 +67,9 @@ CK_Time TimeFromFields(py::handle value, py::handle scale) {
   const py::int_ scaleInt = AsInt(scale);
   if (!IntInRange(scaleInt, 1, std::numeric_limits<uint32_t>::max(), &s)) {
     if (IntInRange(scaleInt, std::numeric_limits<long long>::min(), 0, &s)) {
-      ThrowCode(s == 0 ? int32_t{FR_ErrZeroDen} : int32_t{CK_ErrOutOfRange},
-                "a time's scale counts units per second: 1 to 4294967295");
+      ThrowArgumentError(
+          s == 0 ? int32_t{FR_ErrZeroDen} : int32_t{CK_ErrOutOfRange},
+          "a time's scale counts units per second: 1 to 4294967295");
     }
     ThrowCode(FR_ErrOverflow, "a time's scale is 32-bit (1 to 4294967295)");
   }

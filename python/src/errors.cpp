@@ -55,6 +55,11 @@ void ThrowCode(int32_t code, const char* message, py::ssize_t index) {
   Raise(cls, cls(code, message, IndexObject(index)));
 }
 
+void ThrowArgumentError(int32_t code, const char* message) {
+  const py::handle cls = Classes().argument;
+  Raise(cls, cls(code, message, py::none()));
+}
+
 void ThrowParseError(int32_t code, size_t offset, py::handle text,
                      py::ssize_t index) {
   const py::handle cls = Classes().parse;

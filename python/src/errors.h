@@ -38,6 +38,9 @@ const char* CodeMessage(int32_t code);
 [[noreturn]] void ThrowCode(int32_t code, const char* message,
                             py::ssize_t index = kNoIndex);
 
+// Raises ck.ArgumentError for code, whatever the code.
+[[noreturn]] void ThrowArgumentError(int32_t code, const char* message);
+
 // Raises ck.ParseError for code at byte offset of text (the caller's str or
 // bytes, or None).
 [[noreturn]] void ThrowParseError(int32_t code, size_t offset, py::handle text,

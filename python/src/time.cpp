@@ -29,10 +29,20 @@ bool TimeOperand(py::handle other, CK_Time* time) {
   return true;
 }
 
+py::object AsFraction(const CK_Time& time);
+
 py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
   CK_Time out{};
   const int32_t code = function(&a, &b, &out);
   if (code == FR_ErrDivByZero) ThrowZeroDivision();
+  if (code == FR_ErrOverflow && function == &CK_DivTime) {
+    // CK_DivTime multiplies by the reciprocal, which overflows for a
+    // divisor of scale above 2^31 even where the quotient fits (0 / 2^-31
+    // is 0): the exact quotient decides, as it does for the other
+    // operators.
+    return TimeObject(
+        TimeArgument(AsFraction(a).attr("__truediv__")(AsFraction(b))));
+  }
   if (code != CK_ErrNone) ThrowCode(code);
   return TimeObject(out);
 }

@@ -44,12 +44,15 @@ struct Failure {
 // safely (ints of any width up to 64 bits signed, lists of ints); TypeError
 // for floats, objects and the like.
 Int64Array IntegerArray(py::handle obj, const char* what) {
-  Int64Array array = Int64Array::ensure(obj);
+  // A list goes through numpy.asarray first, so that [1.5] is an array of
+  // floats (refused) rather than ints cast from floats.
+  const py::object given = py::module_::import("numpy").attr("asarray")(obj);
+  Int64Array array = Int64Array::ensure(given);
   if (!array) {
-    const py::error_already_set cause;
-    throw py::type_error(
-        std::string(what) +
-        " must be an array of integers that fit 64 bits: " + cause.what());
+    // ensure() clears NumPy's error: say what was given instead.
+    throw py::type_error(std::string(what) +
+                         " must be integers that fit 64 bits signed, not " +
+                         std::string(py::str(given.attr("dtype"))));
   }
   return array;
 }
