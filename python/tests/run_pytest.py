@@ -4,7 +4,8 @@
 
 Puts the built package first on sys.path (and on PYTHONPATH, for the
 worker processes the Dask test starts), then runs pytest on the file. Exits
-77, which CTest reports as skipped, when pytest is not installed.
+77, which CTest reports as skipped, when pytest is not installed or the
+file's tests all skip themselves (NumPy or Dask missing).
 """
 
 import os
@@ -26,8 +27,10 @@ def main():
     # No cache or bytecode written into the source tree.
     sys.dont_write_bytecode = True
     os.environ["PYTHONDONTWRITEBYTECODE"] = "1"
-    return pytest.main(["-q", "-p", "no:cacheprovider", "-rs", test_file,
+    code = pytest.main(["-q", "-p", "no:cacheprovider", "-rs", test_file,
                         *extra])
+    # A file whose tests all skip themselves at import collects none.
+    return SKIPPED if code == pytest.ExitCode.NO_TESTS_COLLECTED else code
 
 
 if __name__ == "__main__":
