@@ -66,7 +66,8 @@ expect_files() {
   fi
 }
 
-# expect_depends PACKAGE DEPENDENCY...: each is among its Depends.
+# expect_depends PACKAGE DEPENDENCY...: each is among its Depends, exactly
+# as given ("libck2 (= 2.0.9-1)") or, given as a bare name, in any version.
 expect_depends() {
   local package=$1
   shift
@@ -74,7 +75,7 @@ expect_depends() {
   depends=$(dpkg-deb -f "$(deb_of "$package")" Depends)
   for dependency in "$@"; do
     case ", $depends," in
-      *", $dependency,"*) ;;
+      *", $dependency,"* | *", $dependency ("*) ;;
       *) fail "$package: no \"$dependency\" in Depends: $depends" ;;
     esac
   done
@@ -88,7 +89,7 @@ for package in "libck$major" libck-dev cktime python3-ck; do
   fi
 done
 [ "$failures" -eq 0 ] || exit 1
-found=$(find "$build/packages" -name '*.deb' | wc -l)
+found=$(find "$build/packages" -maxdepth 1 -name '*.deb' | wc -l)
 [ "$found" -eq 4 ] || fail "$found packages built, expected 4"
 
 expect_files "libck$major" \
