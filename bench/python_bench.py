@@ -6,8 +6,8 @@ C++ through the C API (ck_timecode_loop) and beside a plain Python loop.
     /usr/bin/python3 bench/python_bench.py [--build build/bench]
                                            [--frames 10000000] [--repeat 5]
 
-Labels frames 0 .. frames-1 at 29.97 drop-frame, then reads the labels
-back, and prints each time (the best of --repeat runs) with the ratios the
+Labels frames 0 .. frames-1 (modulo a day of labels) at 29.97 drop-frame,
+then reads the labels back, and prints each time (the best of --repeat runs) with the ratios the
 module aims at:
   fmt.labels(frames)      at most 1.5 x the C++ loop
   fmt.frames(labels)      at most 2 x the C++ loop (labels: the str array
@@ -60,7 +60,7 @@ def main():
         capture_output=True, text=True).stdout)
 
     fmt = ck.TimecodeFormat("29.97")
-    frames = np.arange(args.frames, dtype=np.int64)
+    frames = np.arange(args.frames, dtype=np.int64) % fmt.frames_per_day
     labels = fmt.labels(frames)
     assert (fmt.frames(labels) == frames).all()
     label_list = labels.tolist()

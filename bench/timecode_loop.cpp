@@ -4,9 +4,10 @@
 //
 //   ck_timecode_loop [frames] [repetitions]
 //
-// Labels frames 0 .. frames-1 at 29.97 drop-frame into fixed-width cells
-// of a char array (as NumPy holds an array of str, a byte a character in
-// place of four), then reads every cell back to its frame. Prints one line
+// Labels frames 0 .. frames-1, modulo a day of labels, at 29.97 drop-frame
+// into fixed-width cells of a char array (as NumPy holds an array of str, a
+// byte a character in place of four), then reads every cell back to its
+// frame. Prints one line
 // of JSON: the best time of the repetitions for each loop, in seconds.
 #include <algorithm>
 #include <chrono>
@@ -27,21 +28,23 @@ double Seconds(Clock::time_point start) {
 }
 
 // The width of the widest label, as the vectorised call sizes its cells.
-size_t Width(const CK_TimecodeFormat& format, int64_t frames) {
+size_t Width(const CK_TimecodeFormat& format,
+             const std::vector<int64_t>& frames) {
   char text[CK_kTimecodeTextMax];
   size_t length = 0;
-  CK_TimecodeText(&format, frames - 1, text, sizeof text, &length);
+  CK_TimecodeText(&format, *std::max_element(frames.begin(), frames.end()),
+                  text, sizeof text, &length);
   return length;
 }
 
 // Returns the count of failures (0 expected), so the work is not dropped.
-int64_t Label(const CK_TimecodeFormat& format, int64_t frames, size_t width,
-              char* cells) {
+int64_t Label(const CK_TimecodeFormat& format, const int64_t* in,
+              int64_t frames, size_t width, char* cells) {
   int64_t failures = 0;
   char text[CK_kTimecodeTextMax];
   for (int64_t i = 0; i < frames; ++i) {
     size_t length = 0;
-    if (CK_TimecodeText(&format, i, text, sizeof text, &length) !=
+    if (CK_TimecodeText(&format, in[i], text, sizeof text, &length) !=
         CK_ErrNone) {
       ++failures;
       continue;
@@ -80,7 +83,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ck_timecode_loop [frames] [repetitions]\n");
     return 2;
   }
-  const size_t width = Width(format, frames);
+  std::vector<int64_t> in(static_cast<size_t>(frames));
+  for (size_t i = 0; i < in.size(); ++i) {
+    in[i] = static_cast<int64_t>(i) % format.framesPerDay;
+  }
+  const size_t width = Width(format, in);
   std::vector<char> cells(static_cast<size_t>(frames) * width);
   std::vector<int64_t> parsed(static_cast<size_t>(frames));
 
@@ -89,15 +96,13 @@ int main(int argc, char** argv) {
   int64_t failures = 0;
   for (int r = 0; r < repetitions; ++r) {
     Clock::time_point start = Clock::now();
-    failures += Label(format, frames, width, cells.data());
+    failures += Label(format, in.data(), frames, width, cells.data());
     label = std::min(label, Seconds(start));
     start = Clock::now();
     failures += Parse(format, frames, width, cells.data(), parsed.data());
     parse = std::min(parse, Seconds(start));
   }
-  for (int64_t i = 0; i < frames; ++i) {
-    if (parsed[static_cast<size_t>(i)] != i) ++failures;
-  }
+  if (parsed != in) ++failures;
   std::printf(
       "{\"frames\": %lld, \"labels_seconds\": %.6f, \"frames_seconds\": %.6f, "
       "\"failures\": %lld}\n",

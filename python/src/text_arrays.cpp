@@ -7,11 +7,12 @@
 namespace ck::python {
 namespace {
 
-// Appends the UTF-8 of code point c (any value below 2^32; those beyond
-// Unicode become U+FFFD, which no parser accepts either).
-void AppendUtf8(uint32_t c, std::vector<char>& out) {
+// Writes the UTF-8 of code point c (any value below 2^32; those beyond
+// Unicode become U+FFFD, which no parser accepts either) at out, and
+// returns the end: at most 4 bytes.
+char* PutUtf8(uint32_t c, char* out) {
   auto put = [&out](uint32_t byte) {
-    out.push_back(static_cast<char>(static_cast<unsigned char>(byte)));
+    *out++ = static_cast<char>(static_cast<unsigned char>(byte));
   };
   if (c > 0x10FFFF) c = 0xFFFD;
   if (c < 0x80) {
@@ -29,6 +30,7 @@ void AppendUtf8(uint32_t c, std::vector<char>& out) {
     put(0x80 | ((c >> 6) & 0x3F));
     put(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 TextRow ObjectRow(py::handle item) {
@@ -115,16 +117,19 @@ TextRow TextColumn::Row(py::ssize_t i, std::vector<char>& scratch) const {
     if (c != 0) break;
     --length;
   }
-  scratch.clear();
+  // Each code point takes at most 4 bytes of UTF-8.
+  if (scratch.size() < 4 * chars) scratch.resize(4 * chars);
+  char* const begin = scratch.data();
+  char* out = begin;
   for (size_t k = 0; k < length; ++k) {
     std::memcpy(&c, item + 4 * k, 4);
     if (c < 0x80) {
-      scratch.push_back(static_cast<char>(c));
+      *out++ = static_cast<char>(c);
     } else {
-      AppendUtf8(c, scratch);
+      out = PutUtf8(c, out);
     }
   }
-  return TextRow{scratch.data(), scratch.size(), RowKind::kText};
+  return TextRow{begin, static_cast<size_t>(out - begin), RowKind::kText};
 }
 
 py::object TextColumn::Item(py::ssize_t i) const {

@@ -121,9 +121,20 @@ py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
     const py::gil_scoped_release release;
     width = LabelWidth(f, src, n);
   }
-  py::array out(py::dtype("U" + std::to_string(width)), shape);
+  // The cells are allocated as a plain uint32 array and viewed as str:
+  // NumPy zero-fills a new str array, through an allocation that skips the
+  // huge-page advice it gives plain arrays, and on a virtual machine the
+  // page faults of that fresh memory cost as much as the labelling. Every
+  // cell is written in full below, so no fill is needed.
+  py::array_t<uint32_t> storage(
+      std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)});
+  auto* cells = storage.mutable_data();
+  py::tuple outShape(shape.size());
+  for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
+  const py::array out =
+      storage.attr("view")(py::dtype("U" + std::to_string(width)))
+          .attr("reshape")(outShape);
   CodeArray codes = CodesFor(coerce, shape);
-  auto* cells = static_cast<uint32_t*>(out.mutable_data());
   int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
 
   Failure failure;
