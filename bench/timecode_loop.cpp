@@ -74,13 +74,15 @@ int64_t Parse(const CK_TimecodeFormat& format, int64_t frames, size_t width,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int64_t frames = argc > 1 ? std::atoll(argv[1]) : 10000000;
-  const int repetitions = argc > 2 ? std::atoi(argv[2]) : 5;
+  const int64_t frames =
+      argc > 1 ? std::strtoll(argv[1], nullptr, 10) : 10000000;
+  const long repetitions = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 5;
   const CK_Rate rate = CK_RATE_29_97;
   CK_TimecodeFormat format;
   if (frames <= 0 || repetitions <= 0 ||
       CK_TimecodeFormatInit(&format, &rate, 0) != CK_ErrNone) {
-    std::fprintf(stderr, "usage: ck_timecode_loop [frames] [repetitions]\n");
+    (void)std::fputs("usage: ck_timecode_loop [frames] [repetitions]\n",
+                     stderr);
     return 2;
   }
   std::vector<int64_t> in(static_cast<size_t>(frames));
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
   double label = 1e30;
   double parse = 1e30;
   int64_t failures = 0;
-  for (int r = 0; r < repetitions; ++r) {
+  for (long r = 0; r < repetitions; ++r) {
     Clock::time_point start = Clock::now();
     failures += Label(format, in.data(), frames, width, cells.data());
     label = std::min(label, Seconds(start));
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     parse = std::min(parse, Seconds(start));
   }
   if (parsed != in) ++failures;
-  std::printf(
+  (void)std::printf(
       "{\"frames\": %lld, \"labels_seconds\": %.6f, \"frames_seconds\": %.6f, "
       "\"failures\": %lld}\n",
       static_cast<long long>(frames), label, parse,

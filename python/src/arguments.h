@@ -16,6 +16,12 @@ namespace ck::python {
 
 namespace py = pybind11;
 
+// NotImplemented, which an operator returns for a type it leaves to the
+// other operand.
+inline py::object NotImplemented() {
+  return py::reinterpret_borrow<py::object>(py::handle(Py_NotImplemented));
+}
+
 // A frame number from an int or any object with __index__ (numpy.int64):
 // ck.OverflowError (CK_ErrOutOfRange) beyond 64 bits, TypeError for others.
 int64_t FrameArgument(py::handle frame);

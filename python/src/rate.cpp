@@ -183,8 +183,7 @@ void BindRate(py::module_& module) {
       .def("__eq__",
            [](const CK_Rate& a, py::handle b) -> py::object {
              if (!py::isinstance<CK_Rate>(b)) {
-               return py::reinterpret_borrow<py::object>(
-                   py::handle(Py_NotImplemented));
+               return NotImplemented();
              }
              const CK_Rate r = b.cast<CK_Rate>();
              return py::bool_(a.num == r.num && a.den == r.den);
@@ -192,8 +191,7 @@ void BindRate(py::module_& module) {
       .def("__ne__",
            [](const CK_Rate& a, py::handle b) -> py::object {
              if (!py::isinstance<CK_Rate>(b)) {
-               return py::reinterpret_borrow<py::object>(
-                   py::handle(Py_NotImplemented));
+               return NotImplemented();
              }
              const CK_Rate r = b.cast<CK_Rate>();
              return py::bool_(a.num != r.num || a.den != r.den);

@@ -52,8 +52,7 @@ py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
 template <TimeFunction function, bool reflected>
 py::object Operator(const CK_Time& self, py::handle other) {
   CK_Time time{};
-  if (!TimeOperand(other, &time))
-    return py::reinterpret_borrow<py::object>(py::handle(Py_NotImplemented));
+  if (!TimeOperand(other, &time)) return NotImplemented();
   return reflected ? Apply(function, time, self) : Apply(function, self, time);
 }
 
@@ -139,7 +138,7 @@ py::object Compare(const CK_Time& self, py::handle other, int op) {
     return py::bool_(result);
   }
   if (!PyFloat_Check(other.ptr()) && !IsExactNumber(other)) {
-    return py::reinterpret_borrow<py::object>(py::handle(Py_NotImplemented));
+    return NotImplemented();
   }
   PyObject* result =
       PyObject_RichCompare(AsFraction(self).ptr(), other.ptr(), op);

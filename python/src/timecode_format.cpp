@@ -201,8 +201,7 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
       .def("__eq__",
            [](const CK_TimecodeFormat& a, py::handle b) -> py::object {
              if (!py::isinstance<CK_TimecodeFormat>(b)) {
-               return py::reinterpret_borrow<py::object>(
-                   py::handle(Py_NotImplemented));
+               return NotImplemented();
              }
              const auto& f = b.cast<const CK_TimecodeFormat&>();
              return py::bool_(a.flags == f.flags && a.rate.num == f.rate.num &&
