@@ -62,6 +62,8 @@ BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.5
 BM_Display_FormatDropFrame2997 BM_Printf_FourFieldTimecode -
 BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.5
 BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
+BM_Timecode_TextDropFrame2997 BM_AvUtil_TimecodeMakeString 0.1
+BM_Timecode_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.1
 '
 
 echo "$pairs" | awk -v results="$results" -v unpaired="$unpaired" '

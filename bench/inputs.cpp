@@ -191,14 +191,6 @@ std::optional<CK_Time> DisplayTime(Random& rng) {
   const uint32_t scale = kDisplayScales[rng.Below(kDisplayScales.size())];
   const int64_t limit = std::min<int64_t>(int64_t{scale} * 36000, kInt32Max);
   int64_t value = rng.Between(0, limit - 1);
-  // CK counts frames exactly as |time| / frame duration, a ratio that must
-  // fit 32 bits at each rate the display benchmarks show (29.97, 25, 24).
-  for (const CK_Time& frame :
-       {CK_Time{100, 2997}, CK_Time{1, 25}, CK_Time{1, 24}}) {
-    if (!ReducedFits(value * frame.scale, int64_t{scale} * frame.value)) {
-      return std::nullopt;
-    }
-  }
   if (rng.Below(8) == 0) value = -value;
   return CK_Time{static_cast<int32_t>(value), scale};
 }

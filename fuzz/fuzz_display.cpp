@@ -127,7 +127,6 @@ struct Shown {
 // The components the documented rules give, or why a throw is allowed.
 struct ComponentsModel {
   std::optional<long> mustThrow;  // the code that must be thrown
-  bool mayThrow = false;          // a count code may be thrown
   bool mustThrowCount = false;    // a count code must be thrown
   CK_TimeComponents components = kUntouched;
   i128 frames = 0;
@@ -164,9 +163,17 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
   const Exact ratio = Make(static_cast<i128>(Abs(x.value)) * d.scale,
                            i128{x.scale} * static_cast<i128>(Abs(d.value)));
   const i128 n = roundUp ? Ceil(ratio) : Floor(ratio);
-  // Only the count's own route may fail in timecode mode; frame mode also
-  // refuses feet or frames beyond 32 bits.
-  m.mayThrow = !CountRouteHolds(x, d);
+  // Frame mode refuses a negative framesPerFoot before it counts.
+  if (ex.timecode == 0 && a.info.framesPerFoot < 0) {
+    m.mustThrow = CK_ErrOutOfRange;
+    return m;
+  }
+  // The count is exact wherever a double holds it, up to 2^53; frame mode
+  // also refuses feet or frames beyond 32 bits.
+  if (n > kMaxExactCount) {
+    m.mustThrow = FR_ErrOverflow;
+    return m;
+  }
   CK_TimeComponents c = kUntouched;
   if (ex.timecode != 0) {
     const long fps = ModelFps(a.info, a.rate);
@@ -180,17 +187,19 @@ ComponentsModel ModelComponents(const Args& a, const Examined& ex) {
     c.hours = static_cast<int32_t>((seconds / 3600) % 24);
     m.readsBack = labels < i128{fps} * 86400;
     m.frames = negative ? -n : n;
+  } else if (n > (i128{1} << 31)) {
+    m.mustThrow = CK_ErrOutOfRange;  // frame mode counts up to 2^31
+    return m;
   } else {
     // The frame number is formed in 64 bits; feet or frames that do not
     // fit 32 bits are refused once the count is formed (a frame number
     // beyond 32 bits is shown when it splits into feet and frames that fit).
-    const bool counted = !m.mayThrow;
     i128 number = negative ? -n : n;
     if (!IsDuration(a.type)) number += a.info.startFrame;
     const i128 perFoot = a.info.framesPerFoot;
     const i128 feet = perFoot != 0 ? number / perFoot : 0;
     const i128 frames = number - feet * perFoot;
-    if (counted && !(FitsInt32(feet) && FitsInt32(frames))) {
+    if (!(FitsInt32(feet) && FitsInt32(frames))) {
       m.mustThrow = CK_ErrOutOfRange;
     }
     if (perFoot != 0) c.feet = static_cast<int32_t>(feet);
@@ -220,7 +229,7 @@ Shown CheckToComponents(const Args& a, const Examined& ex) {
     CK_FUZZ_CHECK(got.thrown && *got.thrown == *want.mustThrow);
   } else if (want.mustThrowCount) {
     CK_FUZZ_CHECK(got.thrown && IsCountCode(*got.thrown));
-  } else if (!want.mayThrow) {
+  } else {
     CK_FUZZ_CHECK(!got.thrown);
   }
   if (got.thrown) {

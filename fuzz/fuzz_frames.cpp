@@ -29,21 +29,28 @@ void CheckCount(const CK_Time& time, const CK_Time& duration, bool roundUp) {
   const int32_t rc = CK_CountFramesFloat(&time, &duration, roundUp, &count);
   long whole = -1;
   CK_FUZZ_CHECK(CK_CountFrames(&time, &duration, roundUp, &whole) == rc);
-  const bool holds = CountRouteHolds(time, duration);
-  if (holds) CK_FUZZ_CHECK(rc == 0);
+  // A count exists for valid records and a non-zero duration; it is given
+  // wherever a double holds it exactly.
+  const bool defined =
+      time.scale != 0 && duration.scale != 0 && duration.value != 0;
+  i128 want = -1;
+  if (defined) {
+    // |time| / |duration|, from the records themselves.
+    const Exact ratio =
+        Make(static_cast<i128>(Abs(time.value)) * duration.scale,
+             i128{time.scale} * static_cast<i128>(Abs(duration.value)));
+    want = roundUp ? Ceil(ratio) : Floor(ratio);
+    CK_FUZZ_CHECK(want >= 0);
+  }
+  const bool fits = defined && want <= kMaxExactCount;
+  if (fits) CK_FUZZ_CHECK(rc == 0);
   if (rc != 0) {
-    CK_FUZZ_CHECK(!holds);
+    CK_FUZZ_CHECK(!fits);
     CK_FUZZ_CHECK(rc == FR_ErrZeroDen || rc == FR_ErrDivByZero ||
                   rc == FR_ErrOverflow);
     CK_FUZZ_CHECK(count == -1.0 && whole == -1);
     return;
   }
-  // |time| / |duration|, from the records themselves.
-  const Exact ratio =
-      Make(static_cast<i128>(Abs(time.value)) * duration.scale,
-           i128{time.scale} * static_cast<i128>(Abs(duration.value)));
-  const i128 want = roundUp ? Ceil(ratio) : Floor(ratio);
-  CK_FUZZ_CHECK(want >= 0 && want <= (i128{1} << 31));
   CK_FUZZ_CHECK(count == static_cast<double>(want));
   CK_FUZZ_CHECK(whole == static_cast<long>(want));
 }

@@ -78,7 +78,12 @@ std::optional<CK_TimeComponents> CheckReadText(const char* text, size_t length,
   const int32_t timeRc = CK_ParseTime(text, length, &info, type, rate, &t);
   CheckMessage(timeRc);
   if (rc != 0) {
-    CK_FUZZ_CHECK(IsParseCode(rc) && rc != CK_ErrParseNoTime);
+    // Feet+frames refuse a negative framesPerFoot as the display does.
+    const bool negativePerFoot = rc == CK_ErrOutOfRange &&
+                                 info.framesPerFoot < 0 &&
+                                 info.useTimecode == 0 && rate != 0;
+    CK_FUZZ_CHECK((IsParseCode(rc) && rc != CK_ErrParseNoTime) ||
+                  negativePerFoot);
     CK_FUZZ_CHECK(SameComponents(c, kUntouched));
     // The time reader fails the same way on text it cannot read, unless
     // the rate already fails its examination.

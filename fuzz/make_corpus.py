@@ -79,6 +79,21 @@ def parse(text, use_timecode=1, non_drop=0, from_rate=0, timebase=30,
             text.encode("latin-1"))
 
 
+# Indices of fuzz_timecode.cpp's table of rates.
+RATE_29_97, RATE_59_94, RATE_119_88, RATE_120, RATE_25 = 3, 8, 14, 15, 2
+
+
+def timecode(text, rate=RATE_29_97, flags=0, frame=1800, t=(1001, 30000),
+             rounding=0, label=(0, 1, 0, 2, 0), raw_rate=None):
+    h, m, s, f, neg = label
+    picked = byte(rate) if raw_rate is None else (
+        byte(255) + u32(raw_rate[0]) + u32(raw_rate[1]))
+    return (picked + byte(0) + byte(flags) + long64(frame) + time(*t) +
+            byte(rounding) + byte(0) + byte(h) + byte(0) + byte(m) +
+            byte(0) + byte(s) + byte(0) + byte(f) + byte(neg) +
+            text.encode("latin-1"))
+
+
 SEEDS = {
     "fuzz_arithmetic": {
         "half_and_third": arithmetic((1, 2), (1, 3)),
@@ -159,6 +174,27 @@ SEEDS = {
         "too_large": parse("99999999999", use_timecode=0, rate=65536),
         "empty": parse("   ", use_timecode=0, rate=65536),
         "garbage": parse("+-:;.,\x00\xff9", start=(1, 3), kind=1),
+    },
+    "fuzz_timecode": {
+        "df2997_first_minute": timecode("00:01:00;02"),
+        "df2997_skipped_label": timecode("00:01:00;00", label=(0, 1, 0, 0, 0)),
+        "df2997_tenth_minute": timecode("00;10;00;00", frame=17982,
+                                        flags=0x10),
+        "df5994_run_on": timecode("30:00:00;00", rate=RATE_59_94, flags=0x5,
+                                  frame=5178816 * 5 // 4),
+        "df11988_negative": timecode("-00:01:00;008", rate=RATE_119_88,
+                                     flags=0x8, frame=-7200),
+        "ndf120_frames": timecode("00:00:00:119", rate=RATE_120, frame=119),
+        "day_wrap": timecode("23:59:59;29", frame=2589408,
+                             label=(23, 59, 59, 29, 0)),
+        "partial_fields": timecode("-1:02", rate=RATE_25, flags=0xC),
+        "bad_flags": timecode("12", flags=0x3),
+        "no_drop_frame": timecode("12", rate=RATE_25, flags=0x1),
+        "rate_text": timecode("30000/1001df"),
+        "rate_decimal": timecode("119.88DF", rate=RATE_119_88),
+        "zero_rate": timecode("0/0", raw_rate=(0, 0)),
+        "invalid_time": timecode("x", t=(INT32_MIN, 0), rounding=5),
+        "frame_range": timecode("", frame=-2**63, flags=0xC),
     },
 }
 

@@ -55,8 +55,9 @@ inline Outcome ModelRecip(const CK_Time& b) {
   return Fitted(Recip(*eb));
 }
 
-// The division of the package: a × (1 / b). recipFailed tells whether the
-// failure (if any) came from the reciprocal, which leaves the output
+// The division of the package: a × (1 / b), or the exact a / b where 1 / b
+// alone overflows. recipFailed tells whether the failure (if any) came from
+// the reciprocal of a b of 0 or of scale 0, which leaves the output
 // untouched.
 struct Division {
   Outcome outcome;
@@ -65,6 +66,11 @@ struct Division {
 
 inline Division ModelDiv(const CK_Time& a, const CK_Time& b) {
   const Outcome recip = ModelRecip(b);
+  if (recip.code == FR_ErrOverflow) {
+    const auto ea = FromTime(a);
+    if (!ea) return Division{ZeroDen(), false};
+    return Division{Fitted(Mul(*ea, recip.value)), false};
+  }
   if (recip.code != 0) return Division{recip, true};
   return Division{ModelMul(a, ToTime(recip.value)), false};
 }
@@ -99,25 +105,9 @@ inline int ModelOrder(const CK_Time& a, const CK_Time& b) {
   return CompareExact(*ea, *eb);
 }
 
-// The magnitude the package takes of a value: -2147483648 has none in 32
-// bits and goes in as it is.
-inline int32_t PackageMagnitude(int32_t v) {
-  return v < 0 && v != INT32_MIN ? -v : v;
-}
-
-// Whether the documented route (1 / |duration|, then |time| × that) holds
-// every intermediate in the fields.
-inline bool CountRouteHolds(const CK_Time& time, const CK_Time& duration) {
-  if (time.scale == 0 || duration.scale == 0 || duration.value == 0) {
-    return false;
-  }
-  const Exact recip =
-      Make(i128{duration.scale}, i128{PackageMagnitude(duration.value)});
-  if (!Fits(recip)) return false;
-  const Exact product =
-      Mul(Make(PackageMagnitude(time.value), i128{time.scale}), recip);
-  return Fits(product);
-}
+// The largest count CK_CountFramesFloat gives: every whole number up to
+// 2^53 is exact in a double.
+inline constexpr i128 kMaxExactCount = i128{1} << 53;
 
 }  // namespace ck_fuzz
 

@@ -127,10 +127,13 @@ CK_API int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 /* Writes *out = *a * *b; failure as CK_AddTime. */
 CK_API int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
-/* Writes *out = *a / *b, computed as *a * (1 / *b). When the reciprocal of
- * *b fails (b is 0 or has scale 0) *out is left untouched; when the product
- * fails *out receives the invalid time. Returns the failing service's code,
- * else 0. */
+/* Writes *out = *a / *b exactly, in lowest terms, computed as *a * (1 / *b).
+ * When 1 / *b cannot be held in 32 bits although a / b can ({1, 4294967295}
+ * divided by itself), the quotient is formed exactly from the two records
+ * in 64-bit integers instead. Returns 0 on success. When *b is 0 or has
+ * scale 0 the reciprocal fails: its code is returned and *out is left
+ * untouched. When the quotient itself cannot be held (FR_ErrOverflow) or *a
+ * has scale 0, *out receives the invalid time and the code is returned. */
 CK_API int32_t CK_DivTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* Writes the lesser (CK_MinTime) or greater (CK_MaxTime) of *a and *b, as
@@ -214,11 +217,17 @@ CK_API int32_t CK_UnionSpanTime(const CK_Time* start1, const CK_Time* duration1,
 CK_API long CK_FpLong2TimeValue(double seconds, unsigned long scale);
 
 /* Writes to *time the simplest ratio that converts back to exactly seconds
- * (1.5 gives 3/2, 0.1 gives 1/10; FR_FpLong2Ratio chooses). Out-of-range
- * seconds (NaN, infinities, magnitudes beyond 2147483647) report "Time
- * argument is out of range." through the base services and return
- * CK_ErrOutOfRange, *time unwritten. Another non-zero code is the
- * service's, *time as the service left it. */
+ * (1.5 gives 3/2, 0.1 gives 1/10; FR_FpLong2Ratio chooses), or the nearest
+ * ratio the fields hold where none does.
+ *
+ * Range: seconds are first rounded to a whole number, ties away from zero,
+ * and that whole number must fit a 32-bit value. So every seconds with
+ * -2147483648.5 < seconds < 2147483647.5 converts (2147483647.4 gives
+ * 2147483647/1; -2147483648.0 and -2147483648.4 give -2147483648/1).
+ * Seconds outside that range, NaN and the infinities report "Time argument
+ * is out of range." through the base services and return CK_ErrOutOfRange,
+ * *time unwritten. Another non-zero code is the service's, *time as the
+ * service left it. */
 CK_API int32_t CK_FpLong2Time(double seconds, CK_Time* time);
 
 /* Writes the exact duration of one frame at frameRate (16.16 fixed point,
@@ -238,14 +247,21 @@ CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
 
 /* Writes to *count the number of whole frames of |*frameDuration| in
  * |*time| (signs ignored, -2147483648 included), rounded down, or up when
- * roundUp is true; always a whole number from 0 to 2147483648. Returns 0, or
- * the service's code with *count unwritten (for example a frame duration of
- * 0 or a scale of 0). */
+ * roundUp is true: exactly floor (or ceiling) of |time.value| *
+ * frameDuration.scale / (time.scale * |frameDuration.value|), a whole
+ * number from 0 to 2^53. The services form |time| * (1 / |frameDuration|);
+ * when that route overflows 32 bits (FR_ErrOverflow) although the count is
+ * small, the count is taken exactly from the two records in 64-bit
+ * integers instead: {2147483647, 4294967291} in frames of 1/30 s counts 15.
+ * Returns 0; FR_ErrOverflow only for a count beyond 2^53; or another
+ * service's code (a frame duration of 0, a scale of 0), *count unwritten on
+ * any failure. */
 CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
                                    const CK_Time* frameDuration, bool roundUp,
                                    double* count);
 
-/* As CK_CountFramesFloat, the count written as a long. */
+/* As CK_CountFramesFloat, the count written as a long (which holds every
+ * count up to 2^53 on LP64 platforms); *count unwritten on failure. */
 CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
                               bool roundUp, long* count);
 
@@ -386,7 +402,7 @@ typedef struct CK_TimeComponents {
 
 /* The largest text CK_GeneralFormatTime writes, terminating zero included.
  * Every text fits: a timecode takes at most 12 characters ("-23;59;59;99"),
- * a frame number 11 ("-2147483648"), feet+frames 16 ("0000+-2147483647"). */
+ * a frame number 11 ("-2147483648"), feet+frames 16 ("0000+-2147483646"). */
 enum { CK_kTimeTextMax = 17 };
 
 #ifdef __cplusplus
@@ -443,12 +459,20 @@ CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
  * wraps hours at 24, exactly for every time. Frame mode adds
  * info->startFrame to a position.
  *
+ * The count is exact for every count up to 2^53 (CK_CountFramesFloat), so
+ * every time the fields hold shows in timecode at every rate: 2^31 - 1
+ * seconds at 29.97 fps are about 2^36 frames. Frame mode shows counts up
+ * to 2^31 frames, the range of a 32-bit frame number.
+ *
  * Throws a long holding the code, and writes nothing, when the examination,
  * the start-time addition or the frame count fails (in timecode mode the
- * count's failure comes after negative is written); CK_ErrOutOfRange in
- * frame mode when feet or frames would not fit 32 bits (a frame number
- * beyond 32 bits after startFrame, or framesPerFoot 1 or -1 at such a
- * number). */
+ * count's failure comes after negative is written; the count fails only
+ * for a scale of 0, or beyond 2^53 frames, which no time reaches at a
+ * frame of 1/100 s or longer); CK_ErrOutOfRange in frame mode for a count
+ * beyond 2^31, when feet or frames would not fit 32 bits (a frame number
+ * beyond 32 bits after startFrame, or framesPerFoot 1 at such a number),
+ * and for a negative framesPerFoot, which has no feet (the readers refuse
+ * it too). */
 CK_API void CK_TimeToComponents(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -509,7 +533,8 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
  *
  * Accepted, with white space allowed around the whole text only:
  *   - Timecode: [sign] [[[HH sep] MM sep] SS sep] FF, fields read from the
- *     right ("12" is frame 12, "01:00" one second, "00:01:00" one minute).
+ *     right ("12" is frame 12, "01:00" one second, "00:01:00" one second too,
+ *     "00:01:00:00" one minute).
  *     sep is any of : ; . , and separators may be mixed ("01:00:00;00").
  *     A field may have any number of digits. Minutes and seconds must be
  *     below 60 and frames below the timecode's frames per second; hours

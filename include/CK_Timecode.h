@@ -85,11 +85,11 @@
  * files count frames of 1001/30000 s: rates of 30000/1001, 60000/1001 and
  * 24000/1001, which are the CK_RATE_ constants and what CK_RateFromFixed,
  * CK_RateFromDouble and CK_RateParse give. The two differ by one part in
- * 100,000 (about a frame every 55 minutes), so the same time can fall in
- * different frames: 1001/30000 s is frame 1 at 30000/1001 but frame 0 on
- * the display's grid. Both are exact rates here and both have drop-frame;
- * only CK_TimecodeFormatFromInfo chooses the display's, so that its labels
- * agree with CK_GeneralFormatTime.
+ * a million (the grids drift a whole frame apart in about 9.3 hours), and
+ * a time near a frame's start can fall in different frames: 1001/30000 s
+ * is frame 1 at 30000/1001 but frame 0 on the display's grid. Both are exact
+ * rates here and both have drop-frame; only CK_TimecodeFormatFromInfo chooses
+ * the display's, so that its labels agree with CK_GeneralFormatTime.
  *
  * THREADS AND MEMORY
  *
@@ -230,7 +230,7 @@ CK_API int32_t CK_RateFromDouble(double fps, double tolerance, CK_Rate* rate,
  *   - a decimal: "12.5". A decimal that is a standard rate of the 1001
  *     family rounded to the decimals written, two or more, is that exact
  *     rate: "29.97", "29.970", "23.98", "23.976", "59.94", "47.95",
- *     "95.904", "119.88" (but "29.97003" is 2997003/100000). Any other
+ *     "95.904", "119.88", "29.97003" (but "29.97000" is 2997/100). Any other
  *     decimal is its exact value: "29.9" is 299/10. At most 9 decimals;
  *   - a fraction: "30000/1001", "60000/2002" (reduced);
  * followed by an optional suffix, any case: "df" (drop-frame) or "ndf"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Static checks: clang-tidy with the repository's .clang-tidy (every warning
 # an error) and cppcheck (warning, style, performance and portability
-# findings) over the library's sources (include/, src/, platform/), and
-# clang-format over every tracked C++ file. Fails on any finding. .ci/run
-# calls it; run it before sending a change.
+# findings) over the library's sources (include/, src/, platform/) and the
+# cktime tool (tools/cktime/), and clang-format over every tracked C++ file.
+# Fails on any finding. .ci/run calls it; run it before sending a change.
 #
 #   tools/static-check.sh [build dir with compile_commands.json]
 set -euo pipefail
@@ -15,7 +15,7 @@ if [ "$build" = build/debug ]; then
   cmake --preset debug >/dev/null
 fi
 
-mapfile -t sources < <(find src platform -name '*.cpp' | sort)
+mapfile -t sources < <(find src platform tools/cktime -name '*.cpp' | sort)
 
 echo "static-check: clang-tidy over ${#sources[@]} sources"
 # xargs runs one clang-tidy per source, in parallel, and fails when any does.
@@ -39,7 +39,7 @@ printf '%s\n' "${sources[@]}" |
 #       continued-fraction code ("Cyclic reverse analysis"): a limit of the
 #       tool's value-flow analysis, not a finding. clang-tidy's analyzer and
 #       the fuzzers cover that file.
-echo "static-check: cppcheck over include/ src/ platform/"
+echo "static-check: cppcheck over include/ src/ platform/ tools/cktime/"
 cppcheck --std=c++17 --language=c++ \
   --enable=warning,style,performance,portability \
   --inline-suppr --error-exitcode=1 --quiet \
@@ -47,7 +47,8 @@ cppcheck --std=c++17 --language=c++ \
   --suppress=useStlAlgorithm \
   --suppress=cppcheckError:platform/fr/src/from_double.cpp \
   -I include -I platform/fr/include -I platform/bs/include -I src \
-  include src platform
+  -I tools/cktime \
+  include src platform tools/cktime
 
 # Formatting of every C and C++ file in the repository, against .clang-format.
 echo "static-check: clang-format over the tracked sources"

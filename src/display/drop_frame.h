@@ -1,14 +1,24 @@
-// Internal: drop-frame timecode labelling (SMPTE ST 12-1).
+// Internal: drop-frame timecode labelling (SMPTE ST 12-1), the one engine
+// of the display and of the C timecode interface.
 //
-// Drop-frame timecode counts frames of exactly 1/29.97 (or 1/59.94) second
-// but labels them as if there were 30 (60) per second. To keep the labels
-// in step with the clock, the first 2 (4) labels of every minute are
-// skipped, except in minutes 0, 10, 20, 30, 40 and 50. No frame is dropped;
-// only labels are. Ten minutes are a block: its first minute has all its
-// labels, the nine others lose theirs.
+// Drop-frame timecode counts frames of a rate just below a multiple of 30
+// (29.97, 59.94, 119.88 ...) but labels them as if there were fps (30, 60,
+// 120 ...) per second. To keep the labels in step with the clock, the first
+// 2 * fps / 30 labels of every minute are skipped, except in minutes 0, 10,
+// 20, 30, 40 and 50: ;00-;01 at 30, ;00-;03 at 60, ;00-;07 at 120. No frame
+// is dropped; only labels are. Ten minutes are a block: its first minute
+// has all its labels, the nine others lose theirs.
 //
-// Both directions use the one table below. Frame counts and labels are
-// 64-bit, so no input of either direction overflows.
+// Everything here reads one rule: the rows of kDropFrameRules for the
+// nominal rates of the standard rates, and MakeDropFrameRule for any other
+// multiple of 30, each checked at compile time against the definition
+// above. A label is counted by LabelIndex; IsSkippedLabel says which labels
+// do not exist (checked against the rows); FramesToLabels and
+// LabelsToFrames convert between frames and labels. The conversions are
+// templates on the integer type: 64-bit signed for the display, whose
+// labels may be negative or out of range, 64-bit unsigned and 128-bit for
+// the timecode interface's magnitudes up to 2^63, where no input of either
+// direction overflows.
 #ifndef CK_SRC_DISPLAY_DROP_FRAME_H
 #define CK_SRC_DISPLAY_DROP_FRAME_H
 
@@ -17,7 +27,7 @@
 namespace ck::display_internal {
 
 struct DropFrameRule {
-  int64_t fps;                   // labels per second: 30 or 60
+  int64_t fps;                   // labels per second: a multiple of 30
   int64_t labelsPerMinute;       // fps * 60
   int64_t labelsPerBlock;        // labels in ten minutes
   int64_t skippedPerMinute;      // labels skipped at a minute's start
@@ -27,24 +37,53 @@ struct DropFrameRule {
   int64_t framesPerOtherMinute;  // each later minute of a block
 };
 
+// Whether fps labels per second have a drop-frame rule.
+constexpr bool HasDropFrameRule(int64_t fps) {
+  return fps > 0 && fps % 30 == 0;
+}
+
+// The rule of fps labels per second, a multiple of 30, derived from the
+// definition: 2 labels per 30 of fps skipped in nine minutes of ten.
+constexpr DropFrameRule MakeDropFrameRule(int64_t fps) {
+  const int64_t perMinute = fps * 60;
+  const int64_t skipped = 2 * fps / 30;
+  return DropFrameRule{
+      fps,       perMinute,          perMinute * 10,
+      skipped,   skipped * 9,        perMinute * 10 - skipped * 9,
+      perMinute, perMinute - skipped};
+}
+
+// The rules of the nominal rates the standard rates label at, written out
+// so that they can be read against the standard.
 inline constexpr DropFrameRule kDropFrameRules[] = {
     {30, 1800, 18000, 2, 18, 17982, 1800, 1798},
     {60, 3600, 36000, 4, 36, 35964, 3600, 3596},
+    {120, 7200, 72000, 8, 72, 71928, 7200, 7192},
 };
 
 constexpr bool IsConsistent(const DropFrameRule& r) {
-  return r.labelsPerMinute == r.fps * 60 &&
+  return HasDropFrameRule(r.fps) && r.skippedPerMinute * 15 == r.fps &&
+         r.labelsPerMinute == r.fps * 60 &&
          r.labelsPerBlock == r.labelsPerMinute * 10 &&
          r.skippedPerBlock == r.skippedPerMinute * 9 &&
          r.framesPerBlock == r.labelsPerBlock - r.skippedPerBlock &&
          r.framesInFirstMinute == r.labelsPerMinute &&
          r.framesPerOtherMinute == r.labelsPerMinute - r.skippedPerMinute;
 }
-static_assert(IsConsistent(kDropFrameRules[0]));
-static_assert(IsConsistent(kDropFrameRules[1]));
 
-// The rule for a drop-frame timecode of fps frames per second, or nullptr
-// (only 30 and 60 drop labels).
+constexpr bool SameRule(const DropFrameRule& a, const DropFrameRule& b) {
+  return a.fps == b.fps && a.labelsPerMinute == b.labelsPerMinute &&
+         a.labelsPerBlock == b.labelsPerBlock &&
+         a.skippedPerMinute == b.skippedPerMinute &&
+         a.skippedPerBlock == b.skippedPerBlock &&
+         a.framesPerBlock == b.framesPerBlock &&
+         a.framesInFirstMinute == b.framesInFirstMinute &&
+         a.framesPerOtherMinute == b.framesPerOtherMinute;
+}
+
+// The one lookup: the row for a drop-frame timecode of fps frames per
+// second, or nullptr. Rates of other multiples of 30 make their rule with
+// MakeDropFrameRule.
 constexpr const DropFrameRule* FindDropFrameRule(int64_t fps) {
   for (const DropFrameRule& rule : kDropFrameRules) {
     if (rule.fps == fps) return &rule;
@@ -52,16 +91,37 @@ constexpr const DropFrameRule* FindDropFrameRule(int64_t fps) {
   return nullptr;
 }
 
+// The index of the label hours:minutes:seconds;frames among all labels of
+// fps per second, skipped ones included: ((h * 60 + m) * 60 + s) * fps + f.
+// Int is wide enough for the caller's fields.
+template <typename Int>
+constexpr Int LabelIndex(Int hours, Int minutes, Int seconds, Int frames,
+                         Int fps) {
+  return ((hours * 60 + minutes) * 60 + seconds) * fps + frames;
+}
+
+// Whether drop-frame skips the label: one of the first skippedPerMinute
+// frames of second 0 of a minute not divisible by ten.
+template <typename Int>
+constexpr bool IsSkippedLabel(Int minutes, Int seconds, Int frames,
+                              const DropFrameRule& r) {
+  return minutes % 10 != 0 && seconds == 0 &&
+         frames < static_cast<Int>(r.skippedPerMinute);
+}
+
 // The label of frame `frames` (>= 0): the frames plus every label skipped
 // before it.
-constexpr int64_t FramesToLabels(int64_t frames, const DropFrameRule& r) {
-  const int64_t blocks = frames / r.framesPerBlock;
-  const int64_t intoBlock = frames % r.framesPerBlock;
-  int64_t labels = frames + r.skippedPerBlock * blocks;
-  if (intoBlock >= r.framesInFirstMinute) {
-    const int64_t laterMinutes =
-        1 + (intoBlock - r.framesInFirstMinute) / r.framesPerOtherMinute;
-    labels += r.skippedPerMinute * laterMinutes;
+template <typename Int>
+constexpr Int FramesToLabels(Int frames, const DropFrameRule& r) {
+  const auto perBlock = static_cast<Int>(r.framesPerBlock);
+  const auto inFirstMinute = static_cast<Int>(r.framesInFirstMinute);
+  const Int blocks = frames / perBlock;
+  const Int intoBlock = frames % perBlock;
+  Int labels = frames + static_cast<Int>(r.skippedPerBlock) * blocks;
+  if (intoBlock >= inFirstMinute) {
+    const Int laterMinutes = 1 + (intoBlock - inFirstMinute) /
+                                     static_cast<Int>(r.framesPerOtherMinute);
+    labels += static_cast<Int>(r.skippedPerMinute) * laterMinutes;
   }
   return labels;
 }
@@ -70,10 +130,55 @@ constexpr int64_t FramesToLabels(int64_t frames, const DropFrameRule& r) {
 // it, the divisions truncating. A label that does not exist (;00 or ;01 of
 // a dropping minute at 30) is not rejected: it gives the frames just before
 // the minute's first real label. Negative labels are taken as they come.
-constexpr int64_t LabelsToFrames(int64_t labels, const DropFrameRule& r) {
-  return labels - r.skippedPerBlock * (labels / r.labelsPerBlock) -
-         r.skippedPerMinute * ((labels % r.labelsPerBlock) / r.labelsPerMinute);
+template <typename Int>
+constexpr Int LabelsToFrames(Int labels, const DropFrameRule& r) {
+  const auto perBlock = static_cast<Int>(r.labelsPerBlock);
+  return labels - static_cast<Int>(r.skippedPerBlock) * (labels / perBlock) -
+         static_cast<Int>(r.skippedPerMinute) *
+             ((labels % perBlock) / static_cast<Int>(r.labelsPerMinute));
 }
+
+// The labels IsSkippedLabel skips in one block, counted label by label:
+// the table's skippedPerBlock, and every other label has its frame.
+constexpr bool SkipsWhatTheRuleSays(const DropFrameRule& r) {
+  int64_t skipped = 0;
+  for (int64_t minute = 0; minute < 10; ++minute) {
+    for (int64_t frame = 0; frame < r.fps; ++frame) {
+      if (IsSkippedLabel<int64_t>(minute, 0, frame, r)) ++skipped;
+      if (IsSkippedLabel<int64_t>(minute, 1, frame, r)) return false;
+    }
+  }
+  // The first label after a skipped run is the frame that follows the last
+  // one before it, in both directions.
+  const int64_t firstKept =
+      LabelIndex<int64_t>(0, 1, 0, r.skippedPerMinute, r.fps);
+  return skipped == r.skippedPerBlock &&
+         FramesToLabels<int64_t>(r.framesInFirstMinute, r) == firstKept &&
+         LabelsToFrames<int64_t>(firstKept, r) == r.framesInFirstMinute &&
+         FramesToLabels<int64_t>(r.framesPerBlock, r) == r.labelsPerBlock;
+}
+
+constexpr bool CheckRow(const DropFrameRule& r) {
+  return IsConsistent(r) && SameRule(r, MakeDropFrameRule(r.fps)) &&
+         SkipsWhatTheRuleSays(r);
+}
+static_assert(CheckRow(kDropFrameRules[0]));
+static_assert(CheckRow(kDropFrameRules[1]));
+static_assert(CheckRow(kDropFrameRules[2]));
+
+// Every multiple of 30 up to the fastest timecode rate (1000 fps) makes a
+// consistent rule.
+constexpr bool EveryMadeRuleIsConsistent() {
+  for (int64_t fps = 30; fps <= 1000; fps += 30) {
+    const DropFrameRule r = MakeDropFrameRule(fps);
+    if (!IsConsistent(r) ||
+        FramesToLabels<int64_t>(r.framesPerBlock, r) != r.labelsPerBlock) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryMadeRuleIsConsistent());
 
 }  // namespace ck::display_internal
 

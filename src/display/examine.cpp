@@ -44,12 +44,11 @@ FR_Ratio FrameModeDuration(long frameRate) {
                   static_cast<uint32_t>(frameRate)};
 }
 
-DisplayMode ExamineFrameMode(long frameRate, CK_Time* frameDuration) {
-  if (frameDuration == nullptr) return DisplayMode{};
+int32_t ReduceFrameModeDuration(long frameRate, CK_Time* frameDuration) {
   FR_Ratio duration = FrameModeDuration(frameRate);
-  ThrowIfFailed(FR_ReduceRatio(&duration, &duration, 0));
-  *frameDuration = time_internal::ToTime(duration);
-  return DisplayMode{};
+  const int32_t rc = FR_ReduceRatio(&duration, &duration, 0);
+  if (rc == 0) *frameDuration = time_internal::ToTime(duration);
+  return rc;
 }
 
 // How a timecode labels its frames, by the first row that applies: NTSC
@@ -80,39 +79,56 @@ CK_Time TimecodeFrameDuration(long fps, TimecodeLabels labels) {
   return kTimecodeFrame23976;
 }
 
-DisplayMode ExamineTimecode(const CK_TimeFormatInfo& info, long frameRate,
-                            CK_Time* frameDuration) {
-  const long fps = Timebase(info, frameRate);
-  const TimecodeLabels labels = ChooseTimecodeLabels(fps, frameRate);
-  if (frameDuration != nullptr) {
-    *frameDuration = TimecodeFrameDuration(fps, labels);
-  }
+DisplayMode TimecodeMode(const CK_TimeFormatInfo& info, TimecodeLabels labels) {
   const bool ntsc = labels != TimecodeLabels::kPlain;
   const bool nonDrop =
       labels == TimecodeLabels::kNtscAlwaysNonDrop || info.nonDrop != 0;
   return DisplayMode{true, ntsc && !nonDrop, ntsc && nonDrop};
 }
 
+bool IsFrameMode(const CK_TimeFormatInfo& info, long frameRate) {
+  return info.useTimecode == 0 && frameRate != 0;
+}
+
 }  // namespace
 
-DisplayMode Examine(const CK_TimeFormatInfo& info, long frameRate,
-                    CK_Time* frameDuration) {
-  if (info.useTimecode == 0 && frameRate != 0) {
-    return ExamineFrameMode(frameRate, frameDuration);
+DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
+  if (IsFrameMode(info, frameRate)) return DisplayMode{};
+  const long fps = Timebase(info, frameRate);
+  return TimecodeMode(info, ChooseTimecodeLabels(fps, frameRate));
+}
+
+int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
+                DisplayMode* mode, CK_Time* frameDuration) {
+  if (IsFrameMode(info, frameRate)) {
+    const int32_t rc = ReduceFrameModeDuration(frameRate, frameDuration);
+    if (rc == 0) *mode = DisplayMode{};
+    return rc;
   }
-  return ExamineTimecode(info, frameRate, frameDuration);
+  const long fps = Timebase(info, frameRate);
+  const TimecodeLabels labels = ChooseTimecodeLabels(fps, frameRate);
+  *frameDuration = TimecodeFrameDuration(fps, labels);
+  *mode = TimecodeMode(info, labels);
+  return 0;
 }
 
 }  // namespace ck::display_internal
 
+// Throws only here, at the exported edge: the cores return codes.
 void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
                         unsigned char* isTimecode, unsigned char* isDropFrame,
                         unsigned char* isNtscNonDrop, CK_Time* frameDuration) {
+  using ck::display_internal::DisplayMode;
   *isTimecode = 0;
   *isDropFrame = 0;
   *isNtscNonDrop = 0;
-  const ck::display_internal::DisplayMode mode =
-      ck::display_internal::Examine(*info, frameRate, frameDuration);
+  DisplayMode mode{};
+  if (frameDuration == nullptr) {
+    mode = ck::display_internal::ExamineMode(*info, frameRate);
+  } else {
+    ck::display_internal::ThrowIfFailed(
+        ck::display_internal::Examine(*info, frameRate, &mode, frameDuration));
+  }
   *isTimecode = mode.timecode ? 1 : 0;
   *isDropFrame = mode.dropFrame ? 1 : 0;
   *isNtscNonDrop = mode.ntscNonDrop ? 1 : 0;

@@ -2,6 +2,8 @@
 #ifndef CK_SRC_DISPLAY_EXAMINE_H
 #define CK_SRC_DISPLAY_EXAMINE_H
 
+#include <cstdint>
+
 #include "CK.h"
 
 namespace ck::display_internal {
@@ -18,12 +20,16 @@ struct alignas(4) DisplayMode {
   bool ntscNonDrop = false;
 };
 
-// Decides the mode of info at frameRate and, when frameDuration is
-// non-null, writes the exact duration of one counted frame. Throws a long
-// (the ratio services' code) only in frame mode, when reducing the frame
-// duration fails; *frameDuration is then not written.
-DisplayMode Examine(const CK_TimeFormatInfo& info, long frameRate,
-                    CK_Time* frameDuration);
+// Decides the mode of info at frameRate. Needs no frame duration, so it
+// reduces nothing and cannot fail.
+DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate);
+
+// Decides the mode of info at frameRate into *mode and writes the exact
+// duration of one counted frame into *frameDuration. Returns 0, or in frame
+// mode the ratio services' code when reducing the frame duration fails;
+// neither output is then written.
+int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
+                DisplayMode* mode, CK_Time* frameDuration);
 
 // Any value other than CK_TimeFormat_Duration stands for a position.
 constexpr bool IsDuration(CK_TimeFormatType formatType) {

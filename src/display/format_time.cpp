@@ -4,12 +4,13 @@
 // components are held to their ranges (at most "-23;59;59;99"), and frame
 // mode throws rather than produce a component beyond 32 bits, so a frame
 // number takes at most 11 characters and feet+frames at most 16
-// ("0000+-2147483647"). The unsized form still never writes more than
+// ("0000+-2147483646"). The unsized form still never writes more than
 // CK_kTimeTextMax characters, whatever happens.
 #include <algorithm>
 #include <cstring>
 
 #include "display/components.h"
+#include "display/failure.h"
 #include "display/text.h"
 
 namespace ck::display_internal {
@@ -19,8 +20,9 @@ size_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
                   CK_TimeFormatType formatType, long frameRate,
                   bool twoDigitHours, char* buffer, size_t bufferSize) {
   CK_TimeComponents components{};
-  const DisplayMode mode =
-      BreakTime(time, info, formatType, frameRate, &components);
+  DisplayMode mode{};
+  ThrowIfFailed(
+      BreakTime(time, info, formatType, frameRate, &mode, &components));
   char text[kTextCapacity];
   const size_t length =
       ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);

@@ -13,7 +13,8 @@
 
 #include "display/drop_frame.h"
 #include "display/examine.h"
-#include "display/range.h"
+#include "display/failure.h"
+#include "display/from_components.h"
 #include "display/timebase.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
@@ -21,6 +22,7 @@
 namespace ck::display_internal {
 namespace {
 
+using time_internal::FitsInt32;
 using time_internal::kInvalidTime;
 using time_internal::ToRatio;
 
@@ -28,9 +30,8 @@ int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
                             const CK_TimeFormatInfo& info, long frameRate,
                             const DisplayMode& mode) {
   const int64_t fps = Timebase(info, frameRate);
-  const int64_t seconds =
-      (int64_t{c.hours} * 60 + c.minutes) * 60 + int64_t{c.seconds};
-  int64_t frames = fps * seconds + c.frames;
+  int64_t frames =
+      LabelIndex<int64_t>(c.hours, c.minutes, c.seconds, c.frames, fps);
   const DropFrameRule* rule = mode.dropFrame ? FindDropFrameRule(fps) : nullptr;
   if (rule != nullptr) frames = LabelsToFrames(frames, *rule);
   return c.negative != 0 ? -frames : frames;
@@ -69,26 +70,33 @@ FR_Ratio SubtractStartTime(const FR_Ratio& time, const CK_Time& startTime) {
   return difference;
 }
 
-CK_Time ComponentsToTime(const CK_TimeComponents& components,
+}  // namespace
+
+int32_t ComponentsToTime(const CK_TimeComponents& components,
                          const CK_TimeFormatInfo& info,
-                         CK_TimeFormatType formatType, long frameRate) {
+                         CK_TimeFormatType formatType, long frameRate,
+                         CK_Time* time) {
   const CK_Time startTime = info.startTime;
   CK_Time frameDuration{};
-  const DisplayMode mode = Examine(info, frameRate, &frameDuration);
+  DisplayMode mode{};
+  const int32_t rc = Examine(info, frameRate, &mode, &frameDuration);
+  if (rc != 0) return rc;
   const int64_t frames =
       mode.timecode ? TimecodeFrameNumber(components, info, frameRate, mode)
                     : FrameModeFrameNumber(components, info, formatType);
   const FR_Ratio product = FramesToTime(frameDuration, frames);
-  return time_internal::ToTime(SubtractStartTime(product, startTime));
+  *time = time_internal::ToTime(SubtractStartTime(product, startTime));
+  return 0;
 }
 
-}  // namespace
 }  // namespace ck::display_internal
 
+// Throws only here, at the exported edge: the core returns the
+// examination's code.
 void CK_ComponentsToTime(const CK_TimeComponents* components,
                          const CK_TimeFormatInfo* info,
                          CK_TimeFormatType formatType, long frameRate,
                          CK_Time* time) {
-  *time = ck::display_internal::ComponentsToTime(*components, *info, formatType,
-                                                 frameRate);
+  ck::display_internal::ThrowIfFailed(ck::display_internal::ComponentsToTime(
+      *components, *info, formatType, frameRate, time));
 }

@@ -12,6 +12,7 @@
 #include "CK.h"
 #include "display/drop_frame.h"
 #include "display/examine.h"
+#include "display/from_components.h"
 #include "display/text_shape.h"
 #include "display/timebase.h"
 
@@ -20,7 +21,9 @@ namespace {
 using ck::display_internal::DisplayMode;
 using ck::display_internal::DropFrameRule;
 using ck::display_internal::FindDropFrameRule;
+using ck::display_internal::IsSkippedLabel;
 using ck::display_internal::kMaxShapeFields;
+using ck::display_internal::LabelIndex;
 using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
 using ck::display_internal::TextShape;
@@ -41,18 +44,9 @@ struct Mode {
   long fps;
 };
 
-// Examines without a frame duration: in that form the examination reduces
-// nothing and cannot fail.
-Mode Examine(const CK_TimeFormatInfo& info, long frameRate) {
-  return Mode{ck::display_internal::Examine(info, frameRate, nullptr),
+Mode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
+  return Mode{ck::display_internal::ExamineMode(info, frameRate),
               ck::display_internal::Timebase(info, frameRate)};
-}
-
-// Drop-frame timecode (SMPTE ST 12-1) has no label for the first frames of
-// each minute not divisible by ten.
-bool IsLabelSkipped(int64_t minutes, int64_t seconds, int64_t frames,
-                    const DropFrameRule& rule) {
-  return minutes % 10 != 0 && seconds == 0 && frames < rule.skippedPerMinute;
 }
 
 bool HasSeparator(const TextShape& shape, char separator) {
@@ -80,14 +74,14 @@ int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
   const int64_t fps = mode.fps;
 
   // At most 2^31 * 3600 * 100 plus smaller terms: well inside 64 bits.
-  const int64_t labels = ((hours * 60 + minutes) * 60 + seconds) * fps + frames;
+  const int64_t labels = LabelIndex(hours, minutes, seconds, frames, fps);
   if (labels > kMaxCount) return CK_ErrParseTooLarge;
   if (minutes >= 60 || seconds >= 60 || frames >= fps) {
     return CK_ErrParseFieldRange;
   }
   const DropFrameRule* rule =
       mode.display.dropFrame ? FindDropFrameRule(fps) : nullptr;
-  if (rule != nullptr && IsLabelSkipped(minutes, seconds, frames, *rule)) {
+  if (rule != nullptr && IsSkippedLabel(minutes, seconds, frames, *rule)) {
     return CK_ErrParseNoSuchLabel;
   }
 
@@ -104,6 +98,9 @@ int32_t ReadTimecode(const TextShape& shape, const Mode& mode,
 // with a '-' on the frames when the feet are zero or negative themselves.
 int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
                        CK_TimeComponents* components) {
+  // A foot of a negative number of frames has no meaning: the display
+  // refuses such a description with the same code.
+  if (framesPerFoot < 0) return CK_ErrOutOfRange;
   if (shape.fieldCount != 2 || shape.separators[0] != '+') {
     return CK_ErrParseMalformed;
   }
@@ -124,9 +121,7 @@ int32_t ReadFeetFrames(const TextShape& shape, int32_t framesPerFoot,
   if (!FitsComponent(feet, negative) || !FitsComponent(frames, negative)) {
     return CK_ErrParseTooLarge;
   }
-  const int64_t perFoot =
-      framesPerFoot < 0 ? -int64_t{framesPerFoot} : int64_t{framesPerFoot};
-  if (frames >= perFoot) return CK_ErrParseFieldRange;
+  if (frames >= framesPerFoot) return CK_ErrParseFieldRange;
 
   *components = CK_TimeComponents{};
   components->feet = static_cast<int32_t>(negative ? -feet : feet);
@@ -161,7 +156,7 @@ int32_t ReadComponents(const char* text, size_t length,
     case ShapeResult::kMalformed:
       return CK_ErrParseMalformed;
   }
-  const Mode mode = Examine(*info, frameRate);
+  const Mode mode = ExamineMode(*info, frameRate);
   if (mode.display.timecode) return ReadTimecode(shape, mode, components);
   if (info->framesPerFoot != 0) {
     return ReadFeetFrames(shape, info->framesPerFoot, components);
@@ -169,43 +164,27 @@ int32_t ReadComponents(const char* text, size_t length,
   return ReadFrameNumber(shape, components);
 }
 
-// A thrown result code as the 32-bit code it always is.
-int32_t CodeOf(long thrown) {
-  if (thrown < std::numeric_limits<int32_t>::min() ||
-      thrown > std::numeric_limits<int32_t>::max() || thrown == 0) {
-    return CK_ErrOutOfRange;
-  }
-  return static_cast<int32_t>(thrown);
-}
-
 }  // namespace
 
 int32_t CK_ParseTimeComponents(const char* text, size_t length,
                                const CK_TimeFormatInfo* info, long frameRate,
                                CK_TimeComponents* components) {
-  try {
-    return ReadComponents(text, length, info, frameRate, components);
-  } catch (long thrown) {
-    return CodeOf(thrown);
-  }
+  return ReadComponents(text, length, info, frameRate, components);
 }
 
 int32_t CK_ParseTime(const char* text, size_t length,
                      const CK_TimeFormatInfo* info,
                      CK_TimeFormatType formatType, long frameRate,
                      CK_Time* time) {
-  try {
-    CK_TimeComponents components{};
-    const int32_t rc =
-        ReadComponents(text, length, info, frameRate, &components);
-    if (rc != 0) return rc;
-    CK_Time result{};
-    CK_ComponentsToTime(&components, info, formatType, frameRate, &result);
-    // The invalid time, or any record of scale 0, is no time.
-    if (result.scale == 0) return CK_ErrParseNoTime;
-    *time = result;
-    return 0;
-  } catch (long thrown) {
-    return CodeOf(thrown);
-  }
+  CK_TimeComponents components{};
+  int32_t rc = ReadComponents(text, length, info, frameRate, &components);
+  if (rc != 0) return rc;
+  CK_Time result{};
+  rc = ck::display_internal::ComponentsToTime(components, *info, formatType,
+                                              frameRate, &result);
+  if (rc != 0) return rc;
+  // The invalid time, or any record of scale 0, is no time.
+  if (result.scale == 0) return CK_ErrParseNoTime;
+  *time = result;
+  return 0;
 }

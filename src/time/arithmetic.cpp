@@ -1,59 +1,43 @@
 // Sums, differences, products and quotients of times.
-//
-// Each function runs the same frame: call the service into a temporary,
-// then write the temporary (or, on failure, the invalid time) into the
-// caller's output. Writing only after the service returns is what lets the
-// output be one of the inputs.
-#include "CK.h"
-#include "time/ratio.h"
-#include "time/subtract.h"
+#include "time/arithmetic.h"
 
-namespace {
+#include "time/wide.h"
 
-using ck::time_internal::kInvalidTime;
-using ck::time_internal::ToRatio;
-using ck::time_internal::ToTime;
+namespace ck::time_internal {
 
-// Stores the service's result or the invalid time, and passes the code on.
-int32_t Finish(int32_t rc, const FR_Ratio& result, CK_Time* out) {
-  *out = rc == 0 ? ToTime(result) : kInvalidTime;
-  return rc;
+int32_t Divide(const FR_Ratio& a, const FR_Ratio& b, CK_Time* out) {
+  FR_Ratio reciprocal{};
+  const int32_t rc = FR_RecipRatio(&b, &reciprocal, 0);
+  if (rc == FR_ErrOverflow) {
+    // 1 / b needs more than 32 bits ({1, 4294967295} has 4294967295/1),
+    // but a / b may not.
+    FR_Ratio quotient{};
+    return StoreResult(WideQuotient(a, b, &quotient), quotient, out);
+  }
+  if (rc != 0) return rc;  // the output stays as it was
+  return Multiply(a, reciprocal, out);
 }
 
-}  // namespace
+}  // namespace ck::time_internal
+
+using ck::time_internal::ToRatio;
 
 extern "C" {
 
 int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
-  const FR_Ratio ra = ToRatio(*a);
-  const FR_Ratio rb = ToRatio(*b);
-  FR_Ratio sum{};
-  return Finish(FR_AddRatio(&ra, &rb, &sum, FR_Exact), sum, out);
+  return ck::time_internal::Add(ToRatio(*a), ToRatio(*b), out);
 }
 
 int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
-  FR_Ratio difference{};
-  const int32_t rc =
-      ck::time_internal::SubtractRatio(ToRatio(*a), ToRatio(*b), &difference);
-  return Finish(rc, difference, out);
+  return ck::time_internal::Subtract(ToRatio(*a), ToRatio(*b), out);
 }
 
 int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
-  const FR_Ratio ra = ToRatio(*a);
-  const FR_Ratio rb = ToRatio(*b);
-  FR_Ratio product{};
-  return Finish(FR_MulRatio(&ra, &rb, &product, FR_Exact), product, out);
+  return ck::time_internal::Multiply(ToRatio(*a), ToRatio(*b), out);
 }
 
 int32_t CK_DivTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
-  const FR_Ratio ra = ToRatio(*a);
-  const FR_Ratio rb = ToRatio(*b);
-  FR_Ratio reciprocal{};
-  const int32_t rc = FR_RecipRatio(&rb, &reciprocal, 0);
-  if (rc != 0) return rc;  // the output stays as it was
-  FR_Ratio quotient{};
-  return Finish(FR_MulRatio(&ra, &reciprocal, &quotient, FR_Exact), quotient,
-                out);
+  return ck::time_internal::Divide(ToRatio(*a), ToRatio(*b), out);
 }
 
 }  // extern "C"

@@ -5,25 +5,48 @@
 // integers. Signs are taken off before the ratio work, except for a value of
 // -2147483648, which has no 32-bit magnitude: it goes in negative and the
 // magnitude of the product's numerator (at most 2^31, which an unsigned word
-// holds) is taken instead. The count therefore lies in [0, 2^31].
+// holds) is taken instead.
+//
+// The reciprocal or the product can overflow 32 bits while the count itself
+// is small (72 s of 29.97 media on the 1001/30000 grid, counted in frames of
+// 100/2997 s). Only for that overflow the count is taken again from the two
+// records in 64-bit integers (WideFrameCount), which is exact for every
+// count a double holds exactly, up to 2^53; any other failure of a service
+// is returned as it came.
 #include "CK.h"
 #include "time/ratio.h"
+#include "time/wide.h"
 
 namespace {
 
 using ck::time_internal::ToRatio;
+using ck::time_internal::ValueMagnitude;
 
 // The record with its value's sign removed where 32 bits allow it.
-FR_Ratio Magnitude(const CK_Time& t) {
+FR_Ratio WithoutSign(const CK_Time& t) {
   FR_Ratio r = ToRatio(t);
   if (r.num < 0 && r.num != INT32_MIN) r.num = -r.num;
   return r;
 }
 
-// |num| as an unsigned word, defined for every numerator.
-uint32_t UnsignedMagnitude(int32_t num) {
-  const auto bits = static_cast<uint32_t>(num);
-  return num < 0 ? 0u - bits : bits;
+// The count through the services: |time| × (1 / |duration|), divided.
+int32_t CountThroughRatios(const FR_Ratio& time, const FR_Ratio& duration,
+                           bool roundUp, double* count) {
+  FR_Ratio reciprocal = duration;
+  int32_t rc = FR_RecipRatio(&reciprocal, &reciprocal, 0);
+  if (rc != 0) return rc;
+  FR_Ratio product{};
+  rc = FR_MulRatio(&time, &reciprocal, &product, FR_Exact);
+  if (rc != 0) return rc;
+  if (product.den == 0) return FR_ErrZeroDen;  // never divide by zero
+
+  const uint32_t num = ValueMagnitude(product.num);
+  uint32_t frames = 0;
+  if (num != 0) {
+    frames = roundUp ? (num - 1) / product.den + 1 : num / product.den;
+  }
+  *count = static_cast<double>(frames);
+  return 0;
 }
 
 }  // namespace
@@ -32,19 +55,15 @@ extern "C" {
 
 int32_t CK_CountFramesFloat(const CK_Time* time, const CK_Time* frameDuration,
                             bool roundUp, double* count) {
-  const FR_Ratio magnitude = Magnitude(*time);
-  FR_Ratio reciprocal = Magnitude(*frameDuration);
-  int32_t rc = FR_RecipRatio(&reciprocal, &reciprocal, 0);
-  if (rc != 0) return rc;
-  FR_Ratio product{};
-  rc = FR_MulRatio(&magnitude, &reciprocal, &product, FR_Exact);
-  if (rc != 0) return rc;
-  if (product.den == 0) return FR_ErrZeroDen;  // never divide by zero
+  const FR_Ratio magnitude = WithoutSign(*time);
+  const FR_Ratio duration = WithoutSign(*frameDuration);
+  const int32_t rc = CountThroughRatios(magnitude, duration, roundUp, count);
+  if (rc != FR_ErrOverflow) return rc;
 
-  const uint32_t num = UnsignedMagnitude(product.num);
-  uint32_t frames = 0;
-  if (num != 0) {
-    frames = roundUp ? (num - 1) / product.den + 1 : num / product.den;
+  uint64_t frames = 0;
+  if (!ck::time_internal::WideFrameCount(magnitude, duration, roundUp,
+                                         &frames)) {
+    return rc;
   }
   *count = static_cast<double>(frames);
   return 0;

@@ -1,23 +1,23 @@
 // The operators on CK_Time: the arithmetic functions' computations in
 // expression form.
 //
-// Each operator hands copies of its operands to one ratio service (two for
-// division) and turns a failure into the invalid time; no code is returned.
-// Results are formed in temporaries and stored only after the services
-// return, so an operand may be the left operand itself (t -= t gives zero).
-// A long operand n stands for n/1; an n that a 32-bit value cannot hold has
-// no such ratio and yields the invalid time rather than a truncated n.
+// Each operator runs the computation its C function runs (time/arithmetic.h)
+// and returns the result, the invalid time on failure; no code is returned.
+// Results are stored only after the services return, so an operand may be
+// the left operand itself (t -= t gives zero). A long operand n stands for
+// n/1; an n that a 32-bit value cannot hold has no such ratio and yields the
+// invalid time rather than a truncated n.
 #include <cstdint>
 
 #include "CK.h"
+#include "time/arithmetic.h"
 #include "time/ratio.h"
-#include "time/subtract.h"
 
 namespace {
 
+using ck::time_internal::FitsInt32;
 using ck::time_internal::kInvalidTime;
 using ck::time_internal::ToRatio;
-using ck::time_internal::ToTime;
 
 // The sign FR_CompareRatio writes on every call; its code is not needed,
 // because a failed comparison still orders the operands (see FR.h).
@@ -29,40 +29,33 @@ int32_t Compare(const CK_Time& a, const CK_Time& b) {
   return sign;
 }
 
-CK_Time Result(int32_t rc, const FR_Ratio& r) {
-  return rc == 0 ? ToTime(r) : kInvalidTime;
-}
-
 CK_Time Sum(const CK_Time& a, const CK_Time& b) {
-  const FR_Ratio ra = ToRatio(a);
-  const FR_Ratio rb = ToRatio(b);
-  FR_Ratio sum{};
-  return Result(FR_AddRatio(&ra, &rb, &sum, FR_Exact), sum);
+  CK_Time out{};
+  ck::time_internal::Add(ToRatio(a), ToRatio(b), &out);
+  return out;
 }
 
 CK_Time Difference(const CK_Time& a, const CK_Time& b) {
-  FR_Ratio difference{};
-  return Result(
-      ck::time_internal::SubtractRatio(ToRatio(a), ToRatio(b), &difference),
-      difference);
+  CK_Time out{};
+  ck::time_internal::Subtract(ToRatio(a), ToRatio(b), &out);
+  return out;
 }
 
 CK_Time Product(const CK_Time& a, const FR_Ratio& b) {
-  const FR_Ratio ra = ToRatio(a);
-  FR_Ratio product{};
-  return Result(FR_MulRatio(&ra, &b, &product, FR_Exact), product);
+  CK_Time out{};
+  ck::time_internal::Multiply(ToRatio(a), b, &out);
+  return out;
 }
 
-// a × (1 / b); no multiplication when the reciprocal fails.
+// CK_DivTime leaves its output as it was when b is 0 or of scale 0; the
+// operator's output starts as the invalid time, so that is what it returns.
 CK_Time Quotient(const CK_Time& a, const FR_Ratio& b) {
-  FR_Ratio reciprocal{};
-  if (FR_RecipRatio(&b, &reciprocal, 0) != 0) return kInvalidTime;
-  return Product(a, reciprocal);
+  CK_Time out = kInvalidTime;
+  ck::time_internal::Divide(ToRatio(a), b, &out);
+  return out;
 }
 
-bool FitsValue(long n) { return n >= INT32_MIN && n <= INT32_MAX; }
-
-// n/1; only for an n that FitsValue.
+// n/1; only for an n that FitsInt32.
 FR_Ratio Whole(long n) { return FR_Ratio{static_cast<int32_t>(n), 1}; }
 
 }  // namespace
@@ -100,7 +93,7 @@ CK_Time operator*(const CK_Time& a, const CK_Time& b) {
 CK_Time operator*(const CK_Time& a, const FR_Ratio& b) { return Product(a, b); }
 
 CK_Time operator*(const CK_Time& a, long n) {
-  return FitsValue(n) ? Product(a, Whole(n)) : kInvalidTime;
+  return FitsInt32(n) ? Product(a, Whole(n)) : kInvalidTime;
 }
 
 CK_Time operator/(const CK_Time& a, const CK_Time& b) {
@@ -112,7 +105,7 @@ CK_Time operator/(const CK_Time& a, const FR_Ratio& b) {
 }
 
 CK_Time operator/(const CK_Time& a, long n) {
-  return FitsValue(n) ? Quotient(a, Whole(n)) : kInvalidTime;
+  return FitsInt32(n) ? Quotient(a, Whole(n)) : kInvalidTime;
 }
 
 CK_Time& operator+=(CK_Time& a, const CK_Time& b) {

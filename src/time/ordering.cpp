@@ -5,21 +5,10 @@
 #include "CK.h"
 #include "time/ratio.h"
 
-namespace {
-
-using ck::time_internal::kInvalidTime;
+// Each selection starts as the caller's record, so a service that succeeds
+// without writing leaves it as it was.
+using ck::time_internal::StoreResult;
 using ck::time_internal::ToRatio;
-using ck::time_internal::ToTime;
-
-// Stores the service's selection, or the invalid time over whatever the
-// service left, and passes the code on. The selection starts as the caller's
-// record, so a service that succeeds without writing leaves it as it was.
-int32_t Select(int32_t rc, const FR_Ratio& selected, CK_Time* out) {
-  *out = rc == 0 ? ToTime(selected) : kInvalidTime;
-  return rc;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -27,14 +16,14 @@ int32_t CK_MinTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
   const FR_Ratio ra = ToRatio(*a);
   const FR_Ratio rb = ToRatio(*b);
   FR_Ratio selected = ToRatio(*out);
-  return Select(FR_MinRatio(&ra, &rb, &selected), selected, out);
+  return StoreResult(FR_MinRatio(&ra, &rb, &selected), selected, out);
 }
 
 int32_t CK_MaxTime(const CK_Time* a, const CK_Time* b, CK_Time* out) {
   const FR_Ratio ra = ToRatio(*a);
   const FR_Ratio rb = ToRatio(*b);
   FR_Ratio selected = ToRatio(*out);
-  return Select(FR_MaxRatio(&ra, &rb, &selected), selected, out);
+  return StoreResult(FR_MaxRatio(&ra, &rb, &selected), selected, out);
 }
 
 int32_t CK_ClipTime(const CK_Time* t, const CK_Time* low, const CK_Time* high,
@@ -43,7 +32,8 @@ int32_t CK_ClipTime(const CK_Time* t, const CK_Time* low, const CK_Time* high,
   const FR_Ratio rlow = ToRatio(*low);
   const FR_Ratio rhigh = ToRatio(*high);
   FR_Ratio selected = ToRatio(*out);
-  return Select(FR_ClipRatio(&rt, &rlow, &rhigh, &selected), selected, out);
+  return StoreResult(FR_ClipRatio(&rt, &rlow, &rhigh, &selected), selected,
+                     out);
 }
 
 int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
@@ -52,8 +42,8 @@ int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
   const FR_Ratio rstart = ToRatio(*start);
   const FR_Ratio rduration = ToRatio(*duration);
   FR_Ratio selected = ToRatio(*out);
-  return Select(FR_ClipRatioToSpan(&rt, &rstart, &rduration, &selected),
-                selected, out);
+  return StoreResult(FR_ClipRatioToSpan(&rt, &rstart, &rduration, &selected),
+                     selected, out);
 }
 
 int32_t CK_CompareTime(const CK_Time* a, const CK_Time* b, int32_t* sign) {

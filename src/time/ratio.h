@@ -22,9 +22,15 @@ inline CK_Time ToTime(const FR_Ratio& r) { return CK_Time{r.num, r.den}; }
 // value 0x80000000 over scale 0: what a time output holds after a failure.
 inline constexpr CK_Time kInvalidTime{INT32_MIN, 0};
 
-inline bool IsInvalid(const CK_Time& t) {
-  return t.value == INT32_MIN && t.scale == 0;
+// Stores a service's result, or the invalid time when rc is not 0, and
+// passes the code on: the one way a computed time reaches an output.
+inline int32_t StoreResult(int32_t rc, const FR_Ratio& result, CK_Time* out) {
+  *out = rc == 0 ? ToTime(result) : kInvalidTime;
+  return rc;
 }
+
+// Whether a 64-bit count or long fits a 32-bit value.
+constexpr bool FitsInt32(int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; }
 
 }  // namespace ck::time_internal
 

@@ -25,8 +25,10 @@ int32_t FormatFromInfo(const CK_TimeFormatInfo& info, int32_t frameRate,
   if (info.useTimecode == 0 && frameRate != 0) return CK_ErrNotTimecode;
   // Timecode mode reduces nothing and calls no service: it cannot fail.
   CK_Time frame{};
-  const display_internal::DisplayMode mode =
-      display_internal::Examine(info, frameRate, &frame);
+  display_internal::DisplayMode mode{};
+  if (display_internal::Examine(info, frameRate, &mode, &frame) != 0) {
+    return CK_ErrNotTimecode;  // not reached: only frame mode fails
+  }
   CK_Rate rate{};
   if (frame.value <= 0 ||
       !MakeRate(frame.scale, static_cast<uint64_t>(frame.value), &rate)) {

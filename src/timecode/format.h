@@ -8,14 +8,14 @@
 // field by field therefore fails the check, short of a 1 in 2^32 accident.
 // Copying a whole record keeps it valid: records are plain values.
 //
-// The check is a sum of independent 64-bit products, one per 8-byte word,
-// folded to 32 bits, so it costs a few cycles rather than a serial hash.
+// The check is a sum of independent 64-bit products, one per 8 bytes of
+// fields, folded to 32 bits, so it costs a few cycles rather than a serial
+// hash. A field added to the record must be added to the sum.
 #ifndef CK_SRC_TIMECODE_FORMAT_H
 #define CK_SRC_TIMECODE_FORMAT_H
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "CK_Timecode.h"
 
@@ -34,19 +34,18 @@ static_assert(sizeof(CK_Rate) == 8);
 inline constexpr uint32_t kFormatKey = 0x434B5443u;  // "CKTC"
 
 inline uint32_t FormatCheck(const CK_TimecodeFormat& format) {
-  // The record past `check`: flags, then seven 8-byte words from offset 8.
-  constexpr uint64_t kMultipliers[7] = {
-      0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u,
-      0xD6E8FEB86659FD93u, 0xFF51AFD7ED558CCDu, 0xC4CEB9FE1A85EC53u,
-      0x94D049BB133111EBu};
-  unsigned char bytes[sizeof format];
-  std::memcpy(bytes, &format, sizeof format);
+  // Each field past `check` times its own odd constant; the products are
+  // independent, so they overlap in the processor.
   uint64_t sum = (uint64_t{format.flags} + 1) * 0xBF58476D1CE4E5B9u;
-  for (size_t i = 0; i < 7; ++i) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes + 8 + 8 * i, sizeof word);
-    sum += (word ^ (i + 1)) * kMultipliers[i];
-  }
+  sum +=
+      (uint64_t{format.rate.num} << 32 | format.rate.den) * 0x9E3779B97F4A7C15u;
+  sum += (uint64_t{format.fps} << 32 | format.dropLabels) * 0xC2B2AE3D27D4EB4Fu;
+  sum += (uint64_t{format.frameDigits} << 32 | format.reserved0) *
+         0x165667B19E3779F9u;
+  sum += static_cast<uint64_t>(format.framesPerDay) * 0xD6E8FEB86659FD93u;
+  sum += static_cast<uint64_t>(format.reserved[0]) * 0xFF51AFD7ED558CCDu;
+  sum += static_cast<uint64_t>(format.reserved[1]) * 0xC4CEB9FE1A85EC53u;
+  sum += static_cast<uint64_t>(format.reserved[2]) * 0x94D049BB133111EBu;
   sum ^= sum >> 29;
   return static_cast<uint32_t>(sum ^ (sum >> 32)) ^ kFormatKey;
 }

@@ -20,8 +20,9 @@ inline CK_TimecodeLabel ToRecord(const Label& label) {
 // fields no label of the format has (negative other than 0 or 1, a field
 // below 0 or beyond its range). Skipped drop-frame labels pass.
 template <typename Rule>
-int32_t FromRecord(const CK_TimecodeFormat& format, const Rule& rule,
-                   const CK_TimecodeLabel& record, Label* label) {
+[[gnu::always_inline]] inline int32_t FromRecord(
+    const CK_TimecodeFormat& format, const Rule& rule,
+    const CK_TimecodeLabel& record, Label* label) {
   if (record.negative != 0 && record.negative != 1) {
     return CK_ErrParseFieldRange;
   }

@@ -22,9 +22,9 @@ int32_t StepFrame(const CK_TimecodeFormat& format, const Rule& rule,
   const bool skipped =
       IsSkipped(rule, label.minutes, label.seconds, label.frames);
   // A skipped label stands between the frames of the minute's first label,
-  // c (its frames field raised to D), and the frame before c. Negative
-  // labels run the other way: between -c and -c + 1.
-  if (skipped) label.frames = rule.drop;
+  // c (its frames field raised to the first kept label), and the frame
+  // before c. Negative labels run the other way: between -c and -c + 1.
+  if (skipped) label.frames = static_cast<uint32_t>(rule.drop.skippedPerMinute);
   int64_t at = 0;
   code = LabelToFrame(format, rule, label, &at);
   if (code != CK_ErrNone) return code;

@@ -2,30 +2,38 @@
 //
 // A label counts frames at the nominal rate F (format->fps): frame n of a
 // non-drop timecode is label n, so its seconds are n / F. Drop-frame
-// (SMPTE ST 12-1) skips the first D = F / 15 labels of every minute whose
-// number is not divisible by ten, so ten minutes hold 600 F - 9 D frames:
-// the block's first minute 60 F, each of the nine others 60 F - D, whose
-// labels run from D to 60 F - 1.
+// (SMPTE ST 12-1) skips the first F / 15 labels of every minute whose
+// number is not divisible by ten; the display's engine, display/drop_frame.h,
+// converts between frames and label indices for both interfaces.
 //
-// The rules come in two kinds with one interface, `fps`, `drop` and `day`
-// (frames in 24 hours): FixedRule, whose members are constants so that
-// every division by them compiles to a multiplication, for the nominal
-// rates of the standard rates; and RuntimeRule, read from the format, for
-// every other. WithRule picks one and calls the work with it.
+// The rules come in two kinds with one interface (`fps`, `dropFrame`, the
+// DropFrameRule `drop`, `day` frames in 24 hours and `frameDigits`):
+// FixedRule, whose members are constants so that every division by them
+// compiles to a multiplication, for the nominal rates of the standard
+// rates; and RuntimeRule, read from the format, for every other. WithRule
+// picks one and calls the work with it.
 //
-// Labels are split from the magnitude of the frame number, never from a
-// label count, so no frame number (|n| <= INT64_MAX) overflows; joining
-// forms the label index in 64 bits while the hours are small and in 128
-// bits beyond, and refuses a frame past INT64_MAX.
+// Labels are split from the magnitude of the frame number, which is below
+// 2^63, so its label index (at most 0.2% more) fits 64 unsigned bits;
+// joining forms the label index in 64 bits while the hours are small and
+// in 128 bits beyond, and refuses a frame past INT64_MAX.
+//
+// The hot functions are always inlined: each exported function runs one of
+// them per rule, and as calls they handed the label back through memory,
+// read again at once in other widths, a store the processor cannot forward
+// to the load (it cost half of a label's time).
 #ifndef CK_SRC_TIMECODE_LABELS_H
 #define CK_SRC_TIMECODE_LABELS_H
 
 #include <cstdint>
 
 #include "CK_Timecode.h"
+#include "display/drop_frame.h"
 #include "timecode/format.h"
 
 namespace ck::timecode_internal {
+
+using display_internal::DropFrameRule;
 
 // A label's magnitude and sign, as the engine computes it.
 struct Label {
@@ -36,31 +44,31 @@ struct Label {
   bool negative;
 };
 
-template <uint32_t kFps, uint32_t kDrop>
+template <uint32_t kFps, bool kDropFrame>
 struct FixedRule {
   static constexpr uint32_t fps = kFps;
-  static constexpr uint32_t drop = kDrop;
-  static constexpr uint32_t perMinute = 60 * kFps;
-  static constexpr uint32_t perBlock = 600 * kFps - 9 * kDrop;
+  static constexpr bool dropFrame = kDropFrame;
+  static constexpr DropFrameRule drop =
+      kDropFrame ? *display_internal::FindDropFrameRule(kFps) : DropFrameRule{};
   static constexpr uint32_t day =
-      kDrop == 0 ? 86400 * kFps : 144 * (600 * kFps - 9 * kDrop);
+      kDropFrame ? static_cast<uint32_t>(144 * drop.framesPerBlock)
+                 : 86400 * kFps;
   static constexpr uint32_t frameDigits = kFps > 100 ? 3 : 2;
 };
 
 struct RuntimeRule {
   uint32_t fps;
-  uint32_t drop;
-  uint32_t perMinute;
-  uint32_t perBlock;
+  bool dropFrame;
+  DropFrameRule drop;
   uint32_t day;
   uint32_t frameDigits;
 };
 
 inline RuntimeRule MakeRuntimeRule(const CK_TimecodeFormat& format) {
-  return RuntimeRule{format.fps,
-                     format.dropLabels,
-                     60 * format.fps,
-                     600 * format.fps - 9 * format.dropLabels,
+  const bool dropFrame = IsDropFrame(format);
+  return RuntimeRule{format.fps, dropFrame,
+                     dropFrame ? display_internal::MakeDropFrameRule(format.fps)
+                               : DropFrameRule{},
                      static_cast<uint32_t>(format.framesPerDay),
                      format.frameDigits};
 }
@@ -72,36 +80,36 @@ decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
   if (format.dropLabels == 0) {
     switch (format.fps) {
       case 24:
-        return work(FixedRule<24, 0>{});
+        return work(FixedRule<24, false>{});
       case 25:
-        return work(FixedRule<25, 0>{});
+        return work(FixedRule<25, false>{});
       case 30:
-        return work(FixedRule<30, 0>{});
+        return work(FixedRule<30, false>{});
       case 48:
-        return work(FixedRule<48, 0>{});
+        return work(FixedRule<48, false>{});
       case 50:
-        return work(FixedRule<50, 0>{});
+        return work(FixedRule<50, false>{});
       case 60:
-        return work(FixedRule<60, 0>{});
+        return work(FixedRule<60, false>{});
       case 72:
-        return work(FixedRule<72, 0>{});
+        return work(FixedRule<72, false>{});
       case 96:
-        return work(FixedRule<96, 0>{});
+        return work(FixedRule<96, false>{});
       case 100:
-        return work(FixedRule<100, 0>{});
+        return work(FixedRule<100, false>{});
       case 120:
-        return work(FixedRule<120, 0>{});
+        return work(FixedRule<120, false>{});
       default:
         break;
     }
   } else {
     switch (format.fps) {
       case 30:
-        return work(FixedRule<30, 2>{});
+        return work(FixedRule<30, true>{});
       case 60:
-        return work(FixedRule<60, 4>{});
+        return work(FixedRule<60, true>{});
       case 120:
-        return work(FixedRule<120, 8>{});
+        return work(FixedRule<120, true>{});
       default:
         break;
     }
@@ -109,32 +117,20 @@ decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
   return work(MakeRuntimeRule(format));
 }
 
-// The fields of the label of frame magnitude n, which lies in the first
-// 2^32 frames (a wrapped day always does) or anywhere (Count = uint64_t).
+// The fields of the label of frame magnitude n, in Count, an unsigned type
+// that holds its label index (uint32_t below 2^31 frames, else uint64_t).
 template <typename Count, typename Rule>
-Label SplitMagnitude(Count n, const Rule& rule) {
-  Count totalMinutes = 0;
-  uint32_t inMinute = 0;  // label within its minute: 0 to 60 F - 1
-  if (rule.drop == 0) {
-    totalMinutes = n / rule.perMinute;
-    inMinute = static_cast<uint32_t>(n % rule.perMinute);
-  } else {
-    const Count blocks = n / rule.perBlock;
-    uint32_t rest = static_cast<uint32_t>(n % rule.perBlock);
-    totalMinutes = blocks * 10;
-    if (rest >= rule.perMinute) {
-      rest -= rule.perMinute;
-      const uint32_t perLaterMinute = rule.perMinute - rule.drop;
-      totalMinutes += 1 + rest / perLaterMinute;
-      rest = rest % perLaterMinute + rule.drop;
-    }
-    inMinute = rest;
-  }
+[[gnu::always_inline]] inline Label SplitMagnitude(Count n, const Rule& rule) {
+  const Count labels =
+      rule.dropFrame ? display_internal::FramesToLabels<Count>(n, rule.drop)
+                     : n;
+  const Count totalSeconds = labels / rule.fps;
+  const Count totalMinutes = totalSeconds / 60;
   Label label{};
   label.hours = totalMinutes / 60;
   label.minutes = static_cast<uint32_t>(totalMinutes % 60);
-  label.seconds = inMinute / rule.fps;
-  label.frames = inMinute % rule.fps;
+  label.seconds = static_cast<uint32_t>(totalSeconds % 60);
+  label.frames = static_cast<uint32_t>(labels % rule.fps);
   return label;
 }
 
@@ -142,17 +138,19 @@ Label SplitMagnitude(Count n, const Rule& rule) {
 // CK_ErrOutOfRange for INT64_MIN, CK_ErrNegative for a negative frame the
 // format does not show.
 template <typename Rule>
-int32_t FrameToLabel(const CK_TimecodeFormat& format, const Rule& rule,
-                     int64_t frame, Label* label) {
+[[gnu::always_inline]] inline int32_t FrameToLabel(
+    const CK_TimecodeFormat& format, const Rule& rule, int64_t frame,
+    Label* label) {
   if (frame < 0) {
     if (frame == INT64_MIN) return CK_ErrOutOfRange;
     if (!AllowsNegative(format)) return CK_ErrNegative;
   }
   const auto bits = static_cast<uint64_t>(frame);
   const uint64_t magnitude = frame < 0 ? 0 - bits : bits;
+  constexpr uint64_t kNarrow = uint64_t{1} << 31;  // label index < 2^32
   if (!RunsOnHours(format)) {
     *label = SplitMagnitude(static_cast<uint32_t>(magnitude % rule.day), rule);
-  } else if (magnitude <= UINT32_MAX) {
+  } else if (magnitude < kNarrow) {
     *label = SplitMagnitude(static_cast<uint32_t>(magnitude), rule);
   } else {
     *label = SplitMagnitude(magnitude, rule);
@@ -161,37 +159,39 @@ int32_t FrameToLabel(const CK_TimecodeFormat& format, const Rule& rule,
   return CK_ErrNone;
 }
 
-// Drop-frame has no label for the first D frames of each minute not
+// Drop-frame has no label for the first F / 15 frames of each minute not
 // divisible by ten.
 template <typename Rule>
 constexpr bool IsSkipped(const Rule& rule, uint32_t minutes, uint32_t seconds,
                          uint32_t frames) {
-  return rule.drop != 0 && minutes % 10 != 0 && seconds == 0 &&
-         frames < rule.drop;
+  return rule.dropFrame && display_internal::IsSkippedLabel<uint32_t>(
+                               minutes, seconds, frames, rule.drop);
 }
 
-// The frame magnitude of a label whose fields are in range, skipped or not:
-// its index ((h * 60 + m) * 60 + s) * F + f less the labels skipped before
-// it, D for each minute not divisible by ten. A skipped label gives the
-// frame of the first label after it, less D - f. False when the frame lies
-// beyond INT64_MAX.
+// The frame magnitude of a label whose fields are in range: its label index
+// less the labels skipped before it. A skipped label gives the frames just
+// before its minute's first label. False when the frame lies beyond
+// INT64_MAX.
 template <typename Rule>
-bool JoinMagnitude(const Rule& rule, const Label& label, uint64_t* frame) {
+[[gnu::always_inline]] inline bool JoinMagnitude(const Rule& rule,
+                                                 const Label& label,
+                                                 uint64_t* frame) {
   // Below 2^40 hours, the index stays below 2^40 * 3600 * 1000 < 2^62.
   constexpr uint64_t kNarrowHours = uint64_t{1} << 40;
   if (label.hours < kNarrowHours) {
-    const uint64_t minutes = label.hours * 60 + label.minutes;
-    const uint64_t index =
-        (minutes * 60 + label.seconds) * rule.fps + label.frames;
-    const uint64_t skipped = rule.drop * (minutes - minutes / 10);
-    *frame = index - skipped;
+    const uint64_t index = display_internal::LabelIndex<uint64_t>(
+        label.hours, label.minutes, label.seconds, label.frames, rule.fps);
+    *frame = rule.dropFrame
+                 ? display_internal::LabelsToFrames<uint64_t>(index, rule.drop)
+                 : index;
     return *frame <= INT64_MAX;
   }
   __extension__ typedef unsigned __int128 Wide;
-  const Wide minutes = Wide{label.hours} * 60 + label.minutes;
-  const Wide index = (minutes * 60 + label.seconds) * rule.fps + label.frames;
-  const Wide skipped = Wide{rule.drop} * (minutes - minutes / 10);
-  const Wide result = index - skipped;
+  const Wide index = display_internal::LabelIndex<Wide>(
+      label.hours, label.minutes, label.seconds, label.frames, rule.fps);
+  const Wide result =
+      rule.dropFrame ? display_internal::LabelsToFrames<Wide>(index, rule.drop)
+                     : index;
   if (result > INT64_MAX) return false;
   *frame = static_cast<uint64_t>(result);
   return true;
@@ -209,8 +209,9 @@ bool FieldsInRange(const CK_TimecodeFormat& format, const Rule& rule,
 // The frame a label in range names, or a code: CK_ErrParseNoSuchLabel,
 // CK_ErrNegative, CK_ErrOutOfRange, in that order.
 template <typename Rule>
-int32_t LabelToFrame(const CK_TimecodeFormat& format, const Rule& rule,
-                     const Label& label, int64_t* frame) {
+[[gnu::always_inline]] inline int32_t LabelToFrame(
+    const CK_TimecodeFormat& format, const Rule& rule, const Label& label,
+    int64_t* frame) {
   if (IsSkipped(rule, label.minutes, label.seconds, label.frames)) {
     return CK_ErrParseNoSuchLabel;
   }

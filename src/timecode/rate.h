@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "CK_Timecode.h"
+#include "display/drop_frame.h"
 
 namespace ck::timecode_internal {
 
@@ -35,16 +36,27 @@ constexpr bool IsWholeRate(const CK_Rate& rate) {
 }
 
 constexpr bool HasDropFrame(const CK_Rate& rate) {
-  return NominalFps(rate) % 30 == 0 && !IsWholeRate(rate);
+  return display_internal::HasDropFrameRule(NominalFps(rate)) &&
+         !IsWholeRate(rate);
 }
 
+// The greatest common divisor, binary (Stein): shifts and subtractions in
+// place of divisions. Gcd(a, 0) is a.
 constexpr uint64_t Gcd(uint64_t a, uint64_t b) {
-  while (b != 0) {
-    const uint64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int shift = __builtin_ctzll(a | b);
+  a >>= __builtin_ctzll(a);
+  do {
+    b >>= __builtin_ctzll(b);
+    if (a > b) {
+      const uint64_t t = a;
+      a = b;
+      b = t;
+    }
+    b -= a;
+  } while (b != 0);
+  return a << shift;
 }
 
 // num/den in lowest terms, or false when it is not a valid rate (num or den

@@ -129,7 +129,9 @@ int32_t FromDouble(double fps, double tolerance, CK_Rate* rate,
     }
     return CK_ErrNone;
   }
-  if (!(fps >= CK_kRateMin && fps <= CK_kRateMax)) return CK_ErrBadRate;
+  constexpr double kMin = CK_kRateMin;
+  constexpr double kMax = CK_kRateMax;
+  if (!(fps >= kMin && fps <= kMax)) return CK_ErrBadRate;
   bool exact = false;
   const Fraction f = FractionOf(fps, &exact);
   CK_Rate made{};

@@ -1,14 +1,16 @@
 // Reading a label's text: [sign] [[[HH sep] MM sep] SS sep] FF.
 //
-// The text is first split into at most four runs of digits joined by single
-// separators (: ; . ,), each run's place and value kept; the fields are
-// then named from the right and checked in the order the public header
-// gives: malformed (the shape, or too many digits in a field), too large,
-// field range, a skipped label, a negative the format does not show. No
-// byte at or past the length is read. Every offset reported is that of the
-// byte the check found at fault.
+// The text the writer gives, two-digit hours and every field present, is
+// read as two machine words. Any other text is split into at most four
+// runs of digits joined by single separators (: ; . ,). Either way the
+// fields are named from the right and checked in the order the public
+// header gives: malformed (the shape, or too many digits in a field), too
+// large, field range, a skipped label, a negative the format does not
+// show. No byte at or past the length is read. Every offset reported is
+// that of the byte the check found at fault.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "CK_Timecode.h"
 #include "timecode/format.h"
@@ -18,25 +20,16 @@
 namespace ck::timecode_internal {
 namespace {
 
-constexpr int kMaxFields = 4;  // hours, minutes, seconds, frames
+enum Role { kHours = 0, kMinutes = 1, kSeconds = 2, kFrames = 3, kRoles = 4 };
 
-struct Field {
-  size_t start;    // offset of the first digit
-  size_t digits;   // how many
-  uint64_t value;  // meaningful unless tooLarge
-  bool tooLarge;   // beyond 64 bits
-};
-
-struct Shape {
+// The fields by role. An absent field reads as 0 with no digits.
+struct Fields {
+  uint64_t value[kRoles];
+  size_t start[kRoles];   // offset of the first digit
+  size_t digits[kRoles];  // how many
+  bool hoursTooLarge;     // hours beyond 64 bits
   bool negative;
-  int count;
-  Field fields[kMaxFields];  // in text order
 };
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsSeparator(char c) {
-  return c == ':' || c == ';' || c == '.' || c == ',';
-}
 
 // A failure and where it lies.
 struct Fault {
@@ -46,100 +39,178 @@ struct Fault {
 
 constexpr Fault kNoFault{CK_ErrNone, 0};
 
-// Splits text into sign and digit runs, or the first malformed byte.
-Fault ReadShape(const char* text, size_t length, Shape* shape) {
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSeparator(char c) {
+  return c == ':' || c == ';' || c == '.' || c == ',';
+}
+
+// The general form: the sign, then runs of digits from the left, moved to
+// their roles from the right once their number is known.
+Fault ReadAnyForm(const char* text, size_t length, Fields* f) {
   size_t pos = 0;
-  shape->negative = false;
-  shape->count = 0;
   if (text[0] == '-' || text[0] == '+') {
-    shape->negative = text[0] == '-';
+    f->negative = text[0] == '-';
     pos = 1;
   }
+  uint64_t value[kRoles] = {};
+  size_t start[kRoles] = {};
+  size_t digits[kRoles] = {};
+  bool tooLarge[kRoles] = {};
+  int count = 0;
   for (;;) {
-    Field field{pos, 0, 0, false};
+    start[count] = pos;
     while (pos < length && IsDigit(text[pos])) {
       const auto digit = static_cast<uint64_t>(text[pos] - '0');
-      if (field.value > (UINT64_MAX - digit) / 10) field.tooLarge = true;
-      field.value = field.value * 10 + digit;
+      if (value[count] > (UINT64_MAX - digit) / 10) tooLarge[count] = true;
+      value[count] = value[count] * 10 + digit;
       ++pos;
     }
-    field.digits = pos - field.start;
-    if (field.digits == 0) return Fault{CK_ErrParseMalformed, pos};
-    shape->fields[shape->count++] = field;
-    if (pos == length) return kNoFault;
-    if (!IsSeparator(text[pos]) || shape->count == kMaxFields) {
+    digits[count] = pos - start[count];
+    if (digits[count] == 0) return Fault{CK_ErrParseMalformed, pos};
+    ++count;
+    if (pos == length) break;
+    if (!IsSeparator(text[pos]) || count == kRoles) {
       return Fault{CK_ErrParseMalformed, pos};
     }
     ++pos;
   }
+  const int first = kRoles - count;
+  for (int role = 0; role < kRoles; ++role) {
+    const bool present = role >= first;
+    f->value[role] = present ? value[role - first] : 0;
+    f->start[role] = present ? start[role - first] : 0;
+    f->digits[role] = present ? digits[role - first] : 0;
+  }
+  // Only the hours may hold more than 64 bits: the other fields' digits
+  // are limited (CheckDigits) before their values count.
+  f->hoursTooLarge = count == kRoles && tooLarge[0];
+  return kNoFault;
 }
 
-// The fields named from the right; absent ones are empty fields at 0.
-struct Named {
-  Field hours, minutes, seconds, frames;
-};
+// Byte-wise tests on 64-bit words, no carry crossing a byte: each byte of
+// `mask` is 0xFF where a digit must stand.
+constexpr uint64_t kOnes = 0x0101010101010101u;
 
-Named NameFields(const Shape& shape) {
-  Field named[kMaxFields] = {};
-  const int first = kMaxFields - shape.count;
-  for (int i = 0; i < shape.count; ++i) named[first + i] = shape.fields[i];
-  return Named{named[0], named[1], named[2], named[3]};
+constexpr bool AllDigits(uint64_t word, uint64_t mask) {
+  const uint64_t high = 0xF0 * kOnes & mask;
+  const uint64_t three = 0x30 * kOnes & mask;
+  // High nibble 3, and a low nibble of at most 9: adding 6 must not carry
+  // into the high nibble (where it is 3, the sum stays within its byte).
+  return (word & high) == three && ((word + 6 * kOnes) & high) == three;
+}
+
+constexpr uint32_t ByteAt(uint64_t word, int index) {
+  return static_cast<uint32_t>(word >> (8 * index)) & 0xFF;
+}
+
+constexpr uint32_t PairAt(uint64_t digits, int index) {
+  return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
+}
+
+// The form the writer gives, [sign] HH sep MM sep SS sep FF with two-digit
+// hours and frameDigits frames, as two words: "HH:MM:SS" (byte 0 lowest)
+// and the last four bytes, which hold the frames' separator and digits
+// (after the seconds' last digit when the frames have two). False, and
+// nothing read, for any other text.
+[[gnu::always_inline]] inline bool ReadWrittenForm(const char* text,
+                                                   size_t length,
+                                                   uint32_t frameDigits,
+                                                   Fields* f) {
+  size_t sign = 0;
+  if (length > 0 && (text[0] == '-' || text[0] == '+')) sign = 1;
+  if (length != sign + 9 + frameDigits) return false;
+  const char* p = text + sign;
+  uint64_t head = 0;
+  uint32_t tail = 0;
+  std::memcpy(&head, p, 8);
+  std::memcpy(&tail, p + 5 + frameDigits, 4);
+  constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
+  const uint32_t tailDigits = frameDigits == 3 ? 0xFFFFFF00u : 0xFFFF00FFu;
+  const int tailSeparator = frameDigits == 3 ? 0 : 1;
+  if (!AllDigits(head, kHeadDigits) || !AllDigits(tail, tailDigits) ||
+      !IsSeparator(p[2]) || !IsSeparator(p[5]) ||
+      !IsSeparator(static_cast<char>(ByteAt(tail, tailSeparator)))) {
+    return false;
+  }
+  // '0' off the digits only: a '.' or ',' below it would borrow.
+  const uint64_t digits = head - (0x30 * kOnes & kHeadDigits);
+  const uint32_t last = tail - (0x30303030u & tailDigits);
+  uint64_t frames = PairAt(last, tailSeparator + 1);
+  if (frameDigits == 3) frames = frames * 10 + ByteAt(last, 3);
+  f->negative = sign != 0 && text[0] == '-';
+  f->value[kHours] = PairAt(digits, 0);
+  f->value[kMinutes] = PairAt(digits, 3);
+  f->value[kSeconds] = PairAt(digits, 6);
+  f->value[kFrames] = frames;
+  f->start[kHours] = sign;
+  f->start[kMinutes] = sign + 3;
+  f->start[kSeconds] = sign + 6;
+  f->start[kFrames] = sign + 9;
+  f->digits[kHours] = 2;
+  f->digits[kMinutes] = 2;
+  f->digits[kSeconds] = 2;
+  f->digits[kFrames] = frameDigits;
+  return true;
 }
 
 // Fields with more digits than the text form has: the first digit too
 // many.
-Fault CheckDigits(const Named& f, uint32_t frameDigits) {
-  if (f.minutes.digits > 2)
-    return Fault{CK_ErrParseMalformed, f.minutes.start + 2};
-  if (f.seconds.digits > 2)
-    return Fault{CK_ErrParseMalformed, f.seconds.start + 2};
-  if (f.frames.digits > frameDigits) {
-    return Fault{CK_ErrParseMalformed, f.frames.start + frameDigits};
+inline Fault CheckDigits(const Fields& f, uint32_t frameDigits) {
+  const size_t most[kRoles] = {0, 2, 2, frameDigits};
+  for (int role = kMinutes; role <= kFrames; ++role) {
+    if (f.digits[role] > most[role]) {
+      return Fault{CK_ErrParseMalformed, f.start[role] + most[role]};
+    }
   }
   return kNoFault;
 }
 
 template <typename Rule>
-Fault CheckRanges(const CK_TimecodeFormat& format, const Rule& rule,
-                  const Named& f) {
-  if (!RunsOnHours(format) && f.hours.value >= 24) {
-    return Fault{CK_ErrParseFieldRange, f.hours.start};
+[[gnu::always_inline]] inline Fault CheckRanges(const CK_TimecodeFormat& format,
+                                                const Rule& rule,
+                                                const Fields& f) {
+  if (!RunsOnHours(format) && f.value[kHours] >= 24) {
+    return Fault{CK_ErrParseFieldRange, f.start[kHours]};
   }
-  if (f.minutes.value >= 60)
-    return Fault{CK_ErrParseFieldRange, f.minutes.start};
-  if (f.seconds.value >= 60)
-    return Fault{CK_ErrParseFieldRange, f.seconds.start};
-  if (f.frames.value >= rule.fps) {
-    return Fault{CK_ErrParseFieldRange, f.frames.start};
+  const uint64_t limit[kRoles] = {0, 60, 60, rule.fps};
+  for (int role = kMinutes; role <= kFrames; ++role) {
+    if (f.value[role] >= limit[role]) {
+      return Fault{CK_ErrParseFieldRange, f.start[role]};
+    }
   }
   return kNoFault;
 }
 
 // Reads the text into *label and its frame into *frame, or the fault.
 template <typename Rule>
-Fault ReadLabel(const CK_TimecodeFormat& format, const Rule& rule,
-                const char* text, size_t length, Label* label, int64_t* frame) {
+[[gnu::always_inline]] inline Fault ReadLabel(const CK_TimecodeFormat& format,
+                                              const Rule& rule,
+                                              const char* text, size_t length,
+                                              Label* label, int64_t* frame) {
   if (length == 0) return Fault{CK_ErrParseEmpty, 0};
-  Shape shape{};
-  Fault fault = ReadShape(text, length, &shape);
-  if (fault.code != CK_ErrNone) return fault;
-  const Named f = NameFields(shape);
-  fault = CheckDigits(f, rule.frameDigits);
-  if (fault.code != CK_ErrNone) return fault;
-
-  // Minutes, seconds and frames have at most three digits each, so only the
-  // hours can be too large.
-  const Label read{f.hours.value, static_cast<uint32_t>(f.minutes.value),
-                   static_cast<uint32_t>(f.seconds.value),
-                   static_cast<uint32_t>(f.frames.value), shape.negative};
-  uint64_t magnitude = 0;
-  if (f.hours.tooLarge || !JoinMagnitude(rule, read, &magnitude)) {
-    return Fault{CK_ErrParseTooLarge, f.hours.start};
+  // Every field is written by the reader that succeeds; zeroing the
+  // record first would cost more than the fast reader itself.
+  Fields f;
+  f.hoursTooLarge = false;
+  f.negative = false;
+  if (!ReadWrittenForm(text, length, rule.frameDigits, &f)) {
+    const Fault malformed = ReadAnyForm(text, length, &f);
+    if (malformed.code != CK_ErrNone) return malformed;
+    const Fault digits = CheckDigits(f, rule.frameDigits);
+    if (digits.code != CK_ErrNone) return digits;
   }
-  fault = CheckRanges(format, rule, f);
-  if (fault.code != CK_ErrNone) return fault;
+  // Minutes, seconds and frames now have at most three digits each.
+  const Label read{f.value[kHours], static_cast<uint32_t>(f.value[kMinutes]),
+                   static_cast<uint32_t>(f.value[kSeconds]),
+                   static_cast<uint32_t>(f.value[kFrames]), f.negative};
+  uint64_t magnitude = 0;
+  if (f.hoursTooLarge || !JoinMagnitude(rule, read, &magnitude)) {
+    return Fault{CK_ErrParseTooLarge, f.start[kHours]};
+  }
+  const Fault range = CheckRanges(format, rule, f);
+  if (range.code != CK_ErrNone) return range;
   if (IsSkipped(rule, read.minutes, read.seconds, read.frames)) {
-    return Fault{CK_ErrParseNoSuchLabel, f.frames.start};
+    return Fault{CK_ErrParseNoSuchLabel, f.start[kFrames]};
   }
   if (read.negative && magnitude != 0 && !AllowsNegative(format)) {
     return Fault{CK_ErrNegative, 0};
@@ -150,26 +221,55 @@ Fault ReadLabel(const CK_TimecodeFormat& format, const Rule& rule,
   return kNoFault;
 }
 
+// Reads under each rule and hands the result to Deliver.
+template <typename Deliver>
+struct ReadWithRule {
+  const CK_TimecodeFormat& format;
+  const char* text;
+  size_t length;
+  Deliver deliver;
+
+  template <typename Rule>
+  [[gnu::always_inline]] Fault operator()(const Rule& rule) const {
+    Label label{};
+    int64_t frame = 0;
+    const Fault found = ReadLabel(format, rule, text, length, &label, &frame);
+    if (found.code == CK_ErrNone) deliver(label, frame);
+    return found;
+  }
+};
+
 // The checks and the call every reader shares; deliver(label, frame)
 // writes the result.
 template <typename Deliver>
-int32_t Read(const CK_TimecodeFormat* format, const char* text, size_t length,
-             size_t* errorOffset, Deliver&& deliver) {
-  int32_t code = VerifyFormat(format);
+[[gnu::always_inline]] inline int32_t Read(const CK_TimecodeFormat* format,
+                                           const char* text, size_t length,
+                                           size_t* errorOffset,
+                                           Deliver deliver) {
+  const int32_t code = VerifyFormat(format);
   if (code != CK_ErrNone) return code;
   if (text == nullptr && length != 0) return CK_ErrNullPointer;
-  const Fault fault = WithRule(*format, [&](const auto& rule) {
-    Label label{};
-    int64_t frame = 0;
-    const Fault found = ReadLabel(*format, rule, text, length, &label, &frame);
-    if (found.code == CK_ErrNone) deliver(label, frame);
-    return found;
-  });
+  const Fault fault =
+      WithRule(*format, ReadWithRule<Deliver>{*format, text, length, deliver});
   if (errorOffset != nullptr) {
     *errorOffset = fault.code == CK_ErrNone ? length : fault.offset;
   }
   return fault.code;
 }
+
+struct DeliverFrame {
+  int64_t* frame;
+  void operator()(const Label& /*label*/, int64_t found) const {
+    *frame = found;
+  }
+};
+
+struct DeliverLabel {
+  CK_TimecodeLabel* label;
+  void operator()(const Label& found, int64_t /*frame*/) const {
+    *label = ToRecord(found);
+  }
+};
 
 }  // namespace
 }  // namespace ck::timecode_internal
@@ -180,9 +280,7 @@ int32_t CK_TimecodeParse(const CK_TimecodeFormat* format, const char* text,
                          size_t length, int64_t* frame, size_t* errorOffset) {
   using namespace ck::timecode_internal;
   if (frame == nullptr) return CK_ErrNullPointer;
-  return Read(
-      format, text, length, errorOffset,
-      [frame](const Label& /*label*/, int64_t found) { *frame = found; });
+  return Read(format, text, length, errorOffset, DeliverFrame{frame});
 }
 
 int32_t CK_TimecodeParseLabel(const CK_TimecodeFormat* format, const char* text,
@@ -190,10 +288,7 @@ int32_t CK_TimecodeParseLabel(const CK_TimecodeFormat* format, const char* text,
                               size_t* errorOffset) {
   using namespace ck::timecode_internal;
   if (label == nullptr) return CK_ErrNullPointer;
-  return Read(format, text, length, errorOffset,
-              [label](const Label& found, int64_t /*frame*/) {
-                *label = ToRecord(found);
-              });
+  return Read(format, text, length, errorOffset, DeliverLabel{label});
 }
 
 }  // extern "C"

@@ -36,7 +36,7 @@ constexpr Separators TextSeparators(const CK_TimecodeFormat& format) {
 }
 
 inline char* WritePair(char* out, uint32_t value) {
-  std::memcpy(out, &display_internal::kDigitPairs.text[2 * value], 2);
+  std::memcpy(out, &display_internal::kDigitPairs.text[size_t{2} * value], 2);
   return out + 2;
 }
 
@@ -44,8 +44,9 @@ inline char* WritePair(char* out, uint32_t value) {
 // CK_kTimecodeTextMax bytes, without a terminating zero, and returns its
 // length.
 template <typename Rule>
-size_t WriteLabel(const Separators& separators, const Rule& rule,
-                  const Label& label, char* out) {
+[[gnu::always_inline]] inline size_t WriteLabel(const Separators& separators,
+                                                const Rule& rule,
+                                                const Label& label, char* out) {
   char* p = out;
   if (label.negative) *p++ = '-';
   if (label.hours < 100) {
@@ -67,16 +68,29 @@ size_t WriteLabel(const Separators& separators, const Rule& rule,
   return static_cast<size_t>(p - out);
 }
 
-// Copies text (length bytes) and a terminating zero into buffer as
-// snprintf does: all of it when bufferSize exceeds length, else as much as
-// fits with a zero (nothing for a size of 0), and CK_ErrBufferTooSmall.
-// Writes the full length to *length when length is non-null.
-inline int32_t Deliver(const char* text, size_t textLength, char* buffer,
+// Copies n bytes, 8 <= n <= 32, as two fixed-size copies that overlap:
+// exactly the bytes asked for, without a call to the C library.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  }
+}
+
+// Copies text (textLength bytes, 8 to 31) and a terminating zero into
+// buffer as snprintf does: all of it when bufferSize exceeds textLength,
+// else as much as fits with a zero (nothing for a size of 0), and
+// CK_ErrBufferTooSmall. Writes the full length to *length when length is
+// non-null. text has room for the zero after it.
+inline int32_t Deliver(char* text, size_t textLength, char* buffer,
                        size_t bufferSize, size_t* length) {
   if (length != nullptr) *length = textLength;
   if (bufferSize > textLength) {
-    std::memcpy(buffer, text, textLength);
-    buffer[textLength] = '\0';
+    text[textLength] = '\0';
+    CopyShort(buffer, text, textLength + 1);
     return CK_ErrNone;
   }
   if (bufferSize > 0) {

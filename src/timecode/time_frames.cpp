@@ -75,16 +75,18 @@ int32_t CK_FrameToTime(const CK_Rate* rate, int64_t frame, CK_Time* time) {
   using namespace ck::timecode_internal;
   if (rate == nullptr || time == nullptr) return CK_ErrNullPointer;
   if (!IsValidRate(*rate)) return CK_ErrBadRate;
-  // frame * den / num in lowest terms: the rate reduced first, then the
-  // common factor of the frame and num taken out.
-  const uint64_t common = Gcd(rate->num, rate->den);
-  const uint64_t num = rate->num / common;
-  const uint64_t den = rate->den / common;
+  // frame * den / num in lowest terms: divided by g = gcd(frame * den,
+  // num), which is gcd((frame mod num) * (den mod num) mod num, num), a
+  // product below 2^64.
+  const uint64_t num = rate->num;
   const auto bits = static_cast<uint64_t>(frame);
   const uint64_t magnitude = frame < 0 ? 0 - bits : bits;
-  const uint64_t g = Gcd(num, magnitude % num);  // gcd(num, 0) is num
-  const uint64_t reduced = magnitude / g;
+  const uint64_t g = Gcd(num, (magnitude % num) * (rate->den % num) % num);
   const uint64_t scale = num / g;
+  // The factors of g not in den come out of the frame: g / gcd(g, den).
+  const uint64_t fromDen = Gcd(g, rate->den);
+  const uint64_t reduced = magnitude / (g / fromDen);
+  const uint64_t den = rate->den / fromDen;
   // |value| = reduced * den must stay below 2^31.
   if (reduced > (uint64_t{INT32_MAX}) / den) return FR_ErrOverflow;
   const auto value = static_cast<int32_t>(reduced * den);

@@ -63,9 +63,7 @@ TEST_F(GeneralFormatTimeTest, LongestTextsFitTheUnsizedBound) {
     long rate;
     const char* text;
   } cases[] = {
-      {{-INT32_MAX, 1}, FrameMode(INT32_MIN), 65536, "0000+-2147483647"},
       {{-INT32_MAX + 1, 1}, FrameMode(INT32_MAX), 65536, "0000+-2147483646"},
-      {{INT32_MIN, 1}, FrameMode(INT32_MIN), 65536, "0001+00"},
       {{INT32_MIN, 1}, FrameMode(1), 65536, "-2147483648+00"},
       {{INT32_MIN, 1}, FrameMode(0), 65536, "-2147483648"},
       {{-86399, 1}, Timecode(100), 0, "-23:59:59:00"},

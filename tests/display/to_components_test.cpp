@@ -190,7 +190,7 @@ TEST_F(TimeToComponentsTest, FrameNumbersBeyondThirtyTwoBitsAreOutOfRange) {
       {least, -1, 0, false, kUntouched},
       {least, 1, 0, true, FeetFrames(INT32_MIN, 0)},
       {least, INT32_MAX, INT32_MIN, true, FeetFrames(-2, -2)},
-      {least, INT32_MIN, INT32_MIN, true, FeetFrames(2, 0)},
+      {least, INT32_MIN, INT32_MIN, false, kUntouched},  // negative per foot
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.time << " per foot " << c.framesPerFoot

@@ -14,6 +14,7 @@
 
 #include "BS.h"
 #include "CK.h"
+#include "CK_Timecode.h"
 #include "allocation_counter.h"
 
 namespace {
@@ -238,12 +239,24 @@ TEST_F(NoAllocation, DisplayAllocatesNothing) {
   EXPECT_EQ(scope.Count(), 0);
 }
 
+// Frame numbers at a rate whose low 32 bits are 0: the frame duration
+// 65536/0 does not reduce. The display throws that code; the readers return
+// it, with nothing thrown or allocated on the way.
+constexpr DisplayCase kUnreducibleFrameMode{{0, 0, 0, 30, 0, 0, {0, 1}},
+                                            1L << 32};
+
 TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
   const char* const texts[] = {
       "00;10;00;00", " -01:00:00:00 ", "12",   "0001+08", "-001+-8", "-0001",
       "00:01:00:00", "99999999999",    "1+-8", "",        "  ",      "x"};
+  std::vector<DisplayCase> displays(std::begin(kDisplays), std::end(kDisplays));
+  displays.push_back(kUnreducibleFrameMode);
   AllocationScope scope;
-  for (const DisplayCase& d : kDisplays) {
+  CK_Time unreadable{};
+  const int32_t unreducible = CK_ParseTime(
+      "24", 2, &kUnreducibleFrameMode.format, CK_TimeFormat_Position,
+      kUnreducibleFrameMode.rate, &unreadable);
+  for (const DisplayCase& d : displays) {
     for (const char* text : texts) {
       CK_TimeComponents c{};
       CK_Time t{};
@@ -256,6 +269,75 @@ TEST_F(NoAllocation, ReadingTextAllocatesNothing) {
     CK_TimeComponents c{};
     CK_ParseTimeComponents(nullptr, 0, &d.format, d.rate, &c);
   }
+  EXPECT_EQ(scope.Count(), 0);
+  EXPECT_EQ(unreducible, FR_ErrZeroDen);
+}
+
+// The C timecode interface, on its successes and its refusals: every
+// function, at rates that take the constant-divisor paths and one that
+// does not, with a record it never made among the formats.
+TEST_F(NoAllocation, TimecodeAllocatesNothing) {
+  const CK_Rate rates[] = {CK_RATE_29_97,  CK_RATE_119_88, CK_RATE_25,
+                           {240000, 1001}, {0, 1},         {1001, 1}};
+  const uint32_t flagSets[] = {0, CK_Timecode_NonDrop, CK_Timecode_Duration,
+                               CK_Timecode_DropFrame, 0x40};
+  const int64_t frames[] = {0, 1800, -1, 2589408, INT64_MAX, INT64_MIN};
+  const char* const texts[] = {"00:01:00;02",
+                               "00:01:00;00",
+                               "-1:02",
+                               "",
+                               "99999999999999999999:00:00:00",
+                               "x",
+                               "30000/1001df",
+                               "23.98",
+                               "25df"};
+  const CK_TimeFormatInfo info = {1, 0, 1, 30, 0, 0, {0, 1}};
+  AllocationScope scope;
+  for (const CK_Rate& rate : rates) {
+    CK_Rate made{};
+    CK_RateMake(rate.num, rate.den, &made);
+    for (const uint32_t flags : flagSets) {
+      CK_TimecodeFormat f;
+      CK_TimecodeFormatInit(&f, &rate, flags);
+      CK_TimecodeFormatCheck(&f);
+      for (const int64_t frame : frames) {
+        char text[CK_kTimecodeTextMax];
+        size_t length = 0;
+        CK_TimecodeLabel label{};
+        CK_TimecodeErrorText(
+            CK_TimecodeText(&f, frame, text, sizeof text, &length));
+        CK_TimecodeText(&f, frame, text, 3, &length);
+        CK_TimecodeFrameToLabel(&f, frame, &label);
+        CK_TimecodeLabelText(&f, &label, text, sizeof text, &length);
+        CK_TimecodeNextLabel(&f, &label, &label);
+        CK_TimecodePreviousLabel(&f, &label, &label);
+        int64_t back = 0;
+        CK_TimecodeLabelToFrame(&f, &label, &back);
+        CK_Time t{};
+        CK_FrameToTime(&rate, frame, &t);
+        CK_TimeToFrame(&rate, &t, CK_FrameRound_Nearest, &back);
+      }
+      for (const char* text : texts) {
+        const size_t length = std::strlen(text);
+        int64_t frame = 0;
+        size_t offset = 0;
+        CK_TimecodeLabel label{};
+        CK_TimecodeParse(&f, text, length, &frame, &offset);
+        CK_TimecodeParseLabel(&f, text, length, &label, &offset);
+        uint32_t parsedFlags = 0;
+        CK_RateParse(text, length, &made, &parsedFlags, &offset);
+      }
+    }
+  }
+  for (const double fps : {29.97, 25.0, 31.4159265, 0.0}) {
+    CK_Rate made{};
+    int32_t match = 0;
+    CK_RateFromDouble(fps, 0.001, &made, &match);
+    CK_RateFromDouble(fps, 0, &made, &match);
+    CK_RateFromFixed(static_cast<int32_t>(fps * 65536), &made);
+  }
+  CK_TimecodeFormat bridged;
+  CK_TimecodeFormatFromInfo(&bridged, &info, 1964114, CK_Timecode_Duration);
   EXPECT_EQ(scope.Count(), 0);
 }
 

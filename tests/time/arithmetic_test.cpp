@@ -155,6 +155,20 @@ TEST_F(TimeArithmeticTest, DivideLeavesTheOutputWhenTheReciprocalFails) {
   EXPECT_THAT(Fakes().calls, ElementsAre("FR_RecipRatio(0/1, 0)"));
 }
 
+// An overflowing reciprocal is no failure of the quotient: a / b is then
+// formed exactly from the records, with no product service called.
+TEST_F(TimeArithmeticTest, DivideFormsTheQuotientWhenTheReciprocalOverflows) {
+  Fakes().recipRatio = Fails(FR_ErrOverflow);
+  const CK_Time a{6, 4294967295u};
+  const CK_Time b{4, 4294967295u};
+  CK_Time out{7, 8};
+  EXPECT_EQ(CK_DivTime(&a, &b, &out), 0);
+  EXPECT_THAT(out, IsTime(3, 2));
+  EXPECT_THAT(a / b, IsTime(3, 2));
+  EXPECT_THAT(Fakes().calls, ElementsAre("FR_RecipRatio(4/4294967295, 0)",
+                                         "FR_RecipRatio(4/4294967295, 0)"));
+}
+
 TEST_F(TimeArithmeticTest, DivideWritesTheInvalidTimeWhenTheProductFails) {
   Fakes().recipRatio = ck_time_test::ExactRecip;
   Fakes().mulRatio = WritesSum({9, 9}, FR_ErrOverflow);

@@ -80,7 +80,7 @@ TEST_F(CountFramesTest, MostNegativeValueCountsItsMagnitude) {
 
 TEST_F(CountFramesTest, FailedServiceLeavesTheCountUnwritten) {
   for (const bool reciprocalFails : {true, false}) {
-    for (const int32_t code : Codes{FR_ErrOverflow, FR_ErrDivByZero, 42}) {
+    for (const int32_t code : Codes{FR_ErrDivByZero, FR_ErrZeroDen, 42}) {
       SCOPED_TRACE(reciprocalFails);
       SCOPED_TRACE(code);
       Fakes().Reset();
@@ -100,6 +100,49 @@ TEST_F(CountFramesTest, FailedServiceLeavesTheCountUnwritten) {
       EXPECT_EQ(whole, -1);
       EXPECT_EQ(Fakes().calls.size(), reciprocalFails ? 2u : 4u);
     }
+  }
+}
+
+// An overflow of either service is the 32-bit route's limit, not the
+// count's: the count is then taken exactly from the records, after the same
+// calls.
+TEST_F(CountFramesTest, OverflowOfEitherServiceCountsExactly) {
+  for (const bool reciprocalFails : {true, false}) {
+    SCOPED_TRACE(reciprocalFails);
+    Fakes().Reset();
+    ScriptExact();
+    if (reciprocalFails) {
+      Fakes().recipRatio = Fails(FR_ErrOverflow);
+    } else {
+      Fakes().mulRatio = Fails(FR_ErrOverflow);
+    }
+    const CK_Time time{-7, 2};
+    const CK_Time duration{1, 1};
+    double count = -1;
+    EXPECT_EQ(CK_CountFramesFloat(&time, &duration, false, &count), 0);
+    EXPECT_EQ(count, 3.0);
+    long whole = -1;
+    EXPECT_EQ(CK_CountFrames(&time, &duration, true, &whole), 0);
+    EXPECT_EQ(whole, 4);
+    EXPECT_EQ(Fakes().calls.size(), reciprocalFails ? 2u : 4u);
+  }
+}
+
+// Where the exact count cannot be formed (a scale of 0 on the time, a
+// duration of 0) the overflow stands and the count stays unwritten.
+TEST_F(CountFramesTest, OverflowWithoutAnExactCountIsReturned) {
+  const struct {
+    CK_Time time, duration;
+  } cases[] = {{{1, 0}, {1, 30}}, {{1, 1}, {0, 30}}, {{1, 1}, {1, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.time) + " in " +
+                 testing::PrintToString(c.duration));
+    Fakes().Reset();
+    Fakes().recipRatio = Fails(FR_ErrOverflow);
+    double count = -1;
+    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, false, &count),
+              FR_ErrOverflow);
+    EXPECT_EQ(count, -1);
   }
 }
 

@@ -93,6 +93,36 @@ TEST(TimeArithmeticIntegration, DivisionByZeroLeavesTheOutput) {
   EXPECT_THAT(a / zero, IsInvalidTime());
 }
 
+// 1 / b can need more than 32 bits where a / b does not: the quotient is
+// then formed exactly from the two records, and only a quotient beyond the
+// fields overflows.
+TEST(TimeArithmeticIntegration, QuotientFitsWhereTheReciprocalDoesNot) {
+  const struct {
+    CK_Time a, b;
+    int32_t code;
+    CK_Time expected;
+  } cases[] = {
+      {{1, 4294967295u}, {1, 4294967295u}, 0, {1, 1}},
+      {{-3, 4294967295u}, {2, 4294967295u}, 0, {-3, 2}},
+      {{INT32_MIN, 4294967295u},
+       {-1, 4294967295u},
+       FR_ErrOverflow,
+       {INT32_MIN, 0}},
+      {{INT32_MIN, 4294967295u}, {1, 4294967295u}, 0, {INT32_MIN, 1}},
+      {{0, 7}, {1, 4294967295u}, 0, {0, 1}},
+      {{1, 1}, {1, 4294967295u}, FR_ErrOverflow, {INT32_MIN, 0}},
+      {{1, 0}, {1, 4294967295u}, FR_ErrZeroDen, {INT32_MIN, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.a) + " / " +
+                 testing::PrintToString(c.b));
+    CK_Time out{7, 8};
+    EXPECT_EQ(CK_DivTime(&c.a, &c.b, &out), c.code);
+    EXPECT_THAT(out, IsTime(c.expected.value, c.expected.scale));
+    EXPECT_THAT(c.a / c.b, IsTime(c.expected.value, c.expected.scale));
+  }
+}
+
 TEST(TimeArithmeticIntegration, ComparisonsCompareTimesNotFields) {
   const CK_Time a{1, 2};
   const CK_Time b{2, 4};
@@ -295,9 +325,27 @@ TEST_F(SecondsIntegrationTest, TimeFromSeconds) {
   EXPECT_THAT(reports_, IsEmpty());
 }
 
+// Seconds are rounded to a whole number (ties away from zero) before the
+// range is checked, so the range reaches half a second past each end.
+TEST_F(SecondsIntegrationTest, RangeIsCheckedAfterRoundingToWholeSeconds) {
+  const struct {
+    double seconds;
+    int32_t value;
+  } cases[] = {{2147483647.4, INT32_MAX},
+               {-2147483648.0, INT32_MIN},
+               {-2147483648.4, INT32_MIN}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    CK_Time t{};
+    EXPECT_EQ(CK_FpLong2Time(c.seconds, &t), 0);
+    EXPECT_THAT(t, IsTime(c.value, 1));
+  }
+  EXPECT_THAT(reports_, IsEmpty());
+}
+
 TEST_F(SecondsIntegrationTest, SecondsOutOfRangeAreReported) {
-  for (const double seconds :
-       {1e20, -1e20, std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double seconds : {1e20, -1e20, 2147483647.5, -2147483648.5,
+                               std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(seconds);
     reports_.clear();
     CK_Time t{7, 8};
@@ -385,6 +433,38 @@ TEST(CountFramesIntegration, WholeFramesDownAndUp) {
     EXPECT_EQ(CK_CountFrames(&c.time, &c.duration, true, &count), 0);
     EXPECT_EQ(count, c.up);
   }
+}
+
+// The services' route, time * (1 / duration), overflows 32 bits for these
+// although the count is small or merely beyond 32 bits itself.
+TEST(CountFramesIntegration, CountsExactlyWhereTheRatioRouteOverflows) {
+  const struct {
+    CK_Time time, duration;
+    double down, up;
+  } cases[] = {
+      {{2147483647, 4294967291u}, {1, 30}, 15, 16},
+      {{2151149, 30000}, {100, 2997}, 2148, 2149},
+      {{INT32_MAX, 1}, {100, 2997}, 64360084900, 64360084901},
+      {{INT32_MIN, 1}, {-1, 30}, 64424509440, 64424509440},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.time) + " in " +
+                 testing::PrintToString(c.duration));
+    double count = -1;
+    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, false, &count), 0);
+    EXPECT_EQ(count, c.down);
+    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, true, &count), 0);
+    EXPECT_EQ(count, c.up);
+    long whole = -1;
+    EXPECT_EQ(CK_CountFrames(&c.time, &c.duration, false, &whole), 0);
+    EXPECT_EQ(whole, static_cast<long>(c.down));
+  }
+  // Beyond 2^53 a double no longer holds every count: the overflow stands.
+  const CK_Time most{INT32_MAX, 1};
+  const CK_Time tiny{1, 4294967295u};
+  double count = -1;
+  EXPECT_EQ(CK_CountFramesFloat(&most, &tiny, false, &count), FR_ErrOverflow);
+  EXPECT_EQ(count, -1);
 }
 
 TEST(CountFramesIntegration, FrameOfZeroLeavesTheCount) {

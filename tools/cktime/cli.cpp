@@ -63,7 +63,7 @@ struct FormatArgs {
 
 CLI::Validator RateValidator() {
   return CLI::Validator(
-      [](std::string& text) {
+      [](const std::string& text) {
         Rate rate;
         const Status status = ParseRate(text, &rate);
         return status.ok() ? std::string() : status.message;

@@ -1,14 +1,11 @@
 // Showing times through the library's formatting.
 #include "show.h"
 
-#include "frames.h"
-
 namespace cktime {
 
 Status ShowTime(const CK_Time& time, const Format& format, ShownTime* shown) {
-  const CK_Time onGrid = OnFrameGrid(time, format);
   try {
-    const int length = CK_GeneralFormatTime(&onGrid, &format.info, format.type,
+    const int length = CK_GeneralFormatTime(&time, &format.info, format.type,
                                             format.rate, format.twoDigitHours,
                                             shown->text, sizeof shown->text);
     if (length < 0) return Status::Error("the time cannot be shown");

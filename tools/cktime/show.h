@@ -17,8 +17,7 @@ struct ShownTime {
 };
 
 // CK_GeneralFormatTime under the format, its thrown code turned into an
-// error. The time is first moved onto the format's frame grid
-// (OnFrameGrid), so any time the fields hold can be shown.
+// error.
 Status ShowTime(const CK_Time& time, const Format& format, ShownTime* shown);
 
 }  // namespace cktime

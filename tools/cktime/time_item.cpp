@@ -42,7 +42,8 @@ bool TakeSign(std::string_view* text) {
 
 CK_Time Signed(bool negative, uint64_t value, uint64_t scale) {
   const auto v = static_cast<int32_t>(value);
-  return CK_Time{negative ? -v : v, static_cast<uint32_t>(scale)};
+  const CK_Time time = {negative ? -v : v, static_cast<uint32_t>(scale)};
+  return time;
 }
 
 Status Malformed(std::string_view what) {
