@@ -33,70 +33,79 @@ char* PutUtf8(uint32_t c, char* out) {
   return out;
 }
 
-TextRow ObjectRow(py::handle item) {
-  PyObject* object = item.ptr();
-  if (PyUnicode_Check(object)) {
-    Py_ssize_t length = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(object, &length);
-    if (data == nullptr) throw py::error_already_set();
-    return TextRow{data, static_cast<size_t>(length), RowKind::kText};
-  }
-  if (PyBytes_Check(object)) {
-    return TextRow{PyBytes_AS_STRING(object),
-                   static_cast<size_t>(PyBytes_GET_SIZE(object)),
-                   RowKind::kText};
-  }
-  const bool missing =
-      item.is_none() ||
-      (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object)));
-  return TextRow{nullptr, 0, missing ? RowKind::kMissing : RowKind::kOther};
-}
-
 }  // namespace
 
-TextColumn::TextColumn(py::handle texts) {
-  if (PyList_Check(texts.ptr()) || PyTuple_Check(texts.ptr())) {
-    const py::sequence sequence = py::reinterpret_borrow<py::sequence>(texts);
-    size_ = static_cast<py::ssize_t>(sequence.size());
-    shape_ = {size_};
-    items_.reserve(static_cast<size_t>(size_));
-    for (py::ssize_t i = 0; i < size_; ++i) {
-      items_.push_back(sequence[static_cast<size_t>(i)]);
+void TextColumn::CopyObjects(PyObject* const* objects) {
+  const auto n = static_cast<size_t>(size_);
+  starts_.reserve(n + 1);
+  kinds_.reserve(n);
+  isBytes_.reserve(n);
+  // Labels are short: reserve for a dozen bytes a row, grow past that.
+  bytes_.reserve(12 * n);
+  for (size_t i = 0; i < n; ++i) {
+    PyObject* object = objects[i];
+    starts_.push_back(bytes_.size());
+    const char* data = nullptr;
+    Py_ssize_t length = 0;
+    if (PyUnicode_Check(object)) {
+      data = PyUnicode_AsUTF8AndSize(object, &length);
+      if (data == nullptr) throw py::error_already_set();
+    } else if (PyBytes_Check(object)) {
+      data = PyBytes_AS_STRING(object);
+      length = PyBytes_GET_SIZE(object);
     }
-  } else {
-    py::array array =
-        py::module_::import("numpy").attr("ascontiguousarray")(texts);
-    const char kind = array.dtype().kind();
-    size_ = array.size();
-    shape_.assign(array.shape(), array.shape() + array.ndim());
-    if (kind == 'U' || kind == 'S') {
-      kind_ = kind == 'U' ? Kind::kUcs4 : Kind::kBytes;
-      array_ = array;
-      data_ = static_cast<const char*>(array_.data());
-      itemSize_ = static_cast<size_t>(array_.itemsize());
-      return;
-    }
-    if (kind != 'O') {
-      throw py::type_error(
-          "expected texts: a sequence of str or bytes, or an array of str, "
-          "bytes or objects, not an array of dtype " +
-          std::string(py::str(array.dtype())));
-    }
-    const auto* objects = static_cast<PyObject* const*>(array.data());
-    items_.reserve(static_cast<size_t>(size_));
-    for (py::ssize_t i = 0; i < size_; ++i) {
-      items_.push_back(py::reinterpret_borrow<py::object>(objects[i]));
+    isBytes_.push_back(PyBytes_Check(object));
+    if (data != nullptr) {
+      bytes_.insert(bytes_.end(), data, data + length);
+      kinds_.push_back(RowKind::kText);
+    } else if (object == Py_None || (PyFloat_Check(object) &&
+                                     std::isnan(PyFloat_AS_DOUBLE(object)))) {
+      kinds_.push_back(RowKind::kMissing);
+    } else {
+      kinds_.push_back(RowKind::kOther);
     }
   }
-  rows_.reserve(items_.size());
-  for (const py::object& item : items_) rows_.push_back(ObjectRow(item));
+  starts_.push_back(bytes_.size());
+}
+
+TextColumn::TextColumn(py::handle texts)
+    : container_(py::reinterpret_borrow<py::object>(texts)) {
+  if (PyList_Check(texts.ptr()) || PyTuple_Check(texts.ptr())) {
+    // PySequence_Fast_ITEMS is the list's or tuple's own item array; no
+    // other thread runs while it is read, as the GIL is held.
+    size_ = PySequence_Fast_GET_SIZE(texts.ptr());
+    shape_ = {size_};
+    CopyObjects(PySequence_Fast_ITEMS(texts.ptr()));
+    return;
+  }
+  py::array array =
+      py::module_::import("numpy").attr("ascontiguousarray")(texts);
+  const char kind = array.dtype().kind();
+  size_ = array.size();
+  shape_.assign(array.shape(), array.shape() + array.ndim());
+  if (kind == 'U' || kind == 'S') {
+    kind_ = kind == 'U' ? Kind::kUcs4 : Kind::kBytes;
+    array_ = array;
+    data_ = static_cast<const char*>(array_.data());
+    itemSize_ = static_cast<size_t>(array_.itemsize());
+    return;
+  }
+  if (kind != 'O') {
+    throw py::type_error(
+        "expected texts: a sequence of str or bytes, or an array of str, "
+        "bytes or objects, not an array of dtype " +
+        std::string(py::str(array.dtype())));
+  }
+  container_ = array;
+  CopyObjects(static_cast<PyObject* const*>(array.data()));
 }
 
 TextRow TextColumn::Row(py::ssize_t i, std::vector<char>& scratch) const {
   const auto index = static_cast<size_t>(i);
   switch (kind_) {
     case Kind::kObjects:
-      return rows_[index];
+      return TextRow{bytes_.data() + starts_[index],
+                     starts_[index + 1] - starts_[index], kinds_[index]};
     case Kind::kBytes: {
       // NumPy pads a bytes item with zeros, and drops trailing zeros when
       // it hands the item out: so does the length here.
@@ -133,10 +142,21 @@ TextRow TextColumn::Row(py::ssize_t i, std::vector<char>& scratch) const {
 }
 
 py::object TextColumn::Item(py::ssize_t i) const {
-  if (kind_ == Kind::kObjects) return items_[static_cast<size_t>(i)];
   std::vector<char> scratch;
   const TextRow row = Row(i, scratch);
-  if (kind_ == Kind::kBytes) return py::bytes(row.data, row.length);
+  const auto index = static_cast<size_t>(i);
+  if (row.kind != RowKind::kText) {
+    // The object itself, for its type: the container may have changed
+    // since, at worst naming another object.
+    if (PySequence_Check(container_.ptr()) &&
+        i < PySequence_Size(container_.ptr())) {
+      return container_.attr("__getitem__")(i);
+    }
+    return py::none();
+  }
+  const bool isBytes =
+      kind_ == Kind::kBytes || (kind_ == Kind::kObjects && isBytes_[index]);
+  if (isBytes) return py::bytes(row.data, row.length);
   return py::str(row.data, row.length);
 }
 

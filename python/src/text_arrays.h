@@ -2,10 +2,14 @@
 //
 // A TextColumn is made (with the GIL) from a list or tuple of str / bytes,
 // or a NumPy array of str (dtype U), bytes (dtype S) or objects, or anything
-// numpy.asarray turns into one of those (a pandas Series among them). It
-// holds references to everything it reads, so the texts stay alive while
-// the GIL is released even if another thread changes the container, and
-// hands out each text as bytes: UTF-8 for str, as they are for bytes.
+// numpy.asarray turns into one of those (a pandas Series among them), and
+// hands out each row as bytes: UTF-8 for str, as they are for bytes.
+//
+// A NumPy array of str or bytes is read in place: the column holds the
+// array. The rows of a sequence or an object array are Python objects
+// scattered over the heap, so their bytes are copied, while the GIL is
+// held, into one buffer in row order; the loop then reads that buffer alone,
+// and nothing it reads can be freed by another thread meanwhile.
 #ifndef CK_PYTHON_SRC_TEXT_ARRAYS_H
 #define CK_PYTHON_SRC_TEXT_ARRAYS_H
 
@@ -22,7 +26,7 @@ namespace py = pybind11;
 
 // What a row holds: a text, nothing (None, or a float NaN, which pandas
 // uses for a missing value), or an object of another type.
-enum class RowKind { kText, kMissing, kOther };
+enum class RowKind : uint8_t { kText, kMissing, kOther };
 
 // One row of a column: its bytes when it holds a text.
 struct TextRow {
@@ -47,23 +51,30 @@ class TextColumn {
   // the UTF-8 of a row of a str array until the next call.
   TextRow Row(py::ssize_t i, std::vector<char>& scratch) const;
 
-  // Row i as the Python object the caller gave (str, bytes, None, ...), for
-  // an error message. Needs the GIL.
+  // Row i as a Python object, for an error: the str or bytes it holds, or
+  // the caller's object for a row that holds no text. Needs the GIL.
   py::object Item(py::ssize_t i) const;
 
  private:
   enum class Kind { kObjects, kUcs4, kBytes };
 
+  void CopyObjects(PyObject* const* objects);
+
   Kind kind_ = Kind::kObjects;
   py::ssize_t size_ = 0;
   std::vector<py::ssize_t> shape_;
+  // The container given, kept for Item().
+  py::object container_;
   // kUcs4 and kBytes: the contiguous array and its item size in bytes.
   py::array array_;
   const char* data_ = nullptr;
   size_t itemSize_ = 0;
-  // kObjects: a reference to every row, and each row's bytes.
-  std::vector<py::object> items_;
-  std::vector<TextRow> rows_;
+  // kObjects: every row's bytes end to end, row i from starts_[i] to
+  // starts_[i + 1], what it holds, and whether its text was bytes.
+  std::vector<char> bytes_;
+  std::vector<size_t> starts_;
+  std::vector<RowKind> kinds_;
+  std::vector<bool> isBytes_;
 };
 
 }  // namespace ck::python

@@ -139,6 +139,19 @@ def test_raise_names_the_row(row, code):
     assert str(error).startswith("row 2: ")
 
 
+def test_errors_give_the_row_as_given():
+    fmt = ck.TimecodeFormat(25)
+    for texts, bad in ((["00:00:00:01", b"bad"], b"bad"),
+                       (np.array([b"00:00:00:01", b"bad"]), b"bad"),
+                       (np.array(["00:00:00:01", "bad"], dtype=object), "bad"),
+                       (np.array(["00:00:00:01", "bad"]), "bad")):
+        with pytest.raises(ck.ParseError) as caught:
+            fmt.frames(texts)
+        assert (caught.value.index, caught.value.text) == (1, bad)
+    with pytest.raises(TypeError, match="row 1: .* not float"):
+        fmt.frames(np.array(["00:00:00:01", 1.5], dtype=object))
+
+
 def test_labels_coerce_and_raise():
     fmt = ck.TimecodeFormat(25, negative=False)
     frames = np.array([5, -1, ck.NO_FRAME, 7])
