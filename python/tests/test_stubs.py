@@ -4,7 +4,12 @@ object documented."""
 
 import ast
 import inspect
+import os
 import pathlib
+import subprocess
+import sys
+
+import pytest
 
 import ck
 
@@ -65,3 +70,68 @@ def test_everything_public_is_documented():
                 attribute = getattr(obj, member)
                 if callable(attribute) or isinstance(attribute, property):
                     assert attribute.__doc__, f"{name}.{member}"
+
+
+# With mypy installed (python3-mypy): the stubs agree with the module
+# (stubtest), type-check a use of every call, and catch wrong calls.
+GOOD_USE = '''
+from fractions import Fraction
+
+import numpy as np
+
+import ck
+
+fmt = ck.TimecodeFormat("29.97", drop=True, hours="run-on")
+text: str = fmt.label(1800)
+frame: int = fmt.frame(text)
+t: ck.Time = fmt.time_of(frame) + Fraction(1, 2)
+n: int = fmt.frame_of(t, "nearest")
+labels = fmt.labels(np.arange(10))
+frames, codes = fmt.frames(labels.tolist(), errors="coerce")
+of = fmt.frames_of(np.arange(3), 30000, "ceil")
+rate, drop = ck.Rate.parse("29.97df")
+same: bool = rate == ck.RATE_29_97 and codes[0] == ck.Code.NONE
+try:
+    fmt.frame("x")
+except ck.ParseError as error:
+    offset: int = error.offset
+'''
+
+BAD_USE = {
+    'ck.TimecodeFormat("29.97").label("x")': "arg-type",
+    'ck.TimecodeFormat("29.97").frame_of(ck.Time(1, 2), rounding="up")':
+        "arg-type",
+    'ck.TimecodeFormat(25, hours="forever")': "arg-type",
+    'x: str = ck.TimecodeFormat(25).frame("1")': "assignment",
+}
+
+
+def run_mypy(tmp_path, source):
+    path = tmp_path / "use.py"
+    path.write_text(source)
+    package_dir = str(pathlib.Path(ck.__file__).parents[1])
+    return subprocess.run(
+        [sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+         "--cache-dir", str(tmp_path / "cache"), str(path)],
+        capture_output=True, text=True,
+        env={**os.environ, "MYPYPATH": package_dir})
+
+
+def test_stubtest_agrees_with_the_module():
+    pytest.importorskip("mypy", reason="mypy is not installed (python3-mypy)")
+    allowlist = pathlib.Path(__file__).with_name("stubtest_allowlist.txt")
+    done = subprocess.run(
+        [sys.executable, "-m", "mypy.stubtest", "ck", "--allowlist",
+         str(allowlist)], capture_output=True, text=True)
+    assert done.returncode == 0, done.stdout + done.stderr
+
+
+def test_type_checkers_check_uses(tmp_path):
+    pytest.importorskip("mypy", reason="mypy is not installed (python3-mypy)")
+    done = run_mypy(tmp_path, GOOD_USE)
+    assert done.returncode == 0, done.stdout + done.stderr
+    bad = "import ck\n" + "\n".join(BAD_USE) + "\n"
+    done = run_mypy(tmp_path, bad)
+    for line, (_, code) in enumerate(BAD_USE.items(), start=2):
+        assert f"use.py:{line}: error:" in done.stdout, done.stdout
+        assert f"[{code}]" in done.stdout
