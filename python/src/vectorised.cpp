@@ -78,9 +78,10 @@ bool Shows(const CK_TimecodeFormat& f, int64_t frame) {
          (frame >= 0 || (f.flags & CK_Timecode_AllowNegative) != 0);
 }
 
-// The widest label of frames: that of the largest magnitude the format
-// shows, with a '-' if any shown frame is negative (hours, the only field
-// that grows, grow with the magnitude). At least 1, as NumPy wants.
+// A width that holds the label of every frame: the label of the largest
+// magnitude the format shows (hours, the only field that grows, grow with
+// the magnitude), and one more for a '-' if any shown frame is negative.
+// With no frame shown, the width of frame 0's label.
 size_t LabelWidth(const CK_TimecodeFormat& f, const int64_t* frames,
                   py::ssize_t n) {
   int64_t largest = 0;
