@@ -32,7 +32,7 @@ Status ReadTerm(std::string_view word, const Format& format, Role role,
                 Exact* time) {
   if (word.empty()) return Missing("at the end");
   if (IsOperator(word)) return Missing("before '" + std::string(word) + "'");
-  const Status status = ReadItem(word, format, role, time);
+  Status status = ReadItem(word, format, role, time);
   if (!status.ok()) return status.Prefixed(Quote(word) + ": ");
   return status;
 }

@@ -30,7 +30,7 @@ ItemHandler FormatHandler(const Format& format, const Invocation& invocation) {
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
     Exact time;
-    const Status status = ReadItem(item, format, Role::kAsFormat, &time);
+    Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
   };
@@ -76,9 +76,9 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
   return [&from, &to, json = style.json, formatJson](std::string_view item,
                                                      Output& out) {
     Exact time;
-    const Status status = ReadItem(item, from, Role::kAsFormat, &time);
+    Status status = ReadItem(item, from, Role::kAsFormat, &time);
     if (!status.ok()) return status.Prefixed("source: ");
-    const Status shown = WriteShown(item, time, to, json, formatJson, out);
+    Status shown = WriteShown(item, time, to, json, formatJson, out);
     return shown.ok() ? shown : shown.Prefixed("target: ");
   };
 }
@@ -88,7 +88,7 @@ ItemHandler CalcHandler(const Format& format, const Invocation& invocation) {
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
     Exact time;
-    const Status status = EvaluateSum(item, format, &time);
+    Status status = EvaluateSum(item, format, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
   };
@@ -109,7 +109,7 @@ std::vector<std::string> JoinWords(const std::vector<std::string>& words) {
 
 bool ResolveOrReport(const FormatOptions& options, Rounding rounding,
                      const char* side, Format* format, Output& err) {
-  const Status status = Resolve(options, rounding, format);
+  Status status = Resolve(options, rounding, format);
   if (!status.ok()) Usage(side + status.message, err);
   return status.ok();
 }
@@ -155,7 +155,7 @@ Status WriteShown(std::string_view item, const Exact& time,
                   const Format& format, bool json,
                   const std::string& formatJson, Output& out) {
   ShownTime shown;
-  const Status status = ShowTime(time, format, &shown);
+  Status status = ShowTime(time, format, &shown);
   if (!status.ok()) return status;
   if (!json) {
     out.Append(shown.view());

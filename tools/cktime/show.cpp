@@ -19,7 +19,7 @@ Status Checked(int32_t rc) {
 // positions.
 Status CountOf(const Exact& time, const Format& format, int64_t* count) {
   int64_t frame = 0;
-  const Status status = FrameNumber(time, format, &frame);
+  Status status = FrameNumber(time, format, &frame);
   if (!status.ok()) return status;
   if (format.duration) {
     *count = frame;
@@ -68,7 +68,7 @@ Status ShowWord(const Exact& time, const Format& format, ShownTime* shown) {
 Status ShowFrameNumber(const Exact& time, const Format& format,
                        ShownTime* shown) {
   int64_t count = 0;
-  const Status status = CountOf(time, format, &count);
+  Status status = CountOf(time, format, &count);
   if (!status.ok()) return status;
   char digits[24];
   const uint64_t magnitude = count < 0 ? 0 - static_cast<uint64_t>(count)
@@ -88,7 +88,7 @@ Status ShowFrameNumber(const Exact& time, const Format& format,
 Status ShowFeetFrames(const Exact& time, const Format& format,
                       ShownTime* shown) {
   int64_t count = 0;
-  const Status status = CountOf(time, format, &count);
+  Status status = CountOf(time, format, &count);
   if (!status.ok()) return status;
   return Checked(CK_FeetFramesText(&format.gauge, count, shown->text,
                                    sizeof shown->text, &shown->length));
@@ -99,7 +99,7 @@ Status ShowFeetFrames(const Exact& time, const Format& format,
 Status LabelFrame(const Exact& time, const Format& format, int64_t* frame) {
   if (format.duration) return FrameNumber(time, format, frame);
   Exact shifted;
-  const Status status = Add(time, format.startTime, &shifted);
+  Status status = Add(time, format.startTime, &shifted);
   if (!status.ok()) return status;
   return FrameNumber(shifted, format, frame);
 }

@@ -29,7 +29,7 @@ int RunSum(const Invocation& invocation, Output& out, Output& err) {
   run.finish = [&format, &total, &count, &formatJson,
                 json = invocation.style.json](Output& result) {
     ShownTime shown;
-    const Status status = ShowTime(total, format, &shown);
+    Status status = ShowTime(total, format, &shown);
     if (!status.ok()) return status;
     if (!json) {
       result.Append(shown.view());

@@ -76,7 +76,7 @@ Status ReadCount(std::string_view text, const std::string& what,
 Status ReadFrames(std::string_view text, const Format& format, Exact* time) {
   text.remove_suffix(1);
   int64_t n = 0;
-  const Status status = ReadCount(text, "frames are a whole number, 120f", &n);
+  Status status = ReadCount(text, "frames are a whole number, 120f", &n);
   if (status.ok()) *time = FrameStart(n, format.rate);
   return status;
 }
@@ -126,8 +126,7 @@ Status ReadSeconds(std::string_view text, Exact* time) {
   Int128 scale = 1;
   for (size_t i = 0; i < part.size(); ++i) scale *= 10;
   const Int128 magnitude = Int128{w} * scale + f;  // below 2^63 * 10^18
-  const Status status =
-      MakeExact(negative ? -magnitude : magnitude, scale, time);
+  Status status = MakeExact(negative ? -magnitude : magnitude, scale, time);
   return status.ok() ? status : TooLarge();
 }
 
@@ -204,7 +203,7 @@ Status ReadTimecode(std::string_view text, const Format& format, Role role,
 Status ReadFrameNumber(std::string_view text, const Format& format, Role role,
                        Exact* time) {
   int64_t n = 0;
-  const Status status = ReadCount(text, "a frame number is digits, 00024", &n);
+  Status status = ReadCount(text, "a frame number is digits, 00024", &n);
   if (!status.ok()) {
     return status.code == CK_ErrParseMalformed
                ? Status::FromCode(CK_ErrParseMalformed)
