@@ -112,7 +112,16 @@ Exact FrameStart(int64_t frame, const CK_Rate& rate) {
 
 Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
                int64_t* frame) {
-  // time * num / den: both products below 2^95 * 2^32 = 2^127.
+  // Every time a CK_Time holds is counted by the library itself.
+  CK_Time record{};
+  if (ToTime(time, &record)) {
+    const int32_t rc = CK_TimeToFrame(&rate, &record, rounding, frame);
+    if (rc != CK_ErrNone) return Status::FromCode(rc);
+    return Status::Ok();
+  }
+  // Beyond CK_Time (durations past 19.9 hours at 1001/30000 s a frame,
+  // long sums), the same count in 128 bits: time * num / den, both
+  // products below 2^95 * 2^32 = 2^127.
   const Int128 n = time.num * rate.num;
   const Int128 d = time.den * rate.den;
   const Int128 floor = FloorDiv(n, d);

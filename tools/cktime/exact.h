@@ -57,7 +57,8 @@ Exact FrameStart(int64_t frame, const CK_Rate& rate);
 
 // The frame of time at rate, rounded as rounding says (a CK_FrameRounding:
 // floor, ceiling, nearest with halves away from zero, away from zero,
-// toward zero); as CK_TimeToFrame computes it, for times of any size.
+// toward zero). CK_TimeToFrame counts every time a CK_Time holds; times
+// beyond it are counted here in 128 bits, the same way.
 // Fails with CK_ErrOutOfRange when the frame lies beyond
 // CK_kTimecodeFrameMax in magnitude, CK_ErrBadRounding for an unknown
 // rounding.
