@@ -96,13 +96,14 @@ expect_files "libck$major" \
   "$lib/libCK.so.$major" "$lib/libCK.so.$version" \
   "$lib/libCKbs.so.1" "$lib/libCKbs.so.1.0.0"
 expect_files libck-dev \
-  usr/include/CK.h usr/include/CK_Timecode.h usr/include/FR.h \
-  usr/include/BS.h \
+  usr/include/CK.h usr/include/CK_Timecode.h usr/include/CK_FeetFrames.h \
+  usr/include/CK_TimecodeWord.h usr/include/FR.h usr/include/BS.h \
   "$lib/libCK.so" "$lib/libCKbs.so" \
   "$lib/cmake/CK/CKConfig.cmake" "$lib/cmake/CK/CKConfigVersion.cmake" \
   "$lib/cmake/CK/CKTargets.cmake" "$lib/cmake/CK/CKTargets-release.cmake" \
   "$lib/pkgconfig/ck.pc"
-expect_files cktime usr/bin/cktime
+expect_files cktime usr/bin/cktime usr/share/man/man1/cktime.1 \
+  usr/share/bash-completion/completions/cktime
 expect_files python3-ck \
   usr/lib/python3/dist-packages/ck/__init__.py \
   usr/lib/python3/dist-packages/ck/__init__.pyi \
@@ -144,8 +145,8 @@ LD_LIBRARY_PATH="$root/$lib" "$scratch/consumer-pkg-config" >/dev/null ||
 
 echo "check-debs: the unpacked cktime"
 # Its run path finds the unpacked libCK.so.2 beside it in the root.
-out=$("$root/usr/bin/cktime" format -r 25 1) || fail "cktime did not run"
-[ "$out" = "00:00:01:00" ] || fail "cktime format -r 25 1 gave \"$out\""
+out=$("$root/usr/bin/cktime" format -r 25 1s) || fail "cktime did not run"
+[ "$out" = "00:00:01:00" ] || fail "cktime format -r 25 1s gave \"$out\""
 
 echo "check-debs: import ck from the unpacked python3-ck"
 PYTHONPATH="$root/usr/lib/python3/dist-packages" "$python" - "$root" <<'EOF' ||
