@@ -61,10 +61,12 @@ BM_Time_Compare BM_AvUtil_CmpQ 2.0
 BM_Operator_Less BM_Boost_Less 1.0
 BM_Operator_Less BM_AvUtil_CmpQ 2.0
 BM_Time_Conv BM_AvUtil_RescaleQRnd 1.0
-BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.5
+BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.2
 BM_Display_FormatDropFrame2997 BM_Printf_FourFieldTimecode -
-BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.5
+BM_Reduction_DisplayCount BM_AvUtil_TimecodeMakeString -
+BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.15
 BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
+BM_Reduction_LabelTime BM_AvUtil_TimecodeInitFromString -
 BM_Timecode_TextDropFrame2997 BM_AvUtil_TimecodeMakeString 0.1
 BM_Timecode_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.1
 '

@@ -3,12 +3,14 @@
 // with no call into libCK.so and no check of the records. What each takes
 // is the floor the reduction itself sets under CK_AddTime and CK_MulTime,
 // to read beside the same operation of a peer (compare.sh pairs them with
-// Boost.Rational).
+// Boost.Rational). The display's reductions likewise: those its frame count
+// and its time of a label make, beside FFmpeg's timecode text both ways.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "FR.h"
+#include "display_inputs.h"
 #include "inputs.h"
 #include "ratio_math.h"
 #include "reduction.h"
@@ -66,6 +68,61 @@ void BM_Reduction_Product(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Reduction_Product);
+
+// One frame of 29.97 drop-frame timecode, 100/2997 s, hidden from the
+// compiler as the display's examination hides it: read from a table.
+FR_Ratio DropFrameDuration() {
+  FR_Ratio duration{100, 2997};
+  benchmark::DoNotOptimize(duration);
+  return duration;
+}
+
+// The reductions of the count CK_GeneralFormatTime makes at 29.97
+// drop-frame, on the display times: FR_RecipRatio's of the frame (2997/100
+// by the gcd) and FR_MulRatio's of |time| times it (by the gcd), then the
+// count's division. The floor the ratio services set under
+// BM_Display_FormatDropFrame2997, whose calls they are.
+void BM_Reduction_DisplayCount(benchmark::State& state) {
+  const Inputs<CK_Time>& times = DisplayTimes();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const CK_Time& t = times[i++ & kInputMask];
+    const FR_Ratio d = DropFrameDuration();
+    FR_Ratio reciprocal;
+    int32_t rc = fr::StoreReduced(false, static_cast<uint32_t>(d.num), d.den,
+                                  &reciprocal);
+    FR_Ratio product{};
+    rc |= fr::StoreReduced(false,
+                           uint64_t{fr::Magnitude32(t.value)} *
+                               static_cast<uint32_t>(reciprocal.num),
+                           uint64_t{t.scale} * reciprocal.den, &product);
+    const uint32_t count =
+        rc == 0 ? fr::Magnitude32(product.num) / product.den : 0;
+    benchmark::DoNotOptimize(rc);
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_Reduction_DisplayCount);
+
+// The reduction of the time of a label CK_ParseTime makes at 29.97
+// drop-frame, on the frames the display texts show: FR_MulRatio's of the
+// frame and the frame number (by the gcd). The floor the ratio services set
+// under BM_Display_ParseDropFrame2997.
+void BM_Reduction_LabelTime(benchmark::State& state) {
+  const Inputs<int32_t>& frames = DisplayFrames2997();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const int32_t f = frames[i++ & kInputMask];
+    const FR_Ratio d = DropFrameDuration();
+    FR_Ratio time;
+    const int32_t rc = fr::StoreReduced(
+        f < 0, uint64_t{fr::Magnitude32(f)} * static_cast<uint32_t>(d.num),
+        d.den, &time);
+    benchmark::DoNotOptimize(rc);
+    benchmark::DoNotOptimize(time);
+  }
+}
+BENCHMARK(BM_Reduction_LabelTime);
 
 }  // namespace
 }  // namespace ck_bench

@@ -32,42 +32,69 @@ constexpr DigitPairs MakeDigitPairs() {
 
 inline constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
+// Writes value (below 100) as two digits, "07" for 7, and returns the end.
+inline char* WritePair(char* out, uint32_t value) {
+  std::memcpy(out, &kDigitPairs.text[size_t{2} * value], 2);
+  return out + 2;
+}
+
 // The most digits a 64-bit magnitude has (18446744073709551615).
 inline constexpr int kMaxDigits = 20;
 
+// The decimal digits of magnitude: 1 for 0.
+constexpr int DigitCount(uint64_t magnitude) {
+  int count = 1;
+  for (uint64_t bound = 10; count < kMaxDigits && magnitude >= bound;
+       bound *= 10) {
+    ++count;
+  }
+  return count;
+}
+
+// Writes the last `count` decimal digits of magnitude to out[0, count),
+// leading zeros where it has fewer, from the right, two at a time.
+inline void WriteDigits(char* out, uint64_t magnitude, int count) {
+  char* p = out + count;
+  for (; count >= 2; count -= 2) {
+    p -= 2;
+    WritePair(p, static_cast<uint32_t>(magnitude % 100));
+    magnitude /= 100;
+  }
+  if (count != 0) *--p = static_cast<char>('0' + magnitude % 10);
+}
+
+// The characters WriteUnsigned writes.
+constexpr int UnsignedLength(uint64_t magnitude, int minDigits) {
+  const int digits = DigitCount(magnitude);
+  return digits < minDigits ? minDigits : digits;
+}
+
 // Writes magnitude in decimal with at least minDigits digits, leading zeros
 // making up the difference, and returns the end of what it wrote (no zero
-// terminator). Writes at most max(minDigits, 20) characters.
+// terminator). Writes exactly UnsignedLength(magnitude, minDigits)
+// characters, straight into out.
 inline char* WriteUnsigned(char* out, uint64_t magnitude, int minDigits) {
-  char digits[kMaxDigits];
-  char* const end = digits + kMaxDigits;
-  char* first = end;
-  while (magnitude >= 100) {
-    const auto pair = static_cast<size_t>(magnitude % 100) * 2;
-    magnitude /= 100;
-    first -= 2;
-    std::memcpy(first, &kDigitPairs.text[pair], 2);
-  }
-  if (magnitude >= 10) {
-    first -= 2;
-    std::memcpy(first, &kDigitPairs.text[static_cast<size_t>(magnitude) * 2],
-                2);
-  } else {
-    *--first = static_cast<char>('0' + magnitude);
-  }
-  const auto count = static_cast<int>(end - first);
-  for (int i = count; i < minDigits; ++i) *out++ = '0';
-  std::memcpy(out, first, static_cast<size_t>(count));
+  const int count = UnsignedLength(magnitude, minDigits);
+  WriteDigits(out, magnitude, count);
   return out + count;
+}
+
+// |value| as an unsigned word, every long (LONG_MIN included).
+constexpr uint64_t Magnitude(long value) {
+  const auto bits = static_cast<uint64_t>(value);
+  return value < 0 ? 0 - bits : bits;
+}
+
+// The characters WriteSigned writes.
+constexpr int SignedLength(long value, int minDigits) {
+  return (value < 0 ? 1 : 0) + UnsignedLength(Magnitude(value), minDigits);
 }
 
 // Writes value with at least minDigits digits, preceded by '-' when it is
 // negative (every long, LONG_MIN included).
 inline char* WriteSigned(char* out, long value, int minDigits) {
-  const auto bits = static_cast<uint64_t>(value);
-  if (value >= 0) return WriteUnsigned(out, bits, minDigits);
-  *out++ = '-';
-  return WriteUnsigned(out, 0 - bits, minDigits);
+  if (value < 0) *out++ = '-';
+  return WriteUnsigned(out, Magnitude(value), minDigits);
 }
 
 // "%1.<precision>ld" (precision >= 1): at least precision digits; the width
@@ -76,10 +103,23 @@ inline char* WriteWithPrecision(char* out, long value, int precision) {
   return WriteSigned(out, value, precision);
 }
 
+// The digits "%0<width>ld" pads to: the sign takes one place of the width.
+constexpr int ZeroPaddedDigits(long value, int width) {
+  return value < 0 ? width - 1 : width;
+}
+
 // "%0<width>ld": zero-padded to width characters, a minus sign counting
 // toward the width ("%04ld" of -1 is "-001").
 inline char* WriteZeroPadded(char* out, long value, int width) {
-  return WriteSigned(out, value, value < 0 ? width - 1 : width);
+  return WriteSigned(out, value, ZeroPaddedDigits(value, width));
+}
+
+// The characters WriteWithPrecision and WriteZeroPadded write.
+constexpr int PrecisionLength(long value, int precision) {
+  return SignedLength(value, precision);
+}
+constexpr int ZeroPaddedLength(long value, int width) {
+  return SignedLength(value, ZeroPaddedDigits(value, width));
 }
 
 }  // namespace ck::display_internal

@@ -26,16 +26,6 @@ using time_internal::kNtscRates;
 using time_internal::kNtscTimecodeWindow;
 using time_internal::NtscRate;
 
-// One frame at the media's rate (time/ntsc.h), reduced by the ratio
-// services; a rate whose low 32 bits are 0 fails the reduction.
-int32_t ReduceFrameModeDuration(long frameRate, CK_Time* frameDuration) {
-  FR_Ratio duration =
-      time_internal::ToRatio(time_internal::FrameDurationAtRate(frameRate));
-  const int32_t rc = FR_ReduceRatio(&duration, &duration, 0);
-  if (rc == 0) *frameDuration = time_internal::ToTime(duration);
-  return rc;
-}
-
 // How a timecode labels its frames, by the first row that applies: NTSC
 // frames at 30 and 60 fps (drop-frame or non-drop as nonDrop says), NTSC
 // frames at 24 fps (always non-drop), or plain 1/fps frames.
@@ -77,23 +67,47 @@ bool IsFrameMode(const CK_TimeFormatInfo& info, long frameRate) {
 
 }  // namespace
 
+// One frame at the media's rate (time/ntsc.h), reduced by the ratio
+// services; a rate whose low 32 bits are 0 fails the reduction.
+int32_t FrameModeDuration(long frameRate, CK_Time* frameDuration) {
+  FR_Ratio duration =
+      time_internal::ToRatio(time_internal::FrameDurationAtRate(frameRate));
+  const int32_t rc = FR_ReduceRatio(&duration, &duration, 0);
+  if (rc == 0) *frameDuration = time_internal::ToTime(duration);
+  return rc;
+}
+
 DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate) {
-  if (IsFrameMode(info, frameRate)) return DisplayMode{};
+  return ExamineWithoutServices(info, frameRate).mode;
+}
+
+Examination ExamineWithoutServices(const CK_TimeFormatInfo& info,
+                                   long frameRate) {
+  if (IsFrameMode(info, frameRate)) return Examination{};
   const long fps = Timebase(info, frameRate);
-  return TimecodeMode(info, ChooseTimecodeLabels(fps, frameRate));
+  const TimecodeLabels labels = ChooseTimecodeLabels(fps, frameRate);
+  return Examination{TimecodeMode(info, labels), fps,
+                     TimecodeFrameDuration(fps, labels)};
+}
+
+int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
+                Examination* examination) {
+  Examination found = ExamineWithoutServices(info, frameRate);
+  if (!found.mode.timecode) {
+    const int32_t rc = FrameModeDuration(frameRate, &found.frameDuration);
+    if (rc != 0) return rc;
+  }
+  *examination = found;
+  return 0;
 }
 
 int32_t ExamineModeAndFrame(const CK_TimeFormatInfo& info, long frameRate,
                             DisplayMode* mode, CK_Time* frameDuration) {
-  if (IsFrameMode(info, frameRate)) {
-    const int32_t rc = ReduceFrameModeDuration(frameRate, frameDuration);
-    if (rc == 0) *mode = DisplayMode{};
-    return rc;
-  }
-  const long fps = Timebase(info, frameRate);
-  const TimecodeLabels labels = ChooseTimecodeLabels(fps, frameRate);
-  *frameDuration = TimecodeFrameDuration(fps, labels);
-  *mode = TimecodeMode(info, labels);
+  Examination found{};
+  const int32_t rc = Examine(info, frameRate, &found);
+  if (rc != 0) return rc;
+  *mode = found.mode;
+  *frameDuration = found.frameDuration;
   return 0;
 }
 

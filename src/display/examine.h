@@ -24,6 +24,34 @@ struct alignas(4) DisplayMode {
 // reduces nothing and cannot fail.
 DisplayMode ExamineMode(const CK_TimeFormatInfo& info, long frameRate);
 
+// Everything the display conversions read of a description at a rate,
+// examined once per call: the mode, and in timecode mode the timecode's
+// frames per second (the timebase rule) and the exact frame it counts.
+// Frame mode's frame needs the ratio services (FrameModeDuration), which
+// each conversion calls at the point its order of service calls fixes; fps
+// and frameDuration are then 0 and {0, 0}.
+struct Examination {
+  DisplayMode mode;
+  long fps = 0;
+  CK_Time frameDuration{0, 0};
+};
+
+// The examination of info at frameRate, without frame mode's frame. Calls
+// no service and cannot fail.
+Examination ExamineWithoutServices(const CK_TimeFormatInfo& info,
+                                   long frameRate);
+
+// One frame at frameRate in frame mode, reduced by the ratio services
+// (FR_ReduceRatio in place), into *frameDuration. Returns 0 or their code;
+// *frameDuration is then not written.
+int32_t FrameModeDuration(long frameRate, CK_Time* frameDuration);
+
+// The whole examination: ExamineWithoutServices, and in frame mode
+// FrameModeDuration. Returns 0 or the reduction's code; *examination is
+// then not written.
+int32_t Examine(const CK_TimeFormatInfo& info, long frameRate,
+                Examination* examination);
+
 // Decides the mode of info at frameRate into *mode and writes the exact
 // duration of one counted frame into *frameDuration. Returns 0, or in frame
 // mode the ratio services' code when reducing the frame duration fails;

@@ -28,13 +28,18 @@ int32_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
   const int32_t rc =
       BreakTime(time, info, formatType, frameRate, &mode, &components);
   if (rc != 0) return rc;
-  char text[kTextCapacity];
   *length =
-      ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);
-  if (bufferSize != 0) {
-    const size_t kept = std::min(*length, bufferSize - 1);
-    std::memcpy(buffer, text, kept);
-    buffer[kept] = '\0';
+      ComponentsTextLength(components, mode, info.framesPerFoot, twoDigitHours);
+  if (bufferSize > *length) {
+    // The text and its zero fit: written where the caller wants it.
+    ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, buffer);
+  } else if (bufferSize != 0) {
+    // Truncated as snprintf truncates, through a copy: rare, and no
+    // writer stops part way through a number.
+    char text[kTextCapacity];
+    ComponentsText(components, mode, info.framesPerFoot, twoDigitHours, text);
+    std::memcpy(buffer, text, bufferSize - 1);
+    buffer[bufferSize - 1] = '\0';
   }
   return 0;
 }
@@ -43,9 +48,13 @@ int32_t FormatTime(const CK_Time& time, const CK_TimeFormatInfo& info,
 }  // namespace ck::display_internal
 
 // Both throw only here, at the exported edge: the core returns the code.
-int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
-                         CK_TimeFormatType formatType, long frameRate,
-                         bool twoDigitHours, char* buffer, size_t bufferSize) {
+// Both are flattened (see BreakTime): each is one frame from the time to
+// its text, the unsized form with its buffer's size a constant.
+[[gnu::flatten]] int CK_GeneralFormatTime(const CK_Time* time,
+                                          const CK_TimeFormatInfo* info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate, bool twoDigitHours,
+                                          char* buffer, size_t bufferSize) {
   size_t length = 0;
   ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(
       *time, *info, formatType, frameRate, twoDigitHours, buffer, bufferSize,
@@ -53,9 +62,11 @@ int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
   return static_cast<int>(length);
 }
 
-int CK_GeneralFormatTime(const CK_Time* time, const CK_TimeFormatInfo* info,
-                         CK_TimeFormatType formatType, long frameRate,
-                         bool twoDigitHours, char* buffer) {
+[[gnu::flatten]] int CK_GeneralFormatTime(const CK_Time* time,
+                                          const CK_TimeFormatInfo* info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate, bool twoDigitHours,
+                                          char* buffer) {
   constexpr auto kBufferSize = static_cast<size_t>(CK_kTimeTextMax);
   size_t length = 0;
   ck::display_internal::ThrowIfFailed(ck::display_internal::FormatTime(

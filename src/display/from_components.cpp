@@ -15,7 +15,7 @@
 #include "display/examine.h"
 #include "display/failure.h"
 #include "display/from_components.h"
-#include "display/timebase.h"
+#include "time/ntsc.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
 
@@ -26,14 +26,35 @@ using time_internal::FitsInt32;
 using time_internal::kInvalidTime;
 using time_internal::ToRatio;
 
+// The frame a drop-frame label stands for, at a rate known when compiling:
+// its divisions compile to multiplications. Labels of 0 to 2^32 - 1, nearly
+// every label, take 32-bit arithmetic, where truncating division gives the
+// same and takes fewer instructions.
+template <int64_t kFps>
+int64_t DropFrameLabelsToFrames(int64_t labels) {
+  // The table's row, copied when compiling (no row, no constant).
+  constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
+  if (labels >= 0 && labels <= UINT32_MAX) {
+    return LabelsToFrames(static_cast<uint32_t>(labels), kRule);
+  }
+  return LabelsToFrames(labels, kRule);
+}
+
 int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
-                            const CK_TimeFormatInfo& info, long frameRate,
-                            const DisplayMode& mode) {
-  const int64_t fps = Timebase(info, frameRate);
+                            const Examination& examination) {
+  const int64_t fps = examination.fps;
   int64_t frames =
       LabelIndex<int64_t>(c.hours, c.minutes, c.seconds, c.frames, fps);
-  const DropFrameRule* rule = mode.dropFrame ? FindDropFrameRule(fps) : nullptr;
-  if (rule != nullptr) frames = LabelsToFrames(frames, *rule);
+  // Drop-frame timecode runs at 30 or 60 fps only (examine.cpp).
+  if (examination.mode.dropFrame) {
+    if (fps == 30) {
+      frames = DropFrameLabelsToFrames<30>(frames);
+    } else if (fps == 60) {
+      frames = DropFrameLabelsToFrames<60>(frames);
+    } else if (const DropFrameRule* rule = FindDropFrameRule(fps)) {
+      frames = LabelsToFrames(frames, *rule);
+    }
+  }
   return c.negative != 0 ? -frames : frames;
 }
 
@@ -72,22 +93,39 @@ FR_Ratio SubtractStartTime(const FR_Ratio& time, const CK_Time& startTime) {
 
 }  // namespace
 
+// Flattened as BreakTime is (to_components.cpp): the product and the
+// subtraction are inlined where the services are the library's own.
+[[gnu::flatten]] int32_t ComponentsToTime(const CK_TimeComponents& components,
+                                          const CK_TimeFormatInfo& info,
+                                          CK_TimeFormatType formatType,
+                                          long frameRate,
+                                          const Examination& examination,
+                                          CK_Time* time) {
+  CK_Time frameDuration = examination.frameDuration;
+  if (!examination.mode.timecode) {
+    const int32_t rc = FrameModeDuration(frameRate, &frameDuration);
+    if (rc != 0) return rc;
+  }
+  const int64_t frames =
+      examination.mode.timecode
+          ? TimecodeFrameNumber(components, examination)
+          : FrameModeFrameNumber(components, info, formatType);
+  // As constants, the NTSC frames let the inlined product's reduction
+  // divide by a constant scale.
+  const FR_Ratio product = time_internal::WithNtscFrameConstant(
+      frameDuration,
+      [frames](const CK_Time& frame) { return FramesToTime(frame, frames); });
+  // Written last, after every read of info: time may be &info.startTime.
+  *time = time_internal::ToTime(SubtractStartTime(product, info.startTime));
+  return 0;
+}
+
 int32_t ComponentsToTime(const CK_TimeComponents& components,
                          const CK_TimeFormatInfo& info,
                          CK_TimeFormatType formatType, long frameRate,
                          CK_Time* time) {
-  CK_Time frameDuration{};
-  DisplayMode mode{};
-  const int32_t rc =
-      ExamineModeAndFrame(info, frameRate, &mode, &frameDuration);
-  if (rc != 0) return rc;
-  const int64_t frames =
-      mode.timecode ? TimecodeFrameNumber(components, info, frameRate, mode)
-                    : FrameModeFrameNumber(components, info, formatType);
-  const FR_Ratio product = FramesToTime(frameDuration, frames);
-  // Written last, after every read of info: time may be &info.startTime.
-  *time = time_internal::ToTime(SubtractStartTime(product, info.startTime));
-  return 0;
+  return ComponentsToTime(components, info, formatType, frameRate,
+                          ExamineWithoutServices(info, frameRate), time);
 }
 
 }  // namespace ck::display_internal

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "CK.h"
+#include "display/examine.h"
 
 namespace ck::display_internal {
 
@@ -16,6 +17,14 @@ int32_t ComponentsToTime(const CK_TimeComponents& components,
                          const CK_TimeFormatInfo& info,
                          CK_TimeFormatType formatType, long frameRate,
                          CK_Time* time);
+
+// The same with the description already examined (ExamineWithoutServices
+// of info at frameRate): frame mode's frame is reduced here, as
+// CK_ComponentsToTime reduces it.
+int32_t ComponentsToTime(const CK_TimeComponents& components,
+                         const CK_TimeFormatInfo& info,
+                         CK_TimeFormatType formatType, long frameRate,
+                         const Examination& examination, CK_Time* time);
 
 }  // namespace ck::display_internal
 

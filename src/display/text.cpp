@@ -13,6 +13,46 @@ size_t EndText(const char* text, char* end) {
   return static_cast<size_t>(end - text);
 }
 
+// Whether hours, minutes, seconds and frames are each two digits or fewer,
+// none negative: every timecode the display breaks a time into (hours below
+// 24, frames below the 100 fps timebases reach).
+bool IsTwoDigitTimecode(const CK_TimeComponents& c) {
+  const auto below100 = [](int32_t v) {
+    return static_cast<uint32_t>(v) < 100;
+  };
+  // &= on bools, not &&: one branch for the caller, not one per field.
+  bool twoDigits = below100(c.hours);
+  twoDigits &= below100(c.minutes);
+  twoDigits &= below100(c.seconds);
+  twoDigits &= below100(c.frames);
+  return twoDigits;
+}
+
+// The hours of such a timecode take two digits, or one for 0 to 9 without
+// twoDigitHours.
+bool HasTwoHourDigits(const CK_TimeComponents& c, bool twoDigitHours) {
+  return twoDigitHours || c.hours >= 10;
+}
+
+// TimecodeText of a two-digit timecode: a pair from the table per field.
+size_t TwoDigitTimecodeText(const CK_TimeComponents& c, char separator,
+                            bool twoDigitHours, char* text) {
+  char* p = text;
+  if (c.negative != 0) *p++ = '-';
+  const auto hours = static_cast<uint32_t>(c.hours);
+  if (HasTwoHourDigits(c, twoDigitHours)) {
+    p = WritePair(p, hours);
+  } else {
+    *p++ = static_cast<char>('0' + hours);
+  }
+  *p++ = separator;
+  p = WritePair(p, static_cast<uint32_t>(c.minutes));
+  *p++ = separator;
+  p = WritePair(p, static_cast<uint32_t>(c.seconds));
+  *p++ = separator;
+  return EndText(text, WritePair(p, static_cast<uint32_t>(c.frames)));
+}
+
 }  // namespace
 
 size_t FeetFramesText(const CK_TimeComponents& components, char* text) {
@@ -27,6 +67,9 @@ size_t FrameNumberText(const CK_TimeComponents& components, char* text) {
 
 size_t TimecodeText(const CK_TimeComponents& components, char separator,
                     bool twoDigitHours, char* text) {
+  if (IsTwoDigitTimecode(components)) {
+    return TwoDigitTimecodeText(components, separator, twoDigitHours, text);
+  }
   char* p = text;
   if (components.negative != 0) *p++ = '-';
   p = WriteWithPrecision(p, components.hours, twoDigitHours ? 2 : 1);
@@ -36,6 +79,29 @@ size_t TimecodeText(const CK_TimeComponents& components, char separator,
   p = WriteWithPrecision(p, components.seconds, 2);
   *p++ = separator;
   return EndText(text, WriteWithPrecision(p, components.frames, 2));
+}
+
+size_t ComponentsTextLength(const CK_TimeComponents& components,
+                            const DisplayMode& mode, int32_t framesPerFoot,
+                            bool twoDigitHours) {
+  int length = 0;
+  if (mode.timecode && IsTwoDigitTimecode(components)) {
+    // Four pairs, three separators and the sign; one hours digit less.
+    length = (components.negative != 0 ? 1 : 0) + 11 -
+             (HasTwoHourDigits(components, twoDigitHours) ? 0 : 1);
+  } else if (mode.timecode) {
+    length = (components.negative != 0 ? 1 : 0) +
+             PrecisionLength(components.hours, twoDigitHours ? 2 : 1) +
+             PrecisionLength(components.minutes, 2) +
+             PrecisionLength(components.seconds, 2) +
+             PrecisionLength(components.frames, 2) + 3;
+  } else if (framesPerFoot != 0) {
+    length = ZeroPaddedLength(components.feet, 4) + 1 +
+             ZeroPaddedLength(components.frames, 2);
+  } else {
+    length = ZeroPaddedLength(components.frames, 5);
+  }
+  return static_cast<size_t>(length);
 }
 
 size_t ComponentsText(const CK_TimeComponents& components,

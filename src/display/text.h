@@ -4,7 +4,9 @@
 // the components printed as long values, followed by a terminating zero,
 // and returns the length without the zero. The components may hold any
 // 32-bit values: text is sized by kTextCapacity, which the longest text of
-// any record fits (a timecode of four 11-character numbers).
+// any record fits (a timecode of four 11-character numbers). Each writes
+// exactly its length and the zero, so a text can go straight into a
+// caller's buffer that ComponentsTextLength says it fits.
 #ifndef CK_SRC_DISPLAY_TEXT_H
 #define CK_SRC_DISPLAY_TEXT_H
 
@@ -39,6 +41,12 @@ constexpr char TimecodeSeparator(const DisplayMode& mode) {
 size_t ComponentsText(const CK_TimeComponents& components,
                       const DisplayMode& mode, int32_t framesPerFoot,
                       bool twoDigitHours, char* text);
+
+// The length ComponentsText returns for the same arguments, without
+// writing anything.
+size_t ComponentsTextLength(const CK_TimeComponents& components,
+                            const DisplayMode& mode, int32_t framesPerFoot,
+                            bool twoDigitHours);
 
 }  // namespace ck::display_internal
 

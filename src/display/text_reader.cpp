@@ -6,6 +6,13 @@
 // documents: empty, malformed, a number too large, a field out of range, a
 // label drop-frame timecode skips. Every count is formed in 64 bits and
 // checked against the 32-bit range the display components hold.
+//
+// The description is examined once per call. In timecode mode the text the
+// display writes, [-]HH?MM?SS?FF, is first tried as two words
+// (ReadFixedTimecodeShape); a text of that shape whose fields pass every
+// check becomes components there. Every other text, and every text that
+// fails a check, is read by the general reader, so that its code is the
+// general reader's.
 #include <cstdint>
 #include <limits>
 
@@ -13,17 +20,20 @@
 #include "display/drop_frame.h"
 #include "display/examine.h"
 #include "display/from_components.h"
+#include "display/text_reader.h"
 #include "display/text_shape.h"
 #include "display/timebase.h"
 
 namespace {
 
-using ck::display_internal::DisplayMode;
 using ck::display_internal::DropFrameRule;
+using ck::display_internal::Examination;
 using ck::display_internal::FindDropFrameRule;
+using ck::display_internal::FixedTimecodeShape;
 using ck::display_internal::IsSkippedLabel;
 using ck::display_internal::kMaxShapeFields;
 using ck::display_internal::LabelIndex;
+using ck::display_internal::ReadFixedTimecodeShape;
 using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
 using ck::display_internal::TextShape;
@@ -42,18 +52,6 @@ bool FitsComponent(int64_t magnitude, bool negative) {
   return magnitude <= (negative ? kMaxComponent + 1 : kMaxComponent);
 }
 
-// How the description shows times at the frame rate, and the timecode's
-// frames per second: what the readers need to know of the format.
-struct ReaderMode {
-  DisplayMode display;
-  long fps;
-};
-
-ReaderMode ReaderModeOf(const CK_TimeFormatInfo& info, long frameRate) {
-  return ReaderMode{ck::display_internal::ExamineMode(info, frameRate),
-                    ck::display_internal::Timebase(info, frameRate)};
-}
-
 bool HasSeparator(const TextShape& shape, char separator) {
   for (int i = 0; i + 1 < shape.fieldCount; ++i) {
     if (shape.separators[i] == separator) return true;
@@ -62,7 +60,7 @@ bool HasSeparator(const TextShape& shape, char separator) {
 }
 
 // [sign] [[[HH sep] MM sep] SS sep] FF, fields read from the right.
-int32_t ReadTimecode(const TextShape& shape, const ReaderMode& mode,
+int32_t ReadTimecode(const TextShape& shape, const Examination& examination,
                      CK_TimeComponents* components) {
   if (shape.lastFieldNegative || HasSeparator(shape, '+')) {
     return CK_ErrParseMalformed;
@@ -76,7 +74,7 @@ int32_t ReadTimecode(const TextShape& shape, const ReaderMode& mode,
   const int64_t minutes = field[1];
   const int64_t seconds = field[2];
   const int64_t frames = field[3];
-  const int64_t fps = mode.fps;
+  const int64_t fps = examination.fps;
 
   // At most 2^31 * 3600 * 100 plus smaller terms: well inside 64 bits.
   const int64_t labels = LabelIndex(hours, minutes, seconds, frames, fps);
@@ -85,7 +83,7 @@ int32_t ReadTimecode(const TextShape& shape, const ReaderMode& mode,
     return CK_ErrParseFieldRange;
   }
   const DropFrameRule* rule =
-      mode.display.dropFrame ? FindDropFrameRule(fps) : nullptr;
+      examination.mode.dropFrame ? FindDropFrameRule(fps) : nullptr;
   if (rule != nullptr && IsSkippedLabel(minutes, seconds, frames, *rule)) {
     return CK_ErrParseNoSuchLabel;
   }
@@ -149,9 +147,20 @@ int32_t ReadFrameNumber(const TextShape& shape, CK_TimeComponents* components) {
   return 0;
 }
 
-int32_t ReadComponents(const char* text, size_t length,
-                       const CK_TimeFormatInfo* info, long frameRate,
-                       CK_TimeComponents* components) {
+// The largest label a two-digit timecode names, 99:99:99:99 at 100 fps,
+// is far inside the range ReadTimecode checks.
+static_assert(LabelIndex<int64_t>(99, 99, 99, 99,
+                                  ck::display_internal::kMaxFps) <=
+              kMaxTimecodeLabels);
+
+}  // namespace
+
+namespace ck::display_internal {
+
+int32_t ReadGeneralComponents(const char* text, size_t length,
+                              const CK_TimeFormatInfo& info,
+                              const Examination& examination,
+                              CK_TimeComponents* components) {
   TextShape shape;
   switch (ReadShape(text, length, &shape)) {
     case ShapeResult::kOk:
@@ -161,32 +170,81 @@ int32_t ReadComponents(const char* text, size_t length,
     case ShapeResult::kMalformed:
       return CK_ErrParseMalformed;
   }
-  const ReaderMode mode = ReaderModeOf(*info, frameRate);
-  if (mode.display.timecode) return ReadTimecode(shape, mode, components);
-  if (info->framesPerFoot != 0) {
-    return ReadFeetFrames(shape, info->framesPerFoot, components);
+  if (examination.mode.timecode) {
+    return ReadTimecode(shape, examination, components);
+  }
+  if (info.framesPerFoot != 0) {
+    return ReadFeetFrames(shape, info.framesPerFoot, components);
   }
   return ReadFrameNumber(shape, components);
 }
 
-}  // namespace
-
-int32_t CK_ParseTimeComponents(const char* text, size_t length,
-                               const CK_TimeFormatInfo* info, long frameRate,
-                               CK_TimeComponents* components) {
-  return ReadComponents(text, length, info, frameRate, components);
+bool ReadFixedTimecode(const char* text, size_t length,
+                       const Examination& examination,
+                       CK_TimeComponents* components) {
+  FixedTimecodeShape shape;
+  if (!ReadFixedTimecodeShape(text, length, &shape)) return false;
+  const auto fps = static_cast<uint32_t>(examination.fps);
+  // The checks of ReadTimecode that such a shape can fail, all at once:
+  // any failure leaves the text to the general reader and its code.
+  bool inRange = shape.minutes < 60;
+  inRange &= shape.seconds < 60;
+  inRange &= shape.frames < fps;
+  if (!inRange) return false;
+  if (examination.mode.dropFrame) {
+    const DropFrameRule* rule = FindDropFrameRule(examination.fps);
+    if (rule != nullptr &&
+        IsSkippedLabel(shape.minutes, shape.seconds, shape.frames, *rule)) {
+      return false;
+    }
+  }
+  *components = CK_TimeComponents{};
+  components->negative = shape.negative ? 1 : 0;
+  components->hours = static_cast<int32_t>(shape.hours);
+  components->minutes = static_cast<int32_t>(shape.minutes);
+  components->seconds = static_cast<int32_t>(shape.seconds);
+  components->frames = static_cast<int32_t>(shape.frames);
+  return true;
 }
 
-int32_t CK_ParseTime(const char* text, size_t length,
-                     const CK_TimeFormatInfo* info,
-                     CK_TimeFormatType formatType, long frameRate,
-                     CK_Time* time) {
+int32_t ReadComponents(const char* text, size_t length,
+                       const CK_TimeFormatInfo& info,
+                       const Examination& examination,
+                       CK_TimeComponents* components) {
+  if (examination.mode.timecode &&
+      ReadFixedTimecode(text, length, examination, components)) {
+    return 0;
+  }
+  return ReadGeneralComponents(text, length, info, examination, components);
+}
+
+}  // namespace ck::display_internal
+
+// Both flattened, as the display's conversions are (to_components.cpp):
+// the examination, the readers and the time of the components in one frame.
+[[gnu::flatten]] int32_t CK_ParseTimeComponents(const char* text, size_t length,
+                                                const CK_TimeFormatInfo* info,
+                                                long frameRate,
+                                                CK_TimeComponents* components) {
+  return ck::display_internal::ReadComponents(
+      text, length, *info,
+      ck::display_internal::ExamineWithoutServices(*info, frameRate),
+      components);
+}
+
+[[gnu::flatten]] int32_t CK_ParseTime(const char* text, size_t length,
+                                      const CK_TimeFormatInfo* info,
+                                      CK_TimeFormatType formatType,
+                                      long frameRate, CK_Time* time) {
+  const Examination examination =
+      ck::display_internal::ExamineWithoutServices(*info, frameRate);
   CK_TimeComponents components{};
-  int32_t rc = ReadComponents(text, length, info, frameRate, &components);
+  int32_t rc = ck::display_internal::ReadComponents(text, length, *info,
+                                                    examination, &components);
   if (rc != 0) return rc;
   CK_Time result{};
   rc = ck::display_internal::ComponentsToTime(components, *info, formatType,
-                                              frameRate, &result);
+                                              frameRate, examination, &result);
   if (rc != 0) return rc;
   // The invalid time, or any record of scale 0, is no time.
   if (result.scale == 0) return CK_ErrParseNoTime;

@@ -6,6 +6,8 @@
 // bound, so no run of digits can overflow.
 #include "display/text_shape.h"
 
+#include "display/text_words.h"
+
 namespace ck::display_internal {
 namespace {
 
@@ -82,6 +84,36 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
     ++at.begin;
   }
   return ShapeResult::kOk;
+}
+
+bool ReadFixedTimecodeShape(const char* text, size_t length,
+                            FixedTimecodeShape* shape) {
+  constexpr size_t kFieldsLength = 11;  // HH?MM?SS?FF
+  if (text == nullptr) return false;
+  const bool negative = length == kFieldsLength + 1 && text[0] == '-';
+  if (length != kFieldsLength && !negative) return false;
+  const char* fields = negative ? text + 1 : text;
+  // Both words hold digits at bytes 0, 1, 3, 4, 6, 7 and separators at 2
+  // and 5: HH?MM?SS and, three bytes on, MM?SS?FF, which ends at the text's
+  // end. The tail's last separator (byte 5) joins the head's two in the
+  // head's byte 0, so that one test covers all three.
+  const uint64_t head = LoadWord(fields);
+  const uint64_t tail = LoadWord(fields + 3);
+  constexpr uint64_t kDigits = 0xFFFF00FFFF00FFFFu;
+  constexpr uint64_t kSeparators = ~kDigits;
+  const uint64_t separators = (head & kSeparators) | (tail >> 40 & 0xFF);
+  // &= on bools, not &&: one branch on the whole test.
+  bool fixed = AllDigits(head, kDigits);
+  fixed &= AllDigits(tail, kDigits);
+  fixed &= AllSeparators(separators, kSeparators | 0xFF);
+  if (!fixed) return false;
+  const uint64_t headPairs = PairValues(head, kDigits);
+  shape->negative = negative;
+  shape->hours = ByteAt(headPairs, 0);
+  shape->minutes = ByteAt(headPairs, 3);
+  shape->seconds = ByteAt(headPairs, 6);
+  shape->frames = ByteAt(PairValues(tail, kDigits), 6);
+  return true;
 }
 
 }  // namespace ck::display_internal

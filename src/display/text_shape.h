@@ -48,6 +48,25 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // readers use it only after kOk.
 ShapeResult ReadShape(const char* text, size_t length, TextShape* shape);
 
+// The shape the display writes timecode in, with two-digit fields.
+struct FixedTimecodeShape {
+  bool negative = false;
+  uint32_t hours = 0;  // each field 0 to 99
+  uint32_t minutes = 0;
+  uint32_t seconds = 0;
+  uint32_t frames = 0;
+};
+
+// The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any of
+// : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12 with
+// the '-'. Checks and converts the text as two 8-byte words that overlap,
+// HH?MM?SS and MM?SS?FF; no byte at or past length is read (a shorter text
+// is not this shape). Returns true and fills *shape for such a text, for
+// which ReadShape gives kOk, sign '-' or none, four fields and no flag set;
+// returns false, with *shape unwritten, for every other text.
+bool ReadFixedTimecodeShape(const char* text, size_t length,
+                            FixedTimecodeShape* shape);
+
 }  // namespace ck::display_internal
 
 #endif  // CK_SRC_DISPLAY_TEXT_SHAPE_H

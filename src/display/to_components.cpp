@@ -22,6 +22,8 @@
 #include "display/drop_frame.h"
 #include "display/failure.h"
 #include "display/timebase.h"
+#include "time/frames.h"
+#include "time/ntsc.h"
 #include "time/ratio.h"
 
 namespace ck::display_internal {
@@ -47,28 +49,17 @@ int32_t AddStartTime(const CK_Time& time, const CK_TimeFormatInfo& info,
 
 // Whole frames of frameDuration in |time|, from 0 to 2^53. A position is
 // rounded toward minus infinity, a duration away from zero. The count is of
-// the magnitude: CK_CountFramesFloat takes the signs off itself (and counts
-// -2147483648 as 2^31), so the time goes in as it is.
+// the magnitude: the count takes the signs off itself (and counts
+// -2147483648 as 2^31), so the time goes in as it is. The count is
+// CK_CountFramesFloat's, with its service calls, as the integer it is.
 int32_t CountFrames(const CK_Time& time, const CK_Time& frameDuration,
                     CK_TimeFormatType formatType, int64_t* frames) {
   const bool roundUp = IsDuration(formatType) || time.value < 0;
-  double count = 0.0;
+  uint64_t count = 0;
   const int32_t rc =
-      CK_CountFramesFloat(&time, &frameDuration, roundUp, &count);
+      time_internal::CountWholeFrames(time, frameDuration, roundUp, &count);
   if (rc == 0) *frames = static_cast<int64_t>(count);
   return rc;
-}
-
-// The label of frame `count` in a timecode of fps frames per second: the
-// count itself, or with the drop-frame rule's skipped labels added. Each
-// rule is applied as a constant, so that its divisions compile to
-// multiplications (BM_Display_FormatDropFrame2997).
-int64_t Labels(int64_t count, int64_t fps, bool dropFrame) {
-  constexpr const DropFrameRule& kAt30 = kDropFrameRules[0];
-  constexpr const DropFrameRule& kAt60 = kDropFrameRules[1];
-  if (dropFrame && fps == kAt30.fps) return FramesToLabels(count, kAt30);
-  if (dropFrame && fps == kAt60.fps) return FramesToLabels(count, kAt60);
-  return count;
 }
 
 // Frame mode shows counts up to 2^31, the 32-bit frame numbers' range. The
@@ -78,11 +69,11 @@ int64_t Labels(int64_t count, int64_t fps, bool dropFrame) {
 constexpr int64_t kMaxFrameModeCount = int64_t{1} << 31;
 
 // Splits a label index into hours (wrapped at 24), minutes, seconds and
-// frames. Word is uint32_t where the labels fit 32 bits, whose divisions
-// take fewer cycles than 64-bit ones, else uint64_t
-// (BM_Display_FormatTimecode25, BM_Display_TimeToComponents).
+// frames of fps labels per second, read at run time: each division works
+// on the smaller quotient of the one before.
 template <typename Word>
-void SplitLabels(Word labels, Word fps, CK_TimeComponents* components) {
+[[gnu::always_inline]] inline void SplitLabels(Word labels, Word fps,
+                                               CK_TimeComponents* components) {
   const Word totalSeconds = labels / fps;
   const Word totalMinutes = totalSeconds / 60;
   components->frames = static_cast<int32_t>(labels % fps);
@@ -91,23 +82,78 @@ void SplitLabels(Word labels, Word fps, CK_TimeComponents* components) {
   components->hours = static_cast<int32_t>(totalMinutes / 60 % 24);
 }
 
-int32_t BreakIntoTimecode(const CK_Time& time, const CK_TimeFormatInfo& info,
-                          CK_TimeFormatType formatType, long frameRate,
-                          const DisplayMode& mode, const CK_Time& frameDuration,
+// The labels of frame `count` at a timecode rate known when compiling, with
+// the drop-frame rule's skipped labels added when dropFrame is set, split:
+// every division is by a constant and compiles to a multiplication. The
+// count is at most 2^53, so its labels fit 64 bits.
+template <int64_t kFps>
+void SplitAtConstantRate(uint64_t count, bool dropFrame,
+                         CK_TimeComponents* components) {
+  uint64_t labels = count;
+  if constexpr (HasDropFrameRule(kFps)) {
+    // The table's row, copied when compiling (no row, no constant).
+    constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
+    if (dropFrame) labels = FramesToLabels<uint64_t>(count, kRule);
+  }
+  // Each field from the labels themselves, not from the one before it: the
+  // four multiplications run side by side instead of one after another.
+  constexpr auto kPerSecond = static_cast<uint64_t>(kFps);
+  constexpr uint64_t kPerMinute = kPerSecond * 60;
+  constexpr uint64_t kPerHour = kPerMinute * 60;
+  components->frames = static_cast<int32_t>(labels % kPerSecond);
+  components->seconds = static_cast<int32_t>(labels / kPerSecond % 60);
+  components->minutes = static_cast<int32_t>(labels / kPerMinute % 60);
+  components->hours = static_cast<int32_t>(labels / kPerHour % 24);
+}
+
+// Any other rate: the labels (no drop-frame rule applies; examine.cpp makes
+// drop-frame only at 30 and 60) split by the rate read at run time, in
+// 32-bit words where the labels fit them, whose divisions take fewer cycles
+// than 64-bit ones.
+void SplitAtAnyRate(uint64_t count, uint32_t fps,
+                    CK_TimeComponents* components) {
+  if (count <= UINT32_MAX) {
+    SplitLabels(static_cast<uint32_t>(count), fps, components);
+  } else {
+    SplitLabels(count, uint64_t{fps}, components);
+  }
+}
+
+// One dispatch on the timebase: the rates timecode is shown at nearly
+// always take a path whose divisors are constants.
+void SplitCount(uint64_t count, long fps, bool dropFrame,
+                CK_TimeComponents* components) {
+  switch (fps) {
+    case 24:
+      return SplitAtConstantRate<24>(count, dropFrame, components);
+    case 25:
+      return SplitAtConstantRate<25>(count, dropFrame, components);
+    case 30:
+      return SplitAtConstantRate<30>(count, dropFrame, components);
+    case 50:
+      return SplitAtConstantRate<50>(count, dropFrame, components);
+    case 60:
+      return SplitAtConstantRate<60>(count, dropFrame, components);
+    default:
+      return SplitAtAnyRate(count, static_cast<uint32_t>(fps), components);
+  }
+}
+
+int32_t BreakIntoTimecode(const CK_Time& time, CK_TimeFormatType formatType,
+                          const Examination& examination,
                           CK_TimeComponents* components) {
   components->negative = static_cast<uint8_t>(time.value < 0 ? 1 : 0);
   int64_t count = 0;
-  const int32_t rc = CountFrames(time, frameDuration, formatType, &count);
+  // Timecode's frames are nearly always one of the NTSC frames or 1/fps,
+  // whose reciprocal is simple: as constants, the inlined services work out
+  // the NTSC frames' reciprocal when compiling.
+  const int32_t rc = time_internal::WithNtscFrameConstant(
+      examination.frameDuration, [&](const CK_Time& frameDuration) {
+        return CountFrames(time, frameDuration, formatType, &count);
+      });
   if (rc != 0) return rc;
-  const int64_t fps = Timebase(info, frameRate);
-  const int64_t labels = Labels(count, fps, mode.dropFrame);
-  if (labels <= UINT32_MAX) {
-    SplitLabels(static_cast<uint32_t>(labels), static_cast<uint32_t>(fps),
-                components);
-  } else {
-    SplitLabels(static_cast<uint64_t>(labels), static_cast<uint64_t>(fps),
-                components);
-  }
+  SplitCount(static_cast<uint64_t>(count), examination.fps,
+             examination.mode.dropFrame, components);
   return 0;
 }
 
@@ -139,20 +185,29 @@ int32_t BreakIntoFrames(const CK_Time& time, const CK_TimeFormatInfo& info,
 
 }  // namespace
 
-int32_t BreakTime(const CK_Time& time, const CK_TimeFormatInfo& info,
-                  CK_TimeFormatType formatType, long frameRate,
-                  DisplayMode* mode, CK_TimeComponents* components) {
-  CK_Time frameDuration{};
-  int32_t rc = ExamineModeAndFrame(info, frameRate, mode, &frameDuration);
+// Flattened: every call whose body link-time optimisation sees is inlined,
+// the library's own ratio services among them, so the examination, the
+// count and the split are one frame (the inliner's limits kept the services
+// and the examination calls; BM_Display_TimeToComponents,
+// BM_Display_FormatDropFrame2997). A host's own services (CK_FR_LIBRARY)
+// are called as before, in the same order.
+[[gnu::flatten]] int32_t BreakTime(const CK_Time& time,
+                                   const CK_TimeFormatInfo& info,
+                                   CK_TimeFormatType formatType, long frameRate,
+                                   DisplayMode* mode,
+                                   CK_TimeComponents* components) {
+  Examination examination{};
+  int32_t rc = Examine(info, frameRate, &examination);
   if (rc != 0) return rc;
+  *mode = examination.mode;
   CK_Time shown{};
   rc = AddStartTime(time, info, &shown);
   if (rc != 0) return rc;
-  if (mode->timecode) {
-    return BreakIntoTimecode(shown, info, formatType, frameRate, *mode,
-                             frameDuration, components);
+  if (examination.mode.timecode) {
+    return BreakIntoTimecode(shown, formatType, examination, components);
   }
-  return BreakIntoFrames(shown, info, formatType, frameDuration, components);
+  return BreakIntoFrames(shown, info, formatType, examination.frameDuration,
+                         components);
 }
 
 }  // namespace ck::display_internal

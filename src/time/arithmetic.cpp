@@ -5,7 +5,10 @@
 // the library's own ratio services makes each one frame from the records
 // to the stored result (the inliner's limits would otherwise keep the
 // service a call; BM_Time_AddEqualScale shows the difference). Services a
-// host substitutes (CK_FR_LIBRARY) are called as before.
+// host substitutes (CK_FR_LIBRARY) are called as before. Each starts on a
+// 64-byte boundary: where a change elsewhere in the library moved
+// CK_AddTime by 32 bytes, the same instructions ran its different-scale
+// sums 30% slower (BM_Time_AddDifferentScale, 15.5 against 20.2 ns).
 #include "time/arithmetic.h"
 
 #include "time/wide.h"
@@ -31,18 +34,21 @@ using ck::time_internal::ToRatio;
 
 extern "C" {
 
-[[gnu::flatten]] int32_t CK_AddTime(const CK_Time* a, const CK_Time* b,
-                                    CK_Time* out) {
+[[gnu::flatten, gnu::aligned(64)]] int32_t CK_AddTime(const CK_Time* a,
+                                                      const CK_Time* b,
+                                                      CK_Time* out) {
   return ck::time_internal::Add(ToRatio(*a), ToRatio(*b), out);
 }
 
-[[gnu::flatten]] int32_t CK_SubTime(const CK_Time* a, const CK_Time* b,
-                                    CK_Time* out) {
+[[gnu::flatten, gnu::aligned(64)]] int32_t CK_SubTime(const CK_Time* a,
+                                                      const CK_Time* b,
+                                                      CK_Time* out) {
   return ck::time_internal::Subtract(ToRatio(*a), ToRatio(*b), out);
 }
 
-[[gnu::flatten]] int32_t CK_MulTime(const CK_Time* a, const CK_Time* b,
-                                    CK_Time* out) {
+[[gnu::flatten, gnu::aligned(64)]] int32_t CK_MulTime(const CK_Time* a,
+                                                      const CK_Time* b,
+                                                      CK_Time* out) {
   return ck::time_internal::Multiply(ToRatio(*a), ToRatio(*b), out);
 }
 

@@ -13,14 +13,17 @@
 // records in 64-bit integers (WideFrameCount), which is exact for every
 // count a double holds exactly, up to 2^53; any other failure of a service
 // is returned as it came.
+//
+// The count is an integer throughout (CountWholeFrames, which the display
+// calls); only the exported CK_CountFramesFloat turns it into a double.
+#include "time/frames.h"
+
 #include "CK.h"
 #include "time/ratio.h"
 #include "time/wide.h"
 
+namespace ck::time_internal {
 namespace {
-
-using ck::time_internal::ToRatio;
-using ck::time_internal::ValueMagnitude;
 
 // The record with its value's sign removed where 32 bits allow it: every
 // value but -2147483648, which stays as it is (see above).
@@ -32,7 +35,7 @@ FR_Ratio WithoutSign(const CK_Time& t) {
 
 // The count through the services: |time| × (1 / |duration|), divided.
 int32_t CountThroughRatios(const FR_Ratio& time, const FR_Ratio& duration,
-                           bool roundUp, double* count) {
+                           bool roundUp, uint64_t* count) {
   FR_Ratio reciprocal = duration;
   int32_t rc = FR_RecipRatio(&reciprocal, &reciprocal, 0);
   if (rc != 0) return rc;
@@ -46,29 +49,37 @@ int32_t CountThroughRatios(const FR_Ratio& time, const FR_Ratio& duration,
   if (num != 0) {
     frames = roundUp ? (num - 1) / product.den + 1 : num / product.den;
   }
-  *count = static_cast<double>(frames);
+  *count = frames;
   return 0;
 }
 
 }  // namespace
 
-extern "C" {
-
-int32_t CK_CountFramesFloat(const CK_Time* time, const CK_Time* frameDuration,
-                            bool roundUp, double* count) {
-  const FR_Ratio timeWithoutSign = WithoutSign(*time);
-  const FR_Ratio durationWithoutSign = WithoutSign(*frameDuration);
+int32_t CountWholeFrames(const CK_Time& time, const CK_Time& frameDuration,
+                         bool roundUp, uint64_t* count) {
+  const FR_Ratio timeWithoutSign = WithoutSign(time);
+  const FR_Ratio durationWithoutSign = WithoutSign(frameDuration);
   const int32_t rc =
       CountThroughRatios(timeWithoutSign, durationWithoutSign, roundUp, count);
   if (rc != FR_ErrOverflow) return rc;
-
-  uint64_t frames = 0;
-  if (!ck::time_internal::WideFrameCount(timeWithoutSign, durationWithoutSign,
-                                         roundUp, &frames)) {
+  if (!WideFrameCount(timeWithoutSign, durationWithoutSign, roundUp, count)) {
     return rc;
   }
-  *count = static_cast<double>(frames);
   return 0;
+}
+
+}  // namespace ck::time_internal
+
+extern "C" {
+
+// Every count is at most 2^53, which a double holds exactly.
+int32_t CK_CountFramesFloat(const CK_Time* time, const CK_Time* frameDuration,
+                            bool roundUp, double* count) {
+  uint64_t frames = 0;
+  const int32_t rc = ck::time_internal::CountWholeFrames(*time, *frameDuration,
+                                                         roundUp, &frames);
+  if (rc == 0) *count = static_cast<double>(frames);
+  return rc;
 }
 
 int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,

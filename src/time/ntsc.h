@@ -89,6 +89,26 @@ constexpr const NtscRate* FindNtscTimecode(int64_t fps) {
   return nullptr;
 }
 
+// Calls use(frame) and returns what it returns; when frame is one of the
+// reduced NTSC frames (100/2997, 50/2997, 125/2997 s), use gets that frame
+// as a constant instead. Inlined with the library's own ratio services, the
+// work use does on the frame alone (its reciprocal, a remainder by its
+// scale) is then done when compiling. use sees the same values either way.
+template <typename Use>
+[[gnu::always_inline]] inline auto WithNtscFrameConstant(const CK_Time& frame,
+                                                         Use use) {
+  constexpr CK_Time k2997 = kNtscRates[kNtsc2997].reducedFrameDuration;
+  constexpr CK_Time k5994 = kNtscRates[kNtsc5994].reducedFrameDuration;
+  constexpr CK_Time k23976 = kNtscRates[kNtsc23976].reducedFrameDuration;
+  const auto is = [&frame](const CK_Time& constant) {
+    return frame.value == constant.value && frame.scale == constant.scale;
+  };
+  if (is(k2997)) return use(k2997);
+  if (is(k5994)) return use(k5994);
+  if (is(k23976)) return use(k23976);
+  return use(frame);
+}
+
 // One frame at a 16.16 frame rate, before reduction: exactly 1/29.97,
 // 1/59.94 or 1/23.976 s within kNtscFrameWindow of an NTSC rate, else
 // 65536 over the rate's low 32 bits taken as the unsigned scale (a negative

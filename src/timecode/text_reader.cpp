@@ -10,15 +10,21 @@
 // that of the byte the check found at fault.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "CK_Timecode.h"
+#include "display/text_words.h"
 #include "timecode/format.h"
 #include "timecode/label_record.h"
 #include "timecode/labels.h"
 
 namespace ck::timecode_internal {
 namespace {
+
+using display_internal::AllDigits;
+using display_internal::ByteAt;
+using display_internal::DigitValues;
+using display_internal::LoadWord;
+using display_internal::PairAt;
 
 enum Role { kHours = 0, kMinutes = 1, kSeconds = 2, kFrames = 3, kRoles = 4 };
 
@@ -87,26 +93,6 @@ Fault ReadAnyForm(const char* text, size_t length, Fields* f) {
   return kNoFault;
 }
 
-// Byte-wise tests on 64-bit words, no carry crossing a byte: each byte of
-// `mask` is 0xFF where a digit must stand.
-constexpr uint64_t kOnes = 0x0101010101010101u;
-
-constexpr bool AllDigits(uint64_t word, uint64_t mask) {
-  const uint64_t high = 0xF0 * kOnes & mask;
-  const uint64_t three = 0x30 * kOnes & mask;
-  // High nibble 3, and a low nibble of at most 9: adding 6 must not carry
-  // into the high nibble (where it is 3, the sum stays within its byte).
-  return (word & high) == three && ((word + 6 * kOnes) & high) == three;
-}
-
-constexpr uint32_t ByteAt(uint64_t word, int index) {
-  return static_cast<uint32_t>(word >> (8 * index)) & 0xFF;
-}
-
-constexpr uint32_t PairAt(uint64_t digits, int index) {
-  return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
-}
-
 // The form the writer gives, [sign] HH sep MM sep SS sep FF with two-digit
 // hours and frameDigits frames, as two words: "HH:MM:SS" (byte 0 lowest)
 // and the last four bytes, which hold the frames' separator and digits
@@ -120,10 +106,10 @@ constexpr uint32_t PairAt(uint64_t digits, int index) {
   if (length > 0 && (text[0] == '-' || text[0] == '+')) sign = 1;
   if (length != sign + 9 + frameDigits) return false;
   const char* p = text + sign;
-  uint64_t head = 0;
-  uint32_t tail = 0;
-  std::memcpy(&head, p, 8);
-  std::memcpy(&tail, p + 5 + frameDigits, 4);
+  const uint64_t head = LoadWord(p);
+  // The four bytes from p + 5 + frameDigits: the high half of the word
+  // that ends at the text's end.
+  const auto tail = static_cast<uint32_t>(LoadWord(p + 1 + frameDigits) >> 32);
   constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
   const uint32_t tailDigits = frameDigits == 3 ? 0xFFFFFF00u : 0xFFFF00FFu;
   const int tailSeparator = frameDigits == 3 ? 0 : 1;
@@ -133,8 +119,8 @@ constexpr uint32_t PairAt(uint64_t digits, int index) {
     return false;
   }
   // '0' off the digits only: a '.' or ',' below it would borrow.
-  const uint64_t digits = head - (0x30 * kOnes & kHeadDigits);
-  const uint32_t last = tail - (0x30303030u & tailDigits);
+  const uint64_t digits = DigitValues(head, kHeadDigits);
+  const auto last = static_cast<uint32_t>(DigitValues(tail, tailDigits));
   uint64_t frames = PairAt(last, tailSeparator + 1);
   if (frameDigits == 3) frames = frames * 10 + ByteAt(last, 3);
   f->negative = sign != 0 && text[0] == '-';

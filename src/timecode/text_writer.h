@@ -35,10 +35,7 @@ constexpr Separators TextSeparators(const CK_TimecodeFormat& format) {
   return Separators{':', ':', ';'};
 }
 
-inline char* WritePair(char* out, uint32_t value) {
-  std::memcpy(out, &display_internal::kDigitPairs.text[size_t{2} * value], 2);
-  return out + 2;
-}
+using display_internal::WritePair;
 
 // Writes the text of label (fields in range) to out, which has room for
 // CK_kTimecodeTextMax bytes, without a terminating zero, and returns its

@@ -48,6 +48,54 @@ TEST_F(GeneralFormatTimeTest, SizedFormTruncatesLikeSnprintf) {
   }
 }
 
+// The text goes straight into a buffer it fits and through a copy into one
+// it does not: every size, in every kind of text (one and two hours
+// digits, a sign, feet+frames and frame numbers of every width), gives the
+// unsized form's text cut as snprintf cuts it, and writes nothing past it.
+TEST_F(GeneralFormatTimeTest, EverySizeCutsTheFullText) {
+  const struct {
+    CK_TimeFormatInfo info;
+    long rate;
+  } formats[] = {
+      {Timecode(30), CK_kFixedRate2997},
+      {Timecode(25), 25L * CK_kFixedRateOne},
+      {Timecode(100), 0},
+      {FrameMode(16), 24L * CK_kFixedRateOne},
+      {FrameMode(INT32_MAX), 65536},
+      {FrameMode(0), 24L * CK_kFixedRateOne},
+  };
+  const CK_Time times[] = {
+      {0, 1},           {1, 1},           {-1, 1},
+      {599, 10},        {3600, 1},        {-36001, 10},
+      {86399, 1},       {INT32_MAX, 600}, {-INT32_MAX, 90000},
+      {INT32_MIN, 1000}};
+  for (const auto& f : formats) {
+    for (const CK_Time& time : times) {
+      for (const bool twoDigitHours : {false, true}) {
+        char full[CK_kTimeTextMax + 8];
+        std::memset(full, kCanary, sizeof full);
+        const int length =
+            CK_GeneralFormatTime(&time, &f.info, CK_TimeFormat_Position, f.rate,
+                                 twoDigitHours, full);
+        ASSERT_EQ(length, static_cast<int>(std::strlen(full)));
+        for (size_t size = 0; size <= CK_kTimeTextMax + 2; ++size) {
+          SCOPED_TRACE(std::string(full) + " in " + std::to_string(size));
+          char buffer[CK_kTimeTextMax + 8];
+          char expected[CK_kTimeTextMax + 8];
+          std::memset(buffer, kCanary, sizeof buffer);
+          std::memset(expected, kCanary, sizeof expected);
+          const int printed = std::snprintf(expected, size, "%s", full);
+          EXPECT_EQ(CK_GeneralFormatTime(&time, &f.info, CK_TimeFormat_Position,
+                                         f.rate, twoDigitHours, buffer, size),
+                    printed);
+          EXPECT_EQ(std::string(buffer, sizeof buffer),
+                    std::string(expected, sizeof expected));
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GeneralFormatTimeTest, SizedFormWithSizeZeroTakesANullBuffer) {
   const CK_TimeFormatInfo info = FrameMode(0);
   const CK_Time time{1, 1};
