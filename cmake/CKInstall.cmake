@@ -2,6 +2,10 @@
 # links, the base services it loads (libCKbs.so), a CMake package giving
 # CK::CK, and a pkg-config file, ck.pc. Included when CK_INSTALL is on.
 #
+# Each rule names its component, which is its Debian package
+# (cmake/CKPackaging.cmake): "runtime" the shared libraries, "development"
+# the rest of this file.
+#
 # The ratio services are linked into libCK.so and stay hidden there, so only
 # their header is installed (CK.h includes FR.h). The base services are a
 # shared library of their own that libCK.so needs at run time.
@@ -31,14 +35,15 @@ if(CK_BS_LIBRARY STREQUAL "ck_bs")
 endif()
 
 install(TARGETS ${ck_installed_targets} EXPORT CKTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    COMPONENT runtime NAMELINK_COMPONENT development)
 install(FILES ${ck_installed_headers}
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # CMake package: find_package(CK CONFIG) gives CK::CK. A library of another
 # major version has another SONAME, so only the same major version matches.
 install(EXPORT CKTargets NAMESPACE CK:: FILE CKTargets.cmake
-  DESTINATION ${CK_INSTALL_CMAKEDIR})
+  DESTINATION ${CK_INSTALL_CMAKEDIR} COMPONENT development)
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/CKConfig.cmake.in
   ${PROJECT_BINARY_DIR}/CKConfig.cmake
@@ -48,7 +53,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/CKConfigVersion.cmake
 install(FILES
   ${PROJECT_BINARY_DIR}/CKConfig.cmake
   ${PROJECT_BINARY_DIR}/CKConfigVersion.cmake
-  DESTINATION ${CK_INSTALL_CMAKEDIR})
+  DESTINATION ${CK_INSTALL_CMAKEDIR} COMPONENT development)
 # The same package from the build tree, for trying CK without installing:
 # point CK_DIR at the build directory.
 export(EXPORT CKTargets NAMESPACE CK::
@@ -73,4 +78,4 @@ endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ck.pc.in ${PROJECT_BINARY_DIR}/ck.pc
   @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ck.pc
-  DESTINATION ${CK_INSTALL_PKGCONFIGDIR})
+  DESTINATION ${CK_INSTALL_PKGCONFIGDIR} COMPONENT development)

@@ -31,12 +31,13 @@ endif()
 
 if(ck_js_missing)
   message(STATUS "CK: JavaScript package not built or tested: ${ck_js_missing}")
-  # Exit code 77 is this test's SKIP_RETURN_CODE: ctest counts it skipped.
+  # The test prints why; ctest counts a run whose output matches
+  # SKIP_REGULAR_EXPRESSION as skipped.
   add_test(NAME js.skipped
-    COMMAND ${CMAKE_COMMAND} -E env
-      "CK_JS_SKIP_MESSAGE=JavaScript package tests skipped: ${ck_js_missing}"
-      ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
-  set_tests_properties(js.skipped PROPERTIES SKIP_RETURN_CODE 77)
+    COMMAND ${CMAKE_COMMAND} -E echo
+      "JavaScript package tests skipped: ${ck_js_missing}")
+  set_tests_properties(js.skipped PROPERTIES
+    SKIP_REGULAR_EXPRESSION "JavaScript package tests skipped")
   return()
 endif()
 

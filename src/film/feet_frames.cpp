@@ -25,9 +25,11 @@ constexpr uint64_t Magnitude(int64_t frame) {
 CK_FeetFrames Split(const CK_Gauge& g, int64_t frame) {
   const uint64_t m = Magnitude(frame);
   const Int128 foot = FootOf(g, m);
-  const Int128 within = Int128{m} - FootStart(g, foot);
-  return CK_FeetFrames{static_cast<int64_t>(foot), static_cast<int32_t>(within),
-                       frame < 0 ? 1 : 0};
+  CK_FeetFrames out{};
+  out.feet = static_cast<int64_t>(foot);
+  out.frames = static_cast<int32_t>(Int128{m} - FootStart(g, foot));
+  out.negative = frame < 0 ? 1 : 0;
+  return out;
 }
 
 // The magnitude of the frame that feet and frames (both >= 0) name, or

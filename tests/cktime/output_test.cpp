@@ -8,9 +8,15 @@
 namespace cktime {
 namespace {
 
-std::string Decimal(int64_t value, uint64_t scale) {
+std::string Decimal(Int128 value, Int128 scale) {
   Output out;
   out.AppendDecimal(value, scale);
+  return out.Take();
+}
+
+std::string Json(std::string_view text) {
+  Output out;
+  out.AppendJsonString(text);
   return out.Take();
 }
 
@@ -28,10 +34,33 @@ TEST(Output, DecimalsAreRoundedHalfAwayAndTrimmed) {
   EXPECT_EQ(Decimal(1, 0), "nan");
 }
 
-TEST(Output, JsonStringsAreEscapedToAscii) {
+TEST(Output, NumbersPast64Bits) {
+  const Int128 big = Int128{1} << 94;
   Output out;
-  out.AppendJsonString(std::string("a\"b\\c\n\x01\xff", 8));
-  EXPECT_EQ(out.Take(), "\"a\\\"b\\\\c\\u000a\\u0001\\u00ff\"");
+  out.AppendInt(big);
+  out.Append(' ');
+  out.AppendInt(-big);
+  out.Append(' ');
+  out.AppendDecimal(big, 3);
+  EXPECT_EQ(out.Take(),
+            "19807040628566084398385987584 -19807040628566084398385987584 "
+            "6602346876188694799461995861.333333333");
+}
+
+TEST(Output, JsonStringsEscapeControlBytesAndBadUtf8) {
+  EXPECT_EQ(Json(std::string("a\"b\\c\n\x01\xff", 8)),
+            "\"a\\\"b\\\\c\\u000a\\u0001\\u00ff\"");
+}
+
+TEST(Output, JsonStringsKeepUtf8AsUtf8) {
+  EXPECT_EQ(Json("caf\xc3\xa9"), "\"caf\xc3\xa9\"");            // é
+  EXPECT_EQ(Json("\xe2\x82\xac"), "\"\xe2\x82\xac\"");          // €
+  EXPECT_EQ(Json("\xf0\x9f\x8e\xac"), "\"\xf0\x9f\x8e\xac\"");  // U+1F3AC
+  // Not well formed: overlong, a surrogate, cut short, a lone trail byte.
+  EXPECT_EQ(Json("\xc0\xaf"), "\"\\u00c0\\u00af\"");
+  EXPECT_EQ(Json("\xed\xa0\x80"), "\"\\u00ed\\u00a0\\u0080\"");
+  EXPECT_EQ(Json("\xe2\x82"), "\"\\u00e2\\u0082\"");
+  EXPECT_EQ(Json("\x80"), "\"\\u0080\"");
 }
 
 TEST(Output, RatiosAsHeld) {

@@ -11,92 +11,120 @@ namespace {
 
 struct RateCase {
   std::string text;
-  long fixed;
+  CK_Rate exact;
   DropChoice drop;
 };
 
-TEST(Rate, NtscRatesInEveryWritingGiveTheLibrarysValues) {
-  const RateCase cases[] = {
-      {"29.97", CK_kFixedRate2997, DropChoice::kUnset},
-      {"30000/1001", CK_kFixedRate2997, DropChoice::kUnset},
-      {"29.970", CK_kFixedRate2997, DropChoice::kUnset},
-      {"29.97df", CK_kFixedRate2997, DropChoice::kDropFrame},
-      {"29.97NDF", CK_kFixedRate2997, DropChoice::kNonDrop},
-      {"59.94", CK_kFixedRate5994, DropChoice::kUnset},
-      {"60000/1001", CK_kFixedRate5994, DropChoice::kUnset},
-      {"59.94ndf", CK_kFixedRate5994, DropChoice::kNonDrop},
-      {"23.976", CK_kFixedRate23976, DropChoice::kUnset},
-      {"23.98", CK_kFixedRate23976, DropChoice::kUnset},
-      {"24000/1001", CK_kFixedRate23976, DropChoice::kUnset},
-  };
-  for (const RateCase& c : cases) {
+void ExpectRates(const RateCase* begin, const RateCase* end) {
+  for (const RateCase* c = begin; c != end; ++c) {
     Rate rate;
-    ASSERT_TRUE(ParseRate(c.text, &rate).ok()) << c.text;
-    EXPECT_EQ(rate.fixed, c.fixed) << c.text;
-    EXPECT_EQ(rate.drop, c.drop) << c.text;
+    const Status status = ParseRate(c->text, &rate);
+    ASSERT_TRUE(status.ok()) << c->text << ": " << status.message;
+    EXPECT_EQ(rate.exact.num, c->exact.num) << c->text;
+    EXPECT_EQ(rate.exact.den, c->exact.den) << c->text;
+    EXPECT_EQ(rate.drop, c->drop) << c->text;
   }
+}
+
+TEST(Rate, NtscRatesInEveryWritingAreTheExact1001Rates) {
+  const RateCase cases[] = {
+      {"29.97", {30000, 1001}, DropChoice::kUnset},
+      {"30000/1001", {30000, 1001}, DropChoice::kUnset},
+      {"29.970", {30000, 1001}, DropChoice::kUnset},
+      {"29.97df", {30000, 1001}, DropChoice::kDropFrame},
+      {"29.97NDF", {30000, 1001}, DropChoice::kNonDrop},
+      {"59.94", {60000, 1001}, DropChoice::kUnset},
+      {"60000/1001", {60000, 1001}, DropChoice::kUnset},
+      {"59.94ndf", {60000, 1001}, DropChoice::kNonDrop},
+      {"23.976", {24000, 1001}, DropChoice::kUnset},
+      {"23.98", {24000, 1001}, DropChoice::kUnset},
+      {"24000/1001", {24000, 1001}, DropChoice::kUnset},
+      {"47.952", {48000, 1001}, DropChoice::kUnset},
+      {"119.88df", {120000, 1001}, DropChoice::kDropFrame},
+      {"119.88DF", {120000, 1001}, DropChoice::kDropFrame},
+  };
+  ExpectRates(std::begin(cases), std::end(cases));
 }
 
 // 30000/1001 * 65536 = 1964115.96: rounded, 1964116, two units above the
-// library's 29.97 and outside the one-unit window in which timecode is
-// NTSC. Taken naively, 30000/1001 would show 30 fps timecode.
+// display's 29.97 and outside the one-unit window in which its timecode is
+// NTSC. Taken naively, 30000/1001 would show 30 fps timecode; every
+// writing of it here stays 30000/1001.
 TEST(Rate, TheFractionIsNotRoundedIntoThe30FpsTrap) {
-  Rate rate;
-  ASSERT_TRUE(ParseRate("30000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, CK_kFixedRate2997);
-  EXPECT_NE(rate.fixed, 1964116);
-  ASSERT_TRUE(ParseRate("60000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, CK_kFixedRate5994);
-  ASSERT_TRUE(ParseRate("24000/1001", &rate).ok());
-  EXPECT_EQ(rate.fixed, CK_kFixedRate23976);
+  const RateCase cases[] = {
+      {"30000/1001", {30000, 1001}, DropChoice::kUnset},
+      {"1964116", {30000, 1001}, DropChoice::kUnset},
+      {"1964116df", {30000, 1001}, DropChoice::kDropFrame},
+      {"60000/1001", {60000, 1001}, DropChoice::kUnset},
+      {"24000/1001", {24000, 1001}, DropChoice::kUnset},
+  };
+  ExpectRates(std::begin(cases), std::end(cases));
 }
 
-TEST(Rate, OtherRatesRoundToNearest16Dot16) {
+TEST(Rate, OtherRatesAreExact) {
   const RateCase cases[] = {
-      {"25", 25L * 65536, DropChoice::kUnset},
-      {"30", 30L * 65536, DropChoice::kUnset},
-      {"24", 24L * 65536, DropChoice::kUnset},
-      {"1000", 1000L * 65536, DropChoice::kUnset},
-      {"12.5", 819200, DropChoice::kUnset},
-      {"50/2", 25L * 65536, DropChoice::kUnset},
-      {"47.952", 3142582, DropChoice::kUnset},  // 3142582.27
-      {"0.5", 32768, DropChoice::kUnset},
-      {" 25 ", 25L * 65536, DropChoice::kUnset},
-      {"25ndf", 25L * 65536, DropChoice::kNonDrop},
+      {"25", {25, 1}, DropChoice::kUnset},
+      {"30", {30, 1}, DropChoice::kUnset},
+      {"24", {24, 1}, DropChoice::kUnset},
+      {"120", {120, 1}, DropChoice::kUnset},
+      {"1000", {1000, 1}, DropChoice::kUnset},
+      {"12.5", {25, 2}, DropChoice::kUnset},
+      {"50/2", {25, 1}, DropChoice::kUnset},
+      {"29.9", {299, 10}, DropChoice::kUnset},
+      {"2997/100", {2997, 100}, DropChoice::kUnset},
+      {" 25 ", {25, 1}, DropChoice::kUnset},
+      {"25ndf", {25, 1}, DropChoice::kNonDrop},
   };
-  for (const RateCase& c : cases) {
-    Rate rate;
-    ASSERT_TRUE(ParseRate(c.text, &rate).ok()) << c.text;
-    EXPECT_EQ(rate.fixed, c.fixed) << c.text;
-    EXPECT_EQ(rate.drop, c.drop) << c.text;
-  }
+  ExpectRates(std::begin(cases), std::end(cases));
 }
 
 TEST(Rate, FixedPointGivenDirectly) {
   const RateCase cases[] = {
-      {"1964114", 1964114, DropChoice::kUnset},
-      {"1964116", 1964116, DropChoice::kUnset},  // as asked: not NTSC
-      {"0x1DF852", 0x1DF852, DropChoice::kUnset},
-      {"0x1df852df", 0x1DF852, DropChoice::kDropFrame},
-      {"65536", 65536, DropChoice::kUnset},
-      {"0x8000", 0x8000, DropChoice::kUnset},
+      {"1964114", {30000, 1001}, DropChoice::kUnset},
+      {"0x1DF852", {30000, 1001}, DropChoice::kUnset},
+      {"0x1df852df", {30000, 1001}, DropChoice::kDropFrame},
+      {"65536", {1, 1}, DropChoice::kUnset},
+      {"1638400", {25, 1}, DropChoice::kUnset},
+      {"98304", {3, 2}, DropChoice::kUnset},
+      {"3928228", {60000, 1001}, DropChoice::kUnset},
   };
-  for (const RateCase& c : cases) {
-    Rate rate;
-    ASSERT_TRUE(ParseRate(c.text, &rate).ok()) << c.text;
-    EXPECT_EQ(rate.fixed, c.fixed) << c.text;
-    EXPECT_EQ(rate.drop, c.drop) << c.text;
-  }
+  ExpectRates(std::begin(cases), std::end(cases));
 }
 
 TEST(Rate, RefusedRates) {
   for (const char* text :
-       {"",          "abc",        "0",       "0/1",    "-25",
-        "25/0",      "1001",       "65535",   "1000.5", "1/70000000",
-        "0x0",       "0x80000000", "29.97.1", "25df",   "23.976df",
-        "1964116df", "29,97",      "1e3",     "df",     "0.0000000001"}) {
+       {"",     "abc",        "0",       "0/1",         "-25",      "25/0",
+        "1001", "65535",      "1000.5",  "1/70000000",  "0x0",      "0x8000",
+        "0.5",  "0x80000000", "29.97.1", "25df",        "23.976df", "29,97",
+        "1e3",  "df",         "30df",    "0.0000000001"}) {
     Rate rate;
     EXPECT_FALSE(ParseRate(text, &rate).ok()) << text;
+  }
+}
+
+TEST(Rate, DropFrameWhereTheRateRoundsToAMultipleOf30AndIsNotWhole) {
+  EXPECT_TRUE(HasDropFrame(CK_Rate{30000, 1001}));
+  EXPECT_TRUE(HasDropFrame(CK_Rate{60000, 1001}));
+  EXPECT_TRUE(HasDropFrame(CK_Rate{120000, 1001}));
+  EXPECT_TRUE(HasDropFrame(CK_Rate{2997, 100}));
+  EXPECT_FALSE(HasDropFrame(CK_Rate{24000, 1001}));
+  EXPECT_FALSE(HasDropFrame(CK_Rate{30, 1}));
+  EXPECT_FALSE(HasDropFrame(CK_Rate{25, 1}));
+}
+
+TEST(Rate, TheDisplaysNtscRatesForLegacyNtsc) {
+  const struct {
+    CK_Rate rate;
+    CK_Rate legacy;
+  } cases[] = {
+      {{30000, 1001}, {2997, 100}}, {{60000, 1001}, {2997, 50}},
+      {{24000, 1001}, {2997, 125}}, {{120000, 1001}, {2997, 25}},
+      {{25, 1}, {25, 1}},           {{2997, 100}, {2997, 100}},
+  };
+  for (const auto& c : cases) {
+    const CK_Rate got = LegacyNtscRate(c.rate);
+    EXPECT_EQ(got.num, c.legacy.num) << c.rate.num << "/" << c.rate.den;
+    EXPECT_EQ(got.den, c.legacy.den) << c.rate.num << "/" << c.rate.den;
   }
 }
 

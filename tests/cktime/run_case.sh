@@ -8,6 +8,8 @@
 #   case NAME          starts the block
 #   run WORDS          the arguments, as shell words ('01:00:00;00' quoted)
 #   in TEXT            a line of standard input ("in" alone: an empty line)
+#   in-bom TEXT        the same, after a UTF-8 byte-order mark
+#   in-long N          a line of N '1' bytes
 #   tail TEXT          the input's last bytes, with no line feed after them
 #   out TEXT           a line of expected standard output, in order ("out"
 #                      alone: an empty line); the output must match exactly
@@ -45,6 +47,10 @@ while IFS= read -r line || [ -n "$line" ]; do
     "run "*) args=${line#run } ;;
     in) printf '\n' >> "$work/in" ;;
     "in "*) printf '%s\n' "${line#in }" >> "$work/in" ;;
+    "in-bom "*) printf '\357\273\277%s\n' "${line#in-bom }" >> "$work/in" ;;
+    "in-long "*) awk -v n="${line#in-long }" \
+        'BEGIN { for (i = 0; i < n; i++) printf "1"; print "" }' \
+        >> "$work/in" ;;
     "tail "*) printf '%s' "${line#tail }" >> "$work/in" ;;
     out) printf '\n' >> "$work/want" ;;
     "out "*) printf '%s\n' "${line#out }" >> "$work/want" ;;

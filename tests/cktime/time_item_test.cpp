@@ -1,7 +1,7 @@
-// Times as users write them: seconds, ratios, frames, labels.
+// Items as users write them: one grammar of seconds, ratios, frames,
+// words and labels.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "core_formats.h"
@@ -12,76 +12,84 @@ namespace {
 
 struct ItemCase {
   std::string text;
-  CK_Time expected;
+  Exact expected;
 };
 
 void ExpectItems(const ItemCase* begin, const ItemCase* end,
                  const Format& format, Role role = Role::kAsFormat) {
   for (const ItemCase* c = begin; c != end; ++c) {
-    CK_Time got{};
-    const Status status = ParseTimeItem(c->text, format, role, &got);
+    Exact got;
+    const Status status = ReadItem(c->text, format, role, &got);
     ASSERT_TRUE(status.ok()) << c->text << ": " << status.message;
-    EXPECT_TRUE(SameTime(got, c->expected))
-        << c->text << " gave " << got.value << "/" << got.scale;
+    EXPECT_TRUE(Equal(got, c->expected)) << c->text << " gave " << Text(got)
+                                         << ", expected " << Text(c->expected);
   }
 }
 
-TEST(TimeItem, SecondsAreExact) {
+TEST(TimeItem, SecondsTakeAnSAndAreExact) {
   const ItemCase cases[] = {
-      {"1.5", {3, 2}},
-      {"-0.25", {-1, 4}},
-      {"3600", {3600, 1}},
-      {"0.1", {1, 10}},
-      {"1.50", {3, 2}},
-      {".5", {1, 2}},
-      {"5.", {5, 1}},
-      {"+2", {2, 1}},
-      {" 7 ", {7, 1}},
-      {"0.000000001", {1, 1000000000}},
-      {"2147483647", {2147483647, 1}},
-      {"1.0000000000000", {1, 1}},
+      {"1.5s", Ratio(3, 2)},
+      {"-0.25s", Ratio(-1, 4)},
+      {"3600s", Ratio(3600, 1)},
+      {"0.1s", Ratio(1, 10)},
+      {"1.50s", Ratio(3, 2)},
+      {".5s", Ratio(1, 2)},
+      {"5.s", Ratio(5, 1)},
+      {"+2S", Ratio(2, 1)},
+      {" 7s ", Ratio(7, 1)},
+      {"0.000000001s", Ratio(1, 1000000000)},
+      {"2147483647s", Ratio(2147483647, 1)},
+      {"1.0000000000000s", Ratio(1, 1)},
+      // Beyond CK_Time's fields, still exact.
+      {"0.1234567891s", Ratio(1234567891, 10000000000)},
+      {"99999999999s", Ratio(99999999999, 1)},
   };
   ExpectItems(std::begin(cases), std::end(cases), FormatAt("30"));
 }
 
-TEST(TimeItem, SecondsBeyondTheFieldsAreTheNearestTime) {
-  CK_Time got{};
-  ASSERT_TRUE(
-      ParseTimeItem("0.1234567891", FormatAt("30"), Role::kAsFormat, &got)
-          .ok());
-  EXPECT_NEAR(static_cast<double>(got.value) / got.scale, 0.1234567891, 1e-12);
-}
-
-TEST(TimeItem, RatiosAndFrames) {
+TEST(TimeItem, RatiosAndFramesAtTheExactRate) {
   const ItemCase cases[] = {
-      {"1001/30000", {1001, 30000}},
-      {"-1/2", {-1, 2}},
-      {"1/4294967295", {1, 4294967295u}},
-      {"120f", {12000, 2997}},  // 120 frames of 100/2997
-      {"-3F", {-300, 2997}},
-      {"0f", {0, 1}},
+      {"1001/30000", Ratio(1001, 30000)},
+      {"1001/30000s", Ratio(1001, 30000)},
+      {"-1/2", Ratio(-1, 2)},
+      {"1/4294967295", Ratio(1, 4294967295)},
+      {"2147483648/1", Ratio(2147483648, 1)},
+      {"120f", Ratio(1001, 250)},  // 120 frames of 1001/30000 s
+      {"-3F", Ratio(-1001, 10000)},
+      {"0f", Ratio(0, 1)},
+      {"2147483648f", Ratio(2147483648 * 1001, 30000)},
   };
   ExpectItems(std::begin(cases), std::end(cases), FormatAt("29.97df"));
 }
 
-TEST(TimeItem, LabelsReadUnderTheFormat) {
+TEST(TimeItem, LabelsAndBareNumbersReadUnderTheFormat) {
   const ItemCase cases[] = {
-      {"01:00:00;00", {3600, 1}},
-      {"00;01;00;02", {180000, 2997}},
-      {"-00:00:01:00", {-3000, 2997}},
-      {"00.00.01.00", {3000, 2997}},
+      {"01:00:00;00", Ratio(8999991, 2500)},  // frame 107892
+      {"00;01;00;02", Ratio(3003, 50)},       // frame 1800
+      {"-00:00:01:00", Ratio(-1001, 1000)},  {"00.00.01.00", Ratio(1001, 1000)},
+      {"12", Ratio(12 * 1001, 30000)},    // read from the right: frame 12
+      {"1.05", Ratio(35 * 1001, 30000)},  // one second and five frames
   };
   ExpectItems(std::begin(cases), std::end(cases), FormatAt("29.97df"));
+}
+
+TEST(TimeItem, WordsReadUnderTheFormatsTimecode) {
+  const ItemCase cases[] = {
+      {"0x01000000", Ratio(1, 25)},  // frames units: frame 1
+      {"0x00000001", Ratio(3600, 1)},
+      {"0X00000100", Ratio(60, 1)},
+  };
+  ExpectItems(std::begin(cases), std::end(cases), FormatAt("25"));
 }
 
 TEST(TimeItem, AmountsIgnoreTheStartTime) {
   const Format format = FormatAt("30", "01:00:00:00");
-  const ItemCase asFormat[] = {{"01:00:00:00", {0, 1}},
-                               {"1.5", {3, 2}}};  // seconds never shift
+  const ItemCase asFormat[] = {{"01:00:00:00", Ratio(0, 1)},
+                               {"1.5s", Ratio(3, 2)}};  // never shift
   ExpectItems(std::begin(asFormat), std::end(asFormat), format);
-  const ItemCase amounts[] = {{"01:00:00:00", {3600, 1}}};
+  const ItemCase amounts[] = {{"01:00:00:00", Ratio(3600, 1)}};
   ExpectItems(std::begin(amounts), std::end(amounts), format, Role::kAmount);
-  EXPECT_TRUE(SameTime(format.info.startTime, CK_Time{3600, 1}));
+  EXPECT_TRUE(Equal(format.startTime, Ratio(3600, 1)));
 }
 
 TEST(TimeItem, Refused) {
@@ -91,8 +99,6 @@ TEST(TimeItem, Refused) {
                            "abc",
                            "1.5.x",
                            "1/0",
-                           "2147483648/1",
-                           "1/4294967296",
                            "--1",
                            "1e3",
                            "nan",
@@ -102,15 +108,32 @@ TEST(TimeItem, Refused) {
                            ".",
                            "1.5f",
                            "f",
+                           "s",
+                           "1.5.5s",
                            "1/2/3",
                            "00;01;00;00",
                            "99999999999",
-                           "2147483648f",
-                           "1 2"}) {
-    CK_Time got{};
-    EXPECT_FALSE(ParseTimeItem(text, format, Role::kAsFormat, &got).ok())
+                           "600",
+                           "9223372036854775808f",
+                           "1 2",
+                           "bogus",
+                           "0x0000000G",
+                           "1/-2",
+                           "12ss"}) {
+    Exact got;
+    EXPECT_FALSE(ReadItem(text, format, Role::kAsFormat, &got).ok())
         << '"' << text << '"';
   }
+}
+
+// A bare number is a label: where it cannot be one, the message says how
+// to write seconds and frames.
+TEST(TimeItem, ABareNumberThatIsNoLabelSaysWhatToWrite) {
+  Exact got;
+  const Status status = ReadItem("600", FormatAt("25"), Role::kAsFormat, &got);
+  EXPECT_EQ(status.code, CK_ErrParseMalformed);
+  EXPECT_NE(status.message.find("600s for seconds"), std::string::npos)
+      << status.message;
 }
 
 }  // namespace

@@ -24,39 +24,42 @@ std::string_view NextWord(std::string_view* rest) {
 
 bool IsOperator(std::string_view word) { return word == "+" || word == "-"; }
 
+Status Missing(const std::string& where) {
+  return Status::Error(CK_ErrParseMalformed, "a term is missing " + where);
+}
+
 Status ReadTerm(std::string_view word, const Format& format, Role role,
-                CK_Time* time) {
-  if (word.empty()) return Status::Error("a term is missing at the end");
-  if (IsOperator(word)) {
-    return Status::Error("a term is missing before '" + std::string(word) +
-                         "'");
-  }
-  Status status = ParseTimeItem(word, format, role, time);
-  if (!status.ok()) return Status::Error(Quote(word) + ": " + status.message);
+                Exact* time) {
+  if (word.empty()) return Missing("at the end");
+  if (IsOperator(word)) return Missing("before '" + std::string(word) + "'");
+  Status status = ReadItem(word, format, role, time);
+  if (!status.ok()) return status.Prefixed(Quote(word) + ": ");
   return status;
 }
 
 }  // namespace
 
 Status EvaluateSum(std::string_view expression, const Format& format,
-                   CK_Time* result) {
+                   Exact* result) {
   std::string_view rest = expression;
   const std::string_view first = NextWord(&rest);
-  if (first.empty()) return Status::Error("empty expression");
-  CK_Time sum{};
+  if (first.empty()) {
+    return Status::Error(CK_ErrParseEmpty, "empty expression");
+  }
+  Exact sum;
   Status status = ReadTerm(first, format, Role::kAsFormat, &sum);
   if (!status.ok()) return status;
   for (std::string_view op = NextWord(&rest); !op.empty();
        op = NextWord(&rest)) {
     if (!IsOperator(op)) {
-      return Status::Error("expected + or - before " + Quote(op));
+      return Status::Error(CK_ErrParseMalformed,
+                           "expected + or - before " + Quote(op));
     }
-    CK_Time term{};
+    Exact term;
     status = ReadTerm(NextWord(&rest), format, Role::kAmount, &term);
     if (!status.ok()) return status;
-    const int32_t rc = op == "+" ? CK_AddTime(&sum, &term, &sum)
-                                 : CK_SubTime(&sum, &term, &sum);
-    if (rc != 0) return Status::Error(CK_ErrorText(rc));
+    status = op == "+" ? Add(sum, term, &sum) : Subtract(sum, term, &sum);
+    if (!status.ok()) return status;
   }
   *result = sum;
   return Status::Ok();

@@ -4,20 +4,20 @@
 
 #include <string_view>
 
-#include "CK.h"
+#include "exact.h"
 #include "format.h"
 #include "status.h"
 
 namespace cktime {
 
 // Evaluates TERM (OP TERM)*, where OP is a word "+" or "-" standing alone
-// between white space and each TERM a time ParseTimeItem reads. The first
+// between white space and each TERM an item ReadItem reads. The first
 // term is read under the whole format (a label names a position, start
-// time and start frame applied); the later terms are amounts (labels read
-// as durations without the start). Exact: CK_AddTime and CK_SubTime; a
-// result the fields cannot hold is an error.
+// time and start frame applied; with -d a duration); the later terms are
+// amounts (labels read as durations without the start). Exact, beyond
+// CK_Time's range: FR_ErrOverflow only past 2^95 (exact.h).
 Status EvaluateSum(std::string_view expression, const Format& format,
-                   CK_Time* result);
+                   Exact* result);
 
 }  // namespace cktime
 

@@ -1,15 +1,17 @@
 // The cktime command line, built with CLI11 from the table of subcommands
 // below: one row each, with its name, its options and its run function
-// (commands.h). Every subcommand has the items, --json, --verbose and the
-// format options; a row adds its own options with its AddOptions function.
-// Each option writes what it was given into the one Invocation, so no
-// option is stored twice; the row the command line chose runs on it.
+// (commands.h). Every subcommand has the items, --json, --verbose, the
+// list options and the format options; a row adds its own options with
+// its AddOptions function. Each option writes what it was given into the
+// one Invocation, so no option is stored twice; the row the command line
+// chose runs on it.
 #include "cli.h"
 
 #include <CLI/CLI.hpp>
 #include <limits>
 #include <string>
 
+#include "CK.h"
 #include "commands.h"
 #include "format.h"
 #include "output.h"
@@ -20,18 +22,31 @@ namespace cktime {
 namespace {
 
 constexpr const char* kItemsHelp =
-    "TIME   seconds (1.5, -0.25), a ratio of seconds (1001/30000), frames\n"
-    "       (120f) or a label in the format (01:00:00;00, 0001+08)\n"
-    "TEXT   a label as the format shows it: timecode HH:MM:SS:FF (also ';'\n"
-    "       '.' ','; fewer fields read from the right), feet+frames F+ff,\n"
-    "       or a frame number\n"
-    "RATE   25, 29.97, 23.976, 59.94, 30000/1001, 16.16 fixed point\n"
-    "       (1964114, 0x1DF852), with df or ndf (29.97df, 59.94ndf); a bare\n"
-    "       29.97 or 59.94 shows drop-frame timecode\n"
+    "ITEM   one grammar in every subcommand:\n"
+    "         12s 1.5s -0.25s   seconds (exact, any decimals)\n"
+    "         1001/30000 3/2s   a ratio of seconds\n"
+    "         120f -3f          frames counted from time zero\n"
+    "         0x01000000        an SMPTE 12-1 time-address word\n"
+    "         anything else     a label of the format: timecode\n"
+    "                           01:00:00;00 (separators : ; . , mixed;\n"
+    "                           fewer fields read from the right, so a bare\n"
+    "                           12 is frame 12 and 1.05 is 1 s 5 frames),\n"
+    "                           feet+frames 0001+08, a frame number 00024\n"
+    "RATE   25, 29.97 (30000/1001), 23.976, 59.94, 119.88, 120, 30000/1001,\n"
+    "       16.16 fixed point (1964114, 0x1DF852), with df or ndf (29.97df,\n"
+    "       59.94ndf); 29.97, 59.94 and 119.88 show drop-frame labels\n"
+    "       unless told ndf; 1 to 1000 frames per second\n"
+    "GAUGE  35mm-4perf (35mm, 16/1), 35mm-3perf (64/3), 35mm-2perf (32/1),\n"
+    "       16mm (40/1), 65mm-5perf (65mm, 64/5), 65mm-8perf (8/1), N, or\n"
+    "       P/Q frames in Q feet\n"
     "\n"
     "With no item on the command line, items are read one per line from\n"
-    "standard input, one result line each; a bad line is reported on\n"
-    "standard error and gives an empty line (with --json an error object).\n"
+    "standard input (at most 65536 bytes a line; a UTF-8 byte-order mark is\n"
+    "skipped), one result line each, blank for a blank line; with --column,\n"
+    "one field of each line (CSV), the result in its place. A bad line is\n"
+    "reported on standard error and gives an empty line (with --json an\n"
+    "error object with its code and name). Input from a pipe or a terminal\n"
+    "gets each answer before cktime waits for the next line.\n"
     "\n"
     "Exit codes: 0 success, 1 an item could not be read or computed, 2 bad\n"
     "options or arguments, 3 output could not be written, 4 internal error.\n";
@@ -40,7 +55,7 @@ constexpr const char* kItemsHelp =
 struct Subcommand {
   const char* name;
   const char* description;
-  const char* itemName;  // what its items are: TIME, TEXT, EXPRESSION
+  const char* itemName;  // what its items are: ITEM, EXPRESSION
   const char* itemHelp;
   // Adds the options of this subcommand alone (null: it has none).
   void (*addOptions)(CLI::App* app, Invocation* invocation);
@@ -55,6 +70,77 @@ CLI::Validator RateValidator() {
         return status.ok() ? std::string() : status.message;
       },
       "", "RATE");
+}
+
+bool ReadGauge(const std::string& text, CK_Gauge* gauge) {
+  return CK_GaugeParse(text.data(), text.size(), gauge, nullptr) == CK_ErrNone;
+}
+
+CLI::Validator GaugeValidator() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        CK_Gauge gauge;
+        return ReadGauge(text, &gauge)
+                   ? std::string()
+                   : "not a film gauge (try 35mm, 35mm-3perf, 16mm, 16 or "
+                     "64/3)";
+      },
+      "", "GAUGE");
+}
+
+// --delimiter: one byte, or "tab" / "\t" for a tab.
+bool ReadDelimiter(const std::string& text, char* delimiter) {
+  if (text == "tab" || text == "\\t") {
+    *delimiter = '\t';
+    return true;
+  }
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' ||
+      text[0] == '\r') {
+    return false;
+  }
+  *delimiter = text[0];
+  return true;
+}
+
+// The options that choose a display on one side.
+void AddDisplayOptions(CLI::App* app, FormatOptions* options,
+                       const std::string& p, const std::string& group) {
+  CLI::Option* feet =
+      app->add_option_function<std::string>(
+             p + "feet",
+             [options](const std::string& text) {
+               CK_Gauge gauge{};
+               ReadGauge(text, &gauge);  // checked by the validator already
+               options->display = Display::kFeetFrames;
+               options->gauge = gauge;
+             },
+             "show feet+frames of the gauge (35mm for 16 a foot, 35mm-3perf, "
+             "16mm, ..., N or P/Q)")
+          ->type_name("GAUGE")
+          ->check(GaugeValidator())
+          ->group(group);
+  CLI::Option* frameNumbers =
+      app->add_flag_callback(
+             p + "frame-numbers",
+             [options] { options->display = Display::kFrameNumbers; },
+             "show plain frame numbers")
+          ->excludes(feet)
+          ->group(group);
+  CLI::Option* word =
+      app->add_flag_callback(
+             p + "bcd", [options] { options->display = Display::kWord; },
+             "show the SMPTE 12-1 time-address word, 0xHHHHHHHH (up to 60 "
+             "fps; read too)")
+          ->excludes(feet)
+          ->excludes(frameNumbers)
+          ->group(group);
+  app->add_flag_callback(
+         p + "timecode", [options] { options->display = Display::kTimecode; },
+         "show timecode (the default)")
+      ->excludes(feet)
+      ->excludes(frameNumbers)
+      ->excludes(word)
+      ->group(group);
 }
 
 // The format options of one side, written into *options as they are
@@ -72,60 +158,43 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
            ParseRate(text, &rate);  // checked by the validator already
            options->rate = rate;
          },
-         "frame rate (default 30)")
+         source ? "frame rate (default 30)"
+                : "frame rate (default: the source's)")
       ->type_name("RATE")
       ->check(RateValidator())
       ->group(group);
-  CLI::Option* df = app->add_flag_callback(
-                           p + "df", [options] { options->nonDrop = false; },
-                           "drop-frame labels at 29.97 / 59.94")
-                        ->group(group);
+  CLI::Option* df =
+      app->add_flag_callback(
+             p + "df", [options] { options->nonDrop = false; },
+             "drop-frame labels (29.97, 59.94, 119.88; an error elsewhere)")
+          ->group(group);
   app->add_flag_callback(
          p + "ndf", [options] { options->nonDrop = true; },
-         "non-drop labels at 29.97 / 59.94")
+         "non-drop labels at a drop-frame rate")
       ->excludes(df)
       ->group(group);
   app->add_option_function<long>(
          p + "timebase",
          [options](const long& fps) { options->timebase = fps; },
-         "timecode frames per second (default: the rate, rounded)")
+         "labels per second: the rate becomes N (N*1000/1001 at a 1001 "
+         "rate)")
       ->type_name("N")
-      ->check(CLI::Range(1L, 100L))
+      ->check(CLI::Range(1L, 1000L))
       ->group(group);
-  CLI::Option* feet =
-      app->add_option_function<long>(
-             p + "feet",
-             [options](const long& perFoot) {
-               options->display = Display::kFeetFrames;
-               options->framesPerFoot = perFoot;
-             },
-             "show feet+frames with N frames per foot (16 for 35 mm)")
-          ->type_name("N")
-          ->check(CLI::Range(1L, kMaxInt32))
-          ->group(group);
-  CLI::Option* frameNumbers =
-      app->add_flag_callback(
-             p + "frame-numbers",
-             [options] { options->display = Display::kFrameNumbers; },
-             "show plain frame numbers")
-          ->excludes(feet)
-          ->group(group);
-  app->add_flag_callback(
-         p + "timecode", [options] { options->display = Display::kTimecode; },
-         "show timecode (the default)")
-      ->excludes(feet)
-      ->excludes(frameNumbers)
-      ->group(group);
+  AddDisplayOptions(app, options, p, group);
   app->add_option_function<std::string>(
          p + "start-time",
          [options](const std::string& text) { options->startTime = text; },
-         "the label time zero shows as (e.g. 01:00:00:00)")
-      ->type_name("TIME")
+         "the timecode label of time zero (01:00:00:00; an item read as "
+         "this side's timecode); frame numbers and feet count from time "
+         "zero")
+      ->type_name("ITEM")
       ->group(group);
   app->add_option_function<long>(
          p + "start-frame",
          [options](const long& frame) { options->startFrame = frame; },
-         "number added to frame numbers and feet+frames of positions")
+         "the number of frame zero in frame numbers and feet+frames of "
+         "positions")
       ->type_name("N")
       ->check(CLI::Range(-kMaxInt32, kMaxInt32))
       ->group(group);
@@ -133,12 +202,77 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
          p + "one-digit-hours", [options] { options->oneDigitHours = true; },
          "print timecode hours with one digit when below 10")
       ->group(group);
+  app->add_flag_callback(
+         p + "colons", [options] { options->colons = true; },
+         "drop-frame labels with ':' but before the frames (00:01:00;02), "
+         "not ';' everywhere (00;01;00;02)")
+      ->group(group);
+  app->add_flag_callback(
+         p + "legacy-ntsc", [options] { options->legacyNtsc = true; },
+         "NTSC frames of CK.h's display, exactly 1/29.97 s (2997/100), not "
+         "1001/30000 s; likewise at 23.976, 59.94 and the other 1001 rates")
+      ->group(group);
   if (source) {
     app->add_flag_callback(
            "-d,--duration", [options] { options->duration = true; },
-           "times are durations (partial frames count whole), not positions")
+           "times are durations: hours run on past 24, a partial frame "
+           "counts whole")
         ->group(group);
   }
+}
+
+// The options every subcommand has besides the format: output, rounding
+// and lists.
+void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
+  sub->add_flag("--json", invocation->style.json,
+                "one JSON object per result line");
+  sub->add_flag("-v,--verbose", invocation->style.verbose,
+                "show the rate, timebase, mode and frame duration used "
+                "(on standard error; with --json in each object)");
+  sub->add_option_function<std::string>(
+         "--round",
+         [invocation](const std::string& text) {
+           invocation->rounding = text == "down"      ? Rounding::kDown
+                                  : text == "nearest" ? Rounding::kNearest
+                                                      : Rounding::kUp;
+         },
+         "a time inside a frame: down, nearest or up (default: convert "
+         "nearest; otherwise down for positions, the frame the time falls "
+         "in, and for durations a partial frame counts whole)")
+      ->type_name("HOW")
+      ->check(CLI::IsMember({"down", "nearest", "up"}));
+  sub->add_flag("--line-buffered", invocation->lineBuffered,
+                "write out every result line at once");
+  const std::string lists = "Lists (standard input)";
+  sub->add_option_function<std::string>(
+         "--column",
+         [invocation](const std::string& text) { invocation->column = text; },
+         "read field N (from 1) of each delimited line, or the field the "
+         "header names; the result replaces it")
+      ->type_name("N|NAME")
+      ->group(lists);
+  sub->add_option_function<std::string>(
+         "--delimiter",
+         [invocation](const std::string& text) {
+           ReadDelimiter(text, &invocation->csv.delimiter);
+         },
+         "the field delimiter (default ','; 'tab' for a tab)")
+      ->type_name("C")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            char c = 0;
+            return ReadDelimiter(text, &c)
+                       ? std::string()
+                       : "a delimiter is one byte other than a quote";
+          },
+          "", "C"))
+      ->group(lists);
+  sub->add_flag("--header", invocation->csv.header,
+                "the first line names the columns and is passed through")
+      ->group(lists);
+  sub->add_flag("--append", invocation->csv.append,
+                "add the result after the last field; keep the column")
+      ->group(lists);
 }
 
 // convert: the format of its target.
@@ -157,20 +291,24 @@ void AddCountOption(CLI::App* app, Invocation* invocation) {
 
 // The subcommands, in the order --help lists them.
 constexpr Subcommand kSubcommands[] = {
-    {"format", "show times as text", "TIME", "times to show", nullptr,
-     RunFormat},
-    {"parse", "read text back: exact ratio, seconds and frame number", "TEXT",
-     "labels to read", nullptr, RunParse},
-    {"convert", "read text in one format, show it in another (--to-...)",
-     "TEXT", "labels to convert", AddTargetOptions, RunConvert},
+    {"format", "show times as text: 1800f, 1.5s, 01:00:00;00", "ITEM",
+     "items to show", nullptr, RunFormat},
+    {"parse", "read items back: exact ratio, seconds and frame number", "ITEM",
+     "items to read", nullptr, RunParse},
+    {"convert", "read items in one format, show them in another (--to-...)",
+     "ITEM", "items to convert", AddTargetOptions, RunConvert},
     {"calc", "add and subtract times: 01:00:00;00 + 00:10:00;00 - 120f",
      "EXPRESSION",
-     "terms and lone + or - words; the words are joined into one expression",
+     "items and lone + or - words; the words are joined into one expression",
      nullptr, RunCalc},
+    {"sum",
+     "add up a column of durations exactly, one item a line (or the items "
+     "given), and show the total",
+     "ITEM", "durations to add", nullptr, RunSum},
     {"table",
      "the labels of the frames around a time, skipped drop-frame labels "
      "marked",
-     "TIME", "times to show the frames around", AddCountOption, RunTable},
+     "ITEM", "times to show the frames around", AddCountOption, RunTable},
 };
 
 // The options every subcommand has, then the row's own; parsing the row's
@@ -179,15 +317,20 @@ void AddSubcommand(CLI::App& app, const Subcommand& row, Invocation* invocation,
                    const Subcommand** chosen) {
   CLI::App* sub = app.add_subcommand(row.name, row.description);
   sub->add_option(row.itemName, invocation->items, row.itemHelp)->type_name("");
-  sub->add_flag("--json", invocation->style.json,
-                "one JSON object per result line");
-  sub->add_flag("-v,--verbose", invocation->style.verbose,
-                "show the rate, timebase, mode and frame duration used "
-                "(on standard error; with --json in each object)");
+  AddCommonOptions(sub, invocation);
   AddFormatOptions(sub, &invocation->format, "", "Format");
   if (row.addOptions != nullptr) row.addOptions(sub, invocation);
   sub->footer(kItemsHelp);
-  sub->callback([chosen, &row] { *chosen = &row; });
+  sub->callback([chosen, &row, invocation] {
+    *chosen = &row;
+    invocation->subcommand = row.name;
+  });
+}
+
+std::string VersionText(long version) {
+  return std::to_string(version >> 16) + "." +
+         std::to_string((version >> 8) & 0xff) + "." +
+         std::to_string(version & 0xff);
 }
 
 }  // namespace
@@ -195,10 +338,16 @@ void AddSubcommand(CLI::App& app, const Subcommand& row, Invocation* invocation,
 int RunCli(int argc, const char* const* argv) {
   CLI::App app{
       "cktime: exact media times as SMPTE timecode (drop-frame and "
-      "non-drop), feet+frames and frame numbers.",
+      "non-drop, every rate from 1 to 1000 fps), feet+frames of every film "
+      "gauge, frame numbers and time-address words.",
       "cktime"};
   app.require_subcommand(1);
   app.footer(kItemsHelp);
+  app.set_version_flag("--version", [] {
+    return "cktime " + VersionText(CK_OBJECT_VERSION) + "\nlibCK " +
+           VersionText(CK_PkgObjectVersion()) +
+           " (loaded)\nCK is released under the MIT licence.";
+  });
   Invocation invocation;
   const Subcommand* chosen = nullptr;
   for (const Subcommand& row : kSubcommands) {

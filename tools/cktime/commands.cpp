@@ -3,8 +3,8 @@
 #include "commands.h"
 
 #include "calc.h"
-#include "frames.h"
 #include "show.h"
+#include "text.h"
 #include "time_item.h"
 
 namespace cktime {
@@ -25,38 +25,12 @@ void Describe(const char* side, const Format& format, Output& err) {
   err.Flush();
 }
 
-// Resolves a format; on failure writes why to err.
-bool ResolveOrReport(const FormatOptions& options, Format* format,
-                     Output& err) {
-  const Status status = Resolve(options, format);
-  if (!status.ok()) Usage(status.message, err);
-  return status.ok();
-}
-
-// The text of a result: the line itself, or a JSON object with the time.
-Status WriteShown(std::string_view item, const CK_Time& time,
-                  const Format& format, bool json,
-                  const std::string& formatJson, Output& out) {
-  ShownTime shown;
-  Status status = ShowTime(time, format, &shown);
-  if (!status.ok()) return status;
-  if (!json) {
-    out.Append(shown.view());
-    out.Line();
-    return Status::Ok();
-  }
-  JsonObject object(out);
-  object.String("input", item).TimeMembers(time).String("text", shown.view());
-  EndJsonResult(object, formatJson, out);
-  return Status::Ok();
-}
-
 ItemHandler FormatHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    CK_Time time{};
-    Status status = ParseTimeItem(item, format, Role::kAsFormat, &time);
+    Exact time;
+    Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
   };
@@ -66,8 +40,8 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    CK_Time time{};
-    Status status = ParseLabel(item, format, Role::kAsFormat, &time);
+    Exact time;
+    Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     int64_t frame = 0;
     status = FrameNumber(time, format, &frame);
@@ -75,7 +49,7 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
     if (json) {
       JsonObject object(out);
       object.String("input", item).TimeMembers(time).Int("frame", frame);
-      EndJsonResult(object, formatJson, out);
+      EndJsonResult(object, formatJson);
       return status;
     }
     out.AppendRatio(time);
@@ -84,7 +58,6 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
     out.Append(' ');
     out.AppendInt(frame);
     out.Append('f');
-    out.Line();
     return status;
   };
 }
@@ -102,10 +75,11 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
   }
   return [&from, &to, json = style.json, formatJson](std::string_view item,
                                                      Output& out) {
-    CK_Time time{};
-    Status status = ParseLabel(item, from, Role::kAsFormat, &time);
-    if (!status.ok()) return status;
-    return WriteShown(item, time, to, json, formatJson, out);
+    Exact time;
+    Status status = ReadItem(item, from, Role::kAsFormat, &time);
+    if (!status.ok()) return status.Prefixed("source: ");
+    Status shown = WriteShown(item, time, to, json, formatJson, out);
+    return shown.ok() ? shown : shown.Prefixed("target: ");
   };
 }
 
@@ -113,7 +87,7 @@ ItemHandler CalcHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    CK_Time time{};
+    Exact time;
     Status status = EvaluateSum(item, format, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
@@ -133,27 +107,89 @@ std::vector<std::string> JoinWords(const std::vector<std::string>& words) {
 
 }  // namespace
 
+bool ResolveOrReport(const FormatOptions& options, Rounding rounding,
+                     const char* side, Format* format, Output& err) {
+  Status status = Resolve(options, rounding, format);
+  if (!status.ok()) Usage(side + status.message, err);
+  return status.ok();
+}
+
+bool MakeRunOptions(const Invocation& invocation, RunOptions* options,
+                    Output& err) {
+  options->json = invocation.style.json;
+  options->lineBuffered = invocation.lineBuffered;
+  options->subcommand = invocation.subcommand;
+  options->csv = invocation.csv;
+  if (!invocation.column) {
+    if (invocation.csv.header || invocation.csv.append) {
+      Usage("--header and --append need --column", err);
+      return false;
+    }
+    return true;
+  }
+  CsvOptions& csv = options->csv;
+  csv.enabled = true;
+  uint64_t column = 0;
+  if (ReadUnsigned(*invocation.column, 1000000, &column)) {
+    if (column == 0) {
+      Usage("--column counts from 1", err);
+      return false;
+    }
+    csv.column = static_cast<size_t>(column);
+  } else if (!csv.header) {
+    Usage("--column " + Quote(*invocation.column) +
+              " names a column: it needs --header",
+          err);
+    return false;
+  } else {
+    csv.columnName = *invocation.column;
+  }
+  if (!invocation.items.empty()) {
+    Usage("--column reads standard input: give no items", err);
+    return false;
+  }
+  return true;
+}
+
+Status WriteShown(std::string_view item, const Exact& time,
+                  const Format& format, bool json,
+                  const std::string& formatJson, Output& out) {
+  ShownTime shown;
+  Status status = ShowTime(time, format, &shown);
+  if (!status.ok()) return status;
+  if (!json) {
+    out.Append(shown.view());
+    return Status::Ok();
+  }
+  JsonObject object(out);
+  object.String("input", item).TimeMembers(time).String("text", shown.view());
+  EndJsonResult(object, formatJson);
+  return Status::Ok();
+}
+
 std::string FormatMember(const Format& format, const OutputStyle& style) {
   return style.json && style.verbose ? DescribeJson(format) : std::string();
 }
 
-void EndJsonResult(JsonObject& object, const std::string& formatJson,
-                   Output& out) {
+void EndJsonResult(JsonObject& object, const std::string& formatJson) {
   if (!formatJson.empty()) object.Json("format", formatJson);
   object.End();
-  out.Line();
 }
 
 int RunWithFormat(const Invocation& invocation,
                   const std::vector<std::string>& items, HandlerFor handlerFor,
                   Output& out, Output& err) {
   Format format;
-  if (!ResolveOrReport(invocation.format, &format, err)) return kExitUsage;
+  RunOptions options;
+  if (!ResolveOrReport(invocation.format, invocation.rounding, "", &format,
+                       err) ||
+      !MakeRunOptions(invocation, &options, err)) {
+    return kExitUsage;
+  }
   if (invocation.style.verbose && !invocation.style.json) {
     Describe("", format, err);
   }
-  return RunItems(items, handlerFor(format, invocation), invocation.style.json,
-                  out, err);
+  return RunItems(items, handlerFor(format, invocation), options, out, err);
 }
 
 int RunFormat(const Invocation& invocation, Output& out, Output& err) {
@@ -170,11 +206,19 @@ int RunCalc(const Invocation& invocation, Output& out, Output& err) {
 }
 
 int RunConvert(const Invocation& invocation, Output& out, Output& err) {
+  // A frame of one rate becomes the nearest frame of the other unless
+  // --round says otherwise: 01:00:00;00 at 29.97 drop-frame, 3599.9964 s,
+  // is 01:00:00:00 at 25 fps.
+  const Rounding rounding = invocation.rounding == Rounding::kFormat
+                                ? Rounding::kNearest
+                                : invocation.rounding;
   Format from;
-  if (!ResolveOrReport(invocation.format, &from, err)) return kExitUsage;
   Format to;
-  if (!ResolveOrReport(Inherit(invocation.target, invocation.format), &to,
-                       err)) {
+  RunOptions options;
+  if (!ResolveOrReport(invocation.format, rounding, "source: ", &from, err) ||
+      !ResolveOrReport(Inherit(invocation.target, invocation.format), rounding,
+                       "target: ", &to, err) ||
+      !MakeRunOptions(invocation, &options, err)) {
     return kExitUsage;
   }
   if (invocation.style.verbose && !invocation.style.json) {
@@ -182,7 +226,7 @@ int RunConvert(const Invocation& invocation, Output& out, Output& err) {
     Describe("to: ", to, err);
   }
   return RunItems(invocation.items, ConvertHandler(from, to, invocation.style),
-                  invocation.style.json, out, err);
+                  options, out, err);
 }
 
 }  // namespace cktime

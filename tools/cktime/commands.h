@@ -7,9 +7,11 @@
 #ifndef CKTIME_COMMANDS_H
 #define CKTIME_COMMANDS_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "csv.h"
 #include "format.h"
 #include "output.h"
 #include "runner.h"
@@ -25,11 +27,16 @@ struct OutputStyle {
 // here and only here, as it was given; what was not given keeps its
 // default.
 struct Invocation {
-  FormatOptions format;            // the format options of every subcommand
-  FormatOptions target;            // convert: the --to- options
-  OutputStyle style;               // --json, --verbose
-  long count = 3;                  // table: -n, frames on each side
-  std::vector<std::string> items;  // the words after the options
+  std::string subcommand;  // its name
+  FormatOptions format;    // the format options of every subcommand
+  FormatOptions target;    // convert: the --to- options
+  OutputStyle style;       // --json, --verbose
+  Rounding rounding = Rounding::kFormat;  // --round
+  bool lineBuffered = false;              // --line-buffered
+  std::optional<std::string> column;      // --column N or NAME
+  CsvOptions csv;                         // --delimiter, --header, --append
+  long count = 3;                         // table: -n, frames on each side
+  std::vector<std::string> items;         // the words after the options
 };
 
 // A subcommand's run: resolves its formats, runs over the items (or the
@@ -39,14 +46,14 @@ struct Invocation {
 using RunFunction = int (*)(const Invocation& invocation, Output& out,
                             Output& err);
 
-// format: a time (ParseTimeItem) shown as text. "00:00:01:15"
+// format: an item (ReadItem) shown as text. "00:00:01:15"
 int RunFormat(const Invocation& invocation, Output& out, Output& err);
 
-// parse: display text read back: the exact time, its seconds and its frame
+// parse: an item read back: the exact time, its seconds and its frame
 // number. "3600/1 3600 107892f"
 int RunParse(const Invocation& invocation, Output& out, Output& err);
 
-// convert: display text under one format shown under another (the target,
+// convert: an item under one format shown under another (the target,
 // whose unset options are the source's).
 int RunConvert(const Invocation& invocation, Output& out, Output& err);
 
@@ -57,9 +64,22 @@ int RunCalc(const Invocation& invocation, Output& out, Output& err);
 // the labels drop-frame timecode skips between them (table.cpp).
 int RunTable(const Invocation& invocation, Output& out, Output& err);
 
+// sum: the items, durations, added up exactly and shown once (sum.cpp).
+int RunSum(const Invocation& invocation, Output& out, Output& err);
+
 // The handler of one item under a resolved format; the format outlives it.
 using HandlerFor = ItemHandler (*)(const Format& format,
                                    const Invocation& invocation);
+
+// Resolves options (a side's) with rounding; on failure writes
+// "cktime: <side><message>" to err and returns false.
+bool ResolveOrReport(const FormatOptions& options, Rounding rounding,
+                     const char* side, Format* format, Output& err);
+
+// The run options of the invocation (--json, --line-buffered, CSV), or
+// false with a message on err when the CSV options do not fit together.
+bool MakeRunOptions(const Invocation& invocation, RunOptions* options,
+                    Output& err);
 
 // The run of a subcommand with one format: resolves invocation.format,
 // describes it on err under --verbose without --json, and runs the handler
@@ -72,10 +92,16 @@ int RunWithFormat(const Invocation& invocation,
 // description, or empty when there is none to write.
 std::string FormatMember(const Format& format, const OutputStyle& style);
 
+// Writes a shown time: the text alone, or with json the object of item,
+// the time's members and "text" (and the "format" member when formatJson
+// is not empty).
+Status WriteShown(std::string_view item, const Exact& time,
+                  const Format& format, bool json,
+                  const std::string& formatJson, Output& out);
+
 // Ends a JSON result: adds the "format" member when formatJson is not
-// empty, closes the object and the line.
-void EndJsonResult(JsonObject& object, const std::string& formatJson,
-                   Output& out);
+// empty and closes the object.
+void EndJsonResult(JsonObject& object, const std::string& formatJson);
 
 }  // namespace cktime
 

@@ -1,4 +1,4 @@
-// Building the library's format description from the tool's options.
+// Building the library's timecode formats from the tool's options.
 #include "format.h"
 
 #include "output.h"
@@ -7,8 +7,7 @@
 namespace cktime {
 namespace {
 
-constexpr long kDefaultRate = 30L * CK_kFixedRateOne;
-constexpr long kDefaultFramesPerFoot = 16;  // 35 mm film
+constexpr long kDefaultRate = 30;
 
 // The drop choice a side makes, by flag or else by its rate's name.
 std::optional<bool> NonDropChoice(const FormatOptions& options) {
@@ -24,120 +23,202 @@ void Fill(std::optional<T>* field, const std::optional<T>& base) {
   if (!*field) *field = base;
 }
 
-Status ExamineFormat(Format* format) {
-  unsigned char isTimecode = 0;
-  unsigned char isDropFrame = 0;
-  unsigned char isNtscNonDrop = 0;
-  try {
-    CK_ExamineTimeInfo(&format->info, format->rate, &isTimecode, &isDropFrame,
-                       &isNtscNonDrop, &format->frame);
-  } catch (long code) {
-    return Status::Error(CK_ErrorText(static_cast<int32_t>(code)));
+// The rate of the frame grid: the rate given, at the timebase's labels per
+// second, on the display's NTSC grid with --legacy-ntsc.
+Status GridRate(const FormatOptions& options, CK_Rate* rate) {
+  *rate = options.rate ? options.rate->exact : CK_Rate{kDefaultRate, 1};
+  if (options.timebase) {
+    const Status status = RateWithTimebase(*rate, *options.timebase, rate);
+    if (!status.ok()) return status.Prefixed("timebase: ");
   }
-  format->isTimecode = isTimecode != 0;
-  format->isDropFrame = isDropFrame != 0;
-  format->isNtscNonDrop = isNtscNonDrop != 0;
+  if (options.legacyNtsc.value_or(false)) *rate = LegacyNtscRate(*rate);
   return Status::Ok();
 }
+
+// The drop-frame bit of the formats: the side's own choice, which must be
+// possible, else the inherited one where the rate allows it, else the
+// library's default (drop-frame where the rate has it).
+Status DropFlags(const FormatOptions& options, const CK_Rate& rate,
+                 uint32_t* flags) {
+  const std::optional<bool> own = NonDropChoice(options);
+  *flags = 0;
+  if (own) {
+    if (!*own && !HasDropFrame(rate)) return NoDropFrameError();
+    *flags = *own ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
+  } else if (options.inheritedNonDrop && HasDropFrame(rate)) {
+    *flags =
+        *options.inheritedNonDrop ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
+  }
+  return Status::Ok();
+}
+
+int32_t FrameRounding(Rounding rounding, bool duration) {
+  switch (rounding) {
+    case Rounding::kDown:
+      return CK_FrameRound_Floor;
+    case Rounding::kNearest:
+      return CK_FrameRound_Nearest;
+    case Rounding::kUp:
+      return CK_FrameRound_Ceil;
+    case Rounding::kFormat:
+      break;
+  }
+  return duration ? CK_FrameRound_AwayFromZero : CK_FrameRound_Floor;
+}
+
+Status InitTimecode(CK_TimecodeFormat* format, const CK_Rate& rate,
+                    uint32_t flags) {
+  const int32_t rc = CK_TimecodeFormatInit(format, &rate, flags);
+  return rc == CK_ErrNone ? Status::Ok() : Status::FromCode(rc);
+}
+
+const char* RoundingName(int32_t rounding) {
+  switch (rounding) {
+    case CK_FrameRound_Floor:
+      return "down";
+    case CK_FrameRound_Ceil:
+      return "up";
+    case CK_FrameRound_Nearest:
+      return "nearest";
+    default:
+      return "away-from-zero";
+  }
+}
+
+// The duration of one frame: den / num seconds.
+Exact FrameDuration(const Format& format) { return FrameStart(1, format.rate); }
 
 }  // namespace
 
 FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base) {
   FormatOptions out = own;
-  out.nonDrop = NonDropChoice(own);
-  Fill(&out.nonDrop, NonDropChoice(base));
+  if (!NonDropChoice(own)) out.inheritedNonDrop = NonDropChoice(base);
   Fill(&out.rate, base.rate);
+  if (out.rate && own.rate == std::nullopt && base.rate) {
+    // The rate's df/ndf came with it from the source: a choice inherited,
+    // not made on this side.
+    out.rate->drop = DropChoice::kUnset;
+  }
   Fill(&out.timebase, base.timebase);
   if (!out.display) {
     out.display = base.display;
-    Fill(&out.framesPerFoot, base.framesPerFoot);
+    Fill(&out.gauge, base.gauge);
   }
   Fill(&out.startTime, base.startTime);
   Fill(&out.startFrame, base.startFrame);
   Fill(&out.duration, base.duration);
   Fill(&out.oneDigitHours, base.oneDigitHours);
+  Fill(&out.colons, base.colons);
+  Fill(&out.legacyNtsc, base.legacyNtsc);
   return out;
 }
 
-Status Resolve(const FormatOptions& options, Format* format) {
+Status Resolve(const FormatOptions& options, Rounding rounding,
+               Format* format) {
   *format = Format{};
-  format->rate = options.rate ? options.rate->fixed : kDefaultRate;
-  const Display display = options.display.value_or(Display::kTimecode);
-  CK_TimeFormatInfo& info = format->info;
-  info.useTimecode = display == Display::kTimecode ? 1 : 0;
-  info.nonDrop = NonDropChoice(options).value_or(false) ? 1 : 0;
-  // Without a timebase the timecode counts the rate's own whole frames
-  // per second; the field is filled in as the library derives it.
-  info.timebaseFromRate = options.timebase ? 0 : 1;
-  info.timebase = static_cast<int32_t>(options.timebase.value_or(
-      CK_GetTimeFormatInfoFrameMax(&info, format->rate)));
-  info.framesPerFoot =
-      display == Display::kFeetFrames
-          ? static_cast<int32_t>(
-                options.framesPerFoot.value_or(kDefaultFramesPerFoot))
-          : 0;
-  info.startFrame = static_cast<int32_t>(options.startFrame.value_or(0));
-  info.startTime = CK_Time{0, 1};
-  format->type = options.duration.value_or(false) ? CK_TimeFormat_Duration
-                                                  : CK_TimeFormat_Position;
-  format->twoDigitHours = !options.oneDigitHours.value_or(false);
+  Status status = GridRate(options, &format->rate);
+  if (!status.ok()) return status;
+  uint32_t flags = 0;
+  status = DropFlags(options, format->rate, &flags);
+  if (!status.ok()) return status;
+  if (!options.colons.value_or(false)) flags |= CK_Timecode_AllSemicolons;
+  format->duration = options.duration.value_or(false);
+  const uint32_t range =
+      format->duration ? CK_Timecode_Duration : CK_Timecode_AllowNegative;
+  status = InitTimecode(&format->labels, format->rate, flags | range);
+  if (status.ok()) {
+    status = InitTimecode(&format->amounts, format->rate,
+                          flags | CK_Timecode_Duration);
+  }
+  if (!status.ok()) return status;
+  format->rate = format->labels.rate;
+  format->dropFrame = (format->labels.flags & CK_Timecode_DropFrame) != 0;
+  format->display = options.display.value_or(Display::kTimecode);
+  if (options.gauge) format->gauge = *options.gauge;
+  format->oneDigitHours = options.oneDigitHours.value_or(false);
+  format->startFrame = options.startFrame.value_or(0);
+  format->rounding = FrameRounding(rounding, format->duration);
+  if (!options.startTime) return Status::Ok();
 
-  Status status = ExamineFormat(format);
-  if (!status.ok() || !options.startTime) return status;
-  CK_Time start{};
-  status = ParseTimeItem(*options.startTime, *format, Role::kAmount, &start);
-  if (!status.ok()) return Status::Error("start time: " + status.message);
-  info.startTime = start;
+  // The start time is an amount of this side's timecode, whatever it
+  // shows: "01:00:00:00" names an hour for frame numbers too.
+  Format timecode = *format;
+  timecode.display = Display::kTimecode;
+  status =
+      ReadItem(*options.startTime, timecode, Role::kAmount, &format->startTime);
+  if (!status.ok()) return status.Prefixed("start time: ");
   return Status::Ok();
 }
 
 const char* ModeName(const Format& format) {
-  if (format.isTimecode) {
-    if (format.isDropFrame) return "drop-frame";
-    return format.isNtscNonDrop ? "ntsc-non-drop" : "non-drop";
+  switch (format.display) {
+    case Display::kFeetFrames:
+      return "feet+frames";
+    case Display::kFrameNumbers:
+      return "frame-numbers";
+    case Display::kWord:
+      return "timecode-word";
+    case Display::kTimecode:
+      break;
   }
-  return format.info.framesPerFoot != 0 ? "feet+frames" : "frame-numbers";
+  if (format.dropFrame) return "drop-frame";
+  return IsNtsc(format.rate) ? "ntsc-non-drop" : "non-drop";
 }
 
 std::string DescribeText(const Format& format) {
   Output text;
   text.Append("rate ");
-  text.AppendInt(format.rate);
+  text.Append(RateText(format.rate));
   text.Append(" (");
-  text.AppendDecimal(format.rate, CK_kFixedRateOne, 5);
+  text.AppendDecimal(format.rate.num, format.rate.den, 5);
   text.Append(" fps), timebase ");
-  text.AppendInt(CK_GetTimeFormatInfoFrameMax(&format.info, format.rate));
+  text.AppendInt(format.labels.fps);
   text.Append(", mode ");
   text.Append(ModeName(format));
-  if (format.info.framesPerFoot != 0) {
-    text.Append(" (");
-    text.AppendInt(format.info.framesPerFoot);
-    text.Append(" per foot)");
+  if (format.display == Display::kFeetFrames) {
+    text.Append(" (gauge ");
+    text.AppendInt(format.gauge.num);
+    text.Append('/');
+    text.AppendInt(format.gauge.den);
+    text.Append(')');
   }
   text.Append(", frame ");
-  text.AppendRatio(format.frame);
+  text.AppendRatio(FrameDuration(format));
   text.Append(" s, start ");
-  text.AppendRatio(format.info.startTime);
+  text.AppendRatio(format.startTime);
   text.Append(" s, start frame ");
-  text.AppendInt(format.info.startFrame);
-  text.Append(format.type == CK_TimeFormat_Duration ? ", durations"
-                                                    : ", positions");
+  text.AppendInt(format.startFrame);
+  text.Append(format.duration ? ", durations" : ", positions");
+  text.Append(", rounding ");
+  text.Append(RoundingName(format.rounding));
   return text.Take();
 }
 
 std::string DescribeJson(const Format& format) {
+  Output rate;
+  JsonObject(rate)
+      .Int("num", format.rate.num)
+      .Int("den", format.rate.den)
+      .End();
   Output json;
-  JsonObject(json)
-      .Int("rate", format.rate)
-      .Decimal("fps", format.rate, CK_kFixedRateOne, 5)
-      .Int("timebase", CK_GetTimeFormatInfoFrameMax(&format.info, format.rate))
-      .String("mode", ModeName(format))
-      .Int("framesPerFoot", format.info.framesPerFoot)
-      .Time("frame", format.frame)
-      .Time("startTime", format.info.startTime)
-      .Int("startFrame", format.info.startFrame)
-      .String("type",
-              format.type == CK_TimeFormat_Duration ? "duration" : "position")
+  JsonObject object(json);
+  object.Json("rate", rate.Take())
+      .Decimal("fps", format.rate.num, format.rate.den, 5)
+      .Int("timebase", format.labels.fps)
+      .String("mode", ModeName(format));
+  if (format.display == Display::kFeetFrames) {
+    Output gauge;
+    JsonObject(gauge)
+        .Int("num", format.gauge.num)
+        .Int("den", format.gauge.den)
+        .End();
+    object.Json("gauge", gauge.Take());
+  }
+  object.Time("frame", FrameDuration(format))
+      .Time("startTime", format.startTime)
+      .Int("startFrame", format.startFrame)
+      .String("type", format.duration ? "duration" : "position")
+      .String("rounding", RoundingName(format.rounding))
       .End();
   return json.Take();
 }

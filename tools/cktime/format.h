@@ -1,57 +1,81 @@
-// The display format the tool works in: what the command line asked for,
-// and the library's format description built from it.
+// The format the tool works in on one side: what the command line asked
+// for, and the library's records built from it.
 #ifndef CKTIME_FORMAT_H
 #define CKTIME_FORMAT_H
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "CK.h"
+#include "CK_FeetFrames.h"
+#include "CK_Timecode.h"
+#include "exact.h"
 #include "rate.h"
 #include "status.h"
 
 namespace cktime {
 
-enum class Display { kTimecode, kFeetFrames, kFrameNumbers };
+// How times are shown and read: timecode labels, feet+frames, frame
+// numbers, or the SMPTE ST 12-1 time-address word (0xHHHHHHHH).
+enum class Display { kTimecode, kFeetFrames, kFrameNumbers, kWord };
 
 // The format options as given; a field left unset takes its default, or
 // the other side's value when a conversion's target inherits.
 struct FormatOptions {
-  std::optional<Rate> rate;           // default 30
-  std::optional<bool> nonDrop;        // --df / --ndf; default drop-frame
-  std::optional<long> timebase;       // default: the rate, rounded
-  std::optional<Display> display;     // default timecode
-  std::optional<long> framesPerFoot;  // with Display::kFeetFrames
+  std::optional<Rate> rate;        // default 30
+  std::optional<bool> nonDrop;     // --df / --ndf
+  std::optional<long> timebase;    // --timebase: labels per second
+  std::optional<Display> display;  // default timecode
+  std::optional<CK_Gauge> gauge;   // with Display::kFeetFrames; default 16/1
   std::optional<std::string> startTime;
   std::optional<long> startFrame;
   std::optional<bool> duration;       // default position
   std::optional<bool> oneDigitHours;  // default two-digit hours
+  std::optional<bool> colons;         // drop-frame ':' but before frames
+  std::optional<bool> legacyNtsc;     // the display's 100/2997 s frames
+  // The drop choice of the other side, which applies where this side's
+  // rate has drop-frame (set by Inherit; never given directly).
+  std::optional<bool> inheritedNonDrop;
 };
 
 // own with each unset field taken from base. A rate name's df/ndf counts as
-// the drop choice of its side, so a target that names no choice inherits
-// the source's, whether the source gave it by flag or by rate name.
+// the drop choice of its side. The target takes the source's drop choice
+// only where its own rate has drop-frame: 29.97df to 25 is 25 non-drop,
+// while --to-df at 25 is an error.
 FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base);
+
+// How a time inside a frame becomes a frame (--round); kFormat: the
+// format's own, down (floor) for positions and, for durations, a partial
+// frame counted whole (away from zero).
+enum class Rounding { kFormat, kDown, kNearest, kUp };
 
 // A resolved format, ready for the library.
 struct Format {
-  CK_TimeFormatInfo info{};
-  CK_TimeFormatType type = CK_TimeFormat_Position;
-  long rate = 0;  // 16.16
-  bool twoDigitHours = true;
-  CK_Time frame{0, 1};  // the duration of one counted frame
-  bool isTimecode = false;
-  bool isDropFrame = false;
-  bool isNtscNonDrop = false;
+  // The labels of positions (24-hour wrap) or durations (hours run on),
+  // negatives shown with '-'.
+  CK_TimecodeFormat labels{};
+  // The labels of amounts, whatever the type: hours run on, negatives.
+  CK_TimecodeFormat amounts{};
+  CK_Rate rate{30, 1};  // the frame grid, labels.rate
+  Display display = Display::kTimecode;
+  CK_Gauge gauge{16, 1};
+  bool duration = false;
+  bool oneDigitHours = false;
+  bool dropFrame = false;
+  Exact startTime;         // the time the label of time zero names
+  int64_t startFrame = 0;  // the number of frame 0 (positions)
+  int32_t rounding = CK_FrameRound_Floor;  // a CK_FrameRounding
 };
 
-// Builds *format from options: fills the description, examines it against
-// the rate and reads the start time (a time as ParseTimeItem reads
-// amounts). Returns an error for a start time that does not read.
-Status Resolve(const FormatOptions& options, Format* format);
+// Builds *format from options and the rounding: validates the rate, the
+// drop choice (--df at a rate without drop-frame is an error) and the
+// gauge, makes the timecode formats and reads the start time (an item read
+// as an amount of this side's timecode, whatever the display). Returns
+// the first error.
+Status Resolve(const FormatOptions& options, Rounding rounding, Format* format);
 
-// "drop-frame", "ntsc-non-drop", "non-drop", "feet+frames" or
-// "frame-numbers".
+// "drop-frame", "ntsc-non-drop", "non-drop", "feet+frames",
+// "frame-numbers" or "timecode-word".
 const char* ModeName(const Format& format);
 
 // One line for --verbose: rate, timebase, mode, frame duration, type.

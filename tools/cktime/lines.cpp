@@ -3,6 +3,7 @@
 // the way only when a line reaches the buffer's end.
 #include "lines.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@ bool LineReader::Fill() {
     end_ -= begin_;
     begin_ = 0;
   }
+  WaitIfNothingReady();
   for (;;) {
     const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {
@@ -49,7 +51,25 @@ bool LineReader::SkipToLineEnd() {
   }
 }
 
+void LineReader::WaitIfNothingReady() {
+  if (!beforeWait_) return;
+  pollfd ready{fd_, POLLIN, 0};
+  if (poll(&ready, 1, 0) == 0) beforeWait_();
+}
+
 bool LineReader::Next(std::string_view* line, bool* tooLong) {
+  if (!NextRaw(line, tooLong)) return false;
+  if (first_) {
+    first_ = false;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line->substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      line->remove_prefix(kByteOrderMark.size());
+    }
+  }
+  return true;
+}
+
+bool LineReader::NextRaw(std::string_view* line, bool* tooLong) {
   *tooLong = false;
   if (skipping_ && !SkipToLineEnd()) return false;
   size_t scanned = begin_;

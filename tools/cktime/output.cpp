@@ -1,44 +1,97 @@
-// Output text. Numbers go through std::to_chars and exact integer
-// arithmetic, so a million lines cost no formatted-printing parse and no
-// floating point (bench/cktime_batch.sh).
+// Output text. Numbers go through std::to_chars (or, past 64 bits, one
+// digit loop) and exact integer arithmetic, so a million lines cost no
+// formatted-printing parse and no floating point (bench/cktime_batch.sh).
 #include "output.h"
 
 #include <charconv>
+#include <limits>
 
 namespace cktime {
 namespace {
 
 constexpr size_t kBlock = size_t{64} * 1024;
 
-uint64_t Magnitude(int64_t v) {
-  return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+// The decimal digits of a magnitude below 2^127, into the end of a buffer
+// of 40 bytes; returns the first digit.
+char* Digits(Int128 magnitude, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return p;
+}
+
+// The length of the UTF-8 sequence that starts text[i], or 0 when the
+// bytes there are not a well-formed one (RFC 3629: no overlong forms, no
+// surrogates, nothing past U+10FFFF).
+size_t Utf8Length(std::string_view text, size_t i) {
+  const auto byte = [&text](size_t k) {
+    return static_cast<unsigned char>(text[k]);
+  };
+  const unsigned char lead = byte(i);
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char c = byte(i + k);
+    const unsigned char min = k == 1 ? low : 0x80;
+    const unsigned char max = k == 1 ? high : 0xBF;
+    if (c < min || c > max) return 0;
+  }
+  return length;
 }
 
 }  // namespace
 
-void Output::AppendInt(int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text_.append(digits, result.ptr);
+void Output::AppendInt(Int128 value) {
+  constexpr Int128 kMax = std::numeric_limits<int64_t>::max();
+  if (value <= kMax && value >= -kMax) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits,
+                                      static_cast<int64_t>(value));
+    text_.append(digits, result.ptr);
+    return;
+  }
+  char buffer[40];
+  char* end = buffer + sizeof buffer;
+  char* first = Digits(value < 0 ? -value : value, end);
+  if (value < 0) *--first = '-';
+  text_.append(first, end);
 }
 
-void Output::AppendDecimal(int64_t value, uint64_t scale, int digits) {
+void Output::AppendDecimal(Int128 value, Int128 scale, int digits) {
   if (scale == 0) {
     text_ += "nan";
     return;
   }
-  // |value| < 2^63 and scale < 2^32 in every use: remainder * 10 fits.
-  const uint64_t magnitude = Magnitude(value);
-  uint64_t whole = magnitude / scale;
-  uint64_t rest = magnitude % scale;
+  // |value| and scale below 2^95: the remainder times 10 stays far inside
+  // 128 bits.
+  const Int128 magnitude = value < 0 ? -value : value;
+  Int128 whole = magnitude / scale;
+  Int128 rest = magnitude % scale;
   char fraction[20] = {};
   int count = 0;
   for (; count < digits && count < 19; ++count) {
     rest *= 10;
-    fraction[count] = static_cast<char>('0' + rest / scale);
+    fraction[count] = static_cast<char>('0' + static_cast<int>(rest / scale));
     rest %= scale;
   }
-  if (rest * 2 >= scale) {  // round the last digit, half away from zero
+  if (rest >= scale - rest) {  // round the last digit, half away from zero
     int i = count - 1;
     for (; i >= 0 && fraction[i] == '9'; --i) fraction[i] = '0';
     if (i >= 0) {
@@ -49,9 +102,7 @@ void Output::AppendDecimal(int64_t value, uint64_t scale, int digits) {
   }
   while (count > 0 && fraction[count - 1] == '0') --count;
   if (value < 0 && (whole != 0 || count != 0)) text_ += '-';
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
-  text_.append(buffer, result.ptr);
+  AppendInt(whole);
   if (count > 0) {
     text_ += '.';
     text_.append(fraction, static_cast<size_t>(count));
@@ -64,24 +115,43 @@ void Output::AppendRatio(const CK_Time& time) {
   AppendInt(time.scale);
 }
 
+void Output::AppendRatio(const Exact& time) {
+  AppendInt(time.num);
+  text_ += '/';
+  AppendInt(time.den);
+}
+
 void Output::AppendSeconds(const CK_Time& time) {
   AppendDecimal(time.value, time.scale);
 }
 
+void Output::AppendSeconds(const Exact& time) {
+  AppendDecimal(time.num, time.den);
+}
+
 void Output::AppendTimeJson(const CK_Time& time) {
-  JsonObject(*this).Int("value", time.value).Int("scale", time.scale).End();
+  AppendTimeJson(FromTime(time));
+}
+
+void Output::AppendTimeJson(const Exact& time) {
+  JsonObject(*this).Int("value", time.num).Int("scale", time.den).End();
 }
 
 void Output::AppendJsonString(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   text_ += '"';
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     if (byte == '"' || byte == '\\') {
       text_ += '\\';
       text_ += c;
     } else if (byte >= 0x20 && byte < 0x7f) {
       text_ += c;
+    } else if (const size_t length = byte >= 0x80 ? Utf8Length(text, i) : 0;
+               length != 0) {
+      text_.append(text.substr(i, length));
+      i += length - 1;
     } else {
       text_ += "\\u00";
       text_ += kHex[byte >> 4];
@@ -126,7 +196,7 @@ void JsonObject::Key(std::string_view name) {
   out_.Append(':');
 }
 
-JsonObject& JsonObject::Int(std::string_view name, int64_t value) {
+JsonObject& JsonObject::Int(std::string_view name, Int128 value) {
   Key(name);
   out_.AppendInt(value);
   return *this;
@@ -144,22 +214,22 @@ JsonObject& JsonObject::True(std::string_view name) {
   return *this;
 }
 
-JsonObject& JsonObject::Decimal(std::string_view name, int64_t value,
-                                uint64_t scale, int digits) {
+JsonObject& JsonObject::Decimal(std::string_view name, Int128 value,
+                                Int128 scale, int digits) {
   Key(name);
   out_.AppendDecimal(value, scale, digits);
   return *this;
 }
 
-JsonObject& JsonObject::TimeMembers(const CK_Time& time) {
-  Int("value", time.value);
-  Int("scale", time.scale);
+JsonObject& JsonObject::TimeMembers(const Exact& time) {
+  Int("value", time.num);
+  Int("scale", time.den);
   Key("seconds");
   out_.AppendSeconds(time);
   return *this;
 }
 
-JsonObject& JsonObject::Time(std::string_view name, const CK_Time& time) {
+JsonObject& JsonObject::Time(std::string_view name, const Exact& time) {
   Key(name);
   out_.AppendTimeJson(time);
   return *this;

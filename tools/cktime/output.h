@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "CK.h"
+#include "exact.h"
 
 namespace cktime {
 
@@ -26,18 +27,24 @@ class Output {
 
   void Append(std::string_view text) { text_.append(text); }
   void Append(char c) { text_ += c; }
-  void AppendInt(int64_t value);
+  void AppendInt(Int128 value);
   // value / scale to at most `digits` decimals (rounded half away from
-  // zero, trailing zeros dropped): 3600, 0.033366667, -1.5.
-  void AppendDecimal(int64_t value, uint64_t scale, int digits = 9);
+  // zero, trailing zeros dropped): 3600, 0.033366667, -1.5. A scale of 0
+  // gives "nan". |value| and scale below 2^95, as Exact holds them.
+  void AppendDecimal(Int128 value, Int128 scale, int digits = 9);
   // "value/scale", as the record holds it.
   void AppendRatio(const CK_Time& time);
+  void AppendRatio(const Exact& time);
   // The time's seconds, as AppendDecimal (the invalid time gives "nan").
   void AppendSeconds(const CK_Time& time);
+  void AppendSeconds(const Exact& time);
   // {"value":v,"scale":s}
   void AppendTimeJson(const CK_Time& time);
-  // A JSON string: quotes, backslashes and control bytes escaped, bytes of
-  // 0x80 and above written as \u00XX so the output is always valid UTF-8.
+  void AppendTimeJson(const Exact& time);
+  // A JSON string: quotes, backslashes and control bytes escaped; UTF-8
+  // kept as it is; each byte that is not part of a well-formed UTF-8
+  // sequence written as \u00XX (its Latin-1 reading), so the output is
+  // always valid UTF-8 and no byte is lost.
   void AppendJsonString(std::string_view text);
 
   // Ends a line; writes out the text when a block has gathered.
@@ -71,16 +78,17 @@ class JsonObject {
   JsonObject(const JsonObject&) = delete;
   JsonObject& operator=(const JsonObject&) = delete;
 
-  JsonObject& Int(std::string_view name, int64_t value);
+  JsonObject& Int(std::string_view name, Int128 value);
   JsonObject& String(std::string_view name, std::string_view text);
   JsonObject& True(std::string_view name);
   // value / scale as a number, as Output::AppendDecimal writes it.
-  JsonObject& Decimal(std::string_view name, int64_t value, uint64_t scale,
+  JsonObject& Decimal(std::string_view name, Int128 value, Int128 scale,
                       int digits);
-  // The members every time result shares: "value", "scale" and "seconds".
-  JsonObject& TimeMembers(const CK_Time& time);
+  // The members every time result shares: "value", "scale" and "seconds",
+  // the exact time reduced (the CK_Time record where it fits one).
+  JsonObject& TimeMembers(const Exact& time);
   // {"value":v,"scale":s}, as Output::AppendTimeJson writes it.
-  JsonObject& Time(std::string_view name, const CK_Time& time);
+  JsonObject& Time(std::string_view name, const Exact& time);
   // A value that is already JSON text (an object built before).
   JsonObject& Json(std::string_view name, std::string_view json);
   // Closes the object.

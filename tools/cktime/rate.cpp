@@ -1,11 +1,9 @@
-// Reading frame rates.
-//
-// A decimal or ratio rate is held as an exact fraction p/q (p, q below
-// 10^12) until the end, so the NTSC test compares exact values and the
-// rounding to 16.16 happens once.
+// Reading frame rates: CK_RateParse for decimals and ratios, and
+// CK_RateFromFixed for the 16.16 forms it does not read.
 #include "rate.h"
 
 #include <cstdint>
+#include <string>
 
 #include "CK.h"
 #include "text.h"
@@ -13,15 +11,17 @@
 namespace cktime {
 namespace {
 
-__extension__ typedef __int128 Int128;
+constexpr uint64_t kMaxWholeRate = 1000;
 
-constexpr uint64_t kMaxTerm = 999999999999;  // 12 digits
-constexpr uint64_t kMaxFps = 1000;
+}  // namespace
 
-struct Fraction {
-  uint64_t p;
-  uint64_t q;
-};
+Status NoDropFrameError() {
+  return Status::Error(CK_ErrNoDropFrame,
+                       "drop-frame exists only where the rate rounds to a "
+                       "multiple of 30 and is not whole: 29.97, 59.94, 119.88");
+}
+
+namespace {
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
@@ -66,107 +66,106 @@ bool ReadHex(std::string_view text, uint64_t* value) {
   return true;
 }
 
-// "29.97" as 2997/100; at most 9 digits after the point.
-bool ReadDecimal(std::string_view text, Fraction* out) {
-  const size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view part = point == std::string_view::npos
-                              ? std::string_view{}
-                              : text.substr(point + 1);
-  if (point != std::string_view::npos && part.empty()) return false;
-  if (whole.empty()) whole = "0";
-  if (part.size() > 9) return false;
-  uint64_t w = 0;
-  uint64_t f = 0;
-  if (!ReadUnsigned(whole, 1000000000, &w)) return false;
-  if (!part.empty() && !ReadUnsigned(part, kMaxTerm, &f)) return false;
-  uint64_t q = 1;
-  for (size_t i = 0; i < part.size(); ++i) q *= 10;
-  *out = Fraction{w * q + f, q};
-  return true;
-}
-
-bool ReadFraction(std::string_view text, Fraction* out) {
-  const size_t slash = text.find('/');
-  if (slash == std::string_view::npos) return ReadDecimal(text, out);
-  uint64_t p = 0;
-  uint64_t q = 0;
-  if (!ReadUnsigned(text.substr(0, slash), kMaxTerm, &p) ||
-      !ReadUnsigned(text.substr(slash + 1), kMaxTerm, &q) || q == 0) {
-    return false;
+Status FromFixed(uint64_t fixed, CK_Rate* rate) {
+  if (fixed > 0x7fffffff ||
+      CK_RateFromFixed(static_cast<int32_t>(fixed), rate) != CK_ErrNone) {
+    return Status::Error(CK_ErrBadRate,
+                         "a 16.16 rate is 65536 (1 frame per second) to "
+                         "65536000 (1000)");
   }
-  *out = Fraction{p, q};
-  return true;
+  return Status::Ok();
 }
 
-// |p/q - n/1001| < 0.005, exactly: |1001 p - n q| * 200 < 1001 q.
-bool IsNear(const Fraction& f, uint64_t n) {
-  const Int128 diff =
-      static_cast<Int128>(f.p) * 1001 - static_cast<Int128>(n) * f.q;
-  const Int128 magnitude = diff < 0 ? -diff : diff;
-  return magnitude * 200 < static_cast<Int128>(f.q) * 1001;
-}
-
-// The 16.16 value of a fraction of at most 1000 frames per second.
-long FixedOf(const Fraction& f) {
-  if (IsNear(f, 24000)) return CK_kFixedRate23976;
-  if (IsNear(f, 30000)) return CK_kFixedRate2997;
-  if (IsNear(f, 60000)) return CK_kFixedRate5994;
-  // round(p * 65536 / q), halves up; at most 1000 * 65536 + 1.
-  const Int128 twice = static_cast<Int128>(f.p) * 2 * CK_kFixedRateOne + f.q;
-  return static_cast<long>(twice / (static_cast<Int128>(f.q) * 2));
-}
-
-bool IsDropFrameRate(long fixed) {
-  const auto within = [fixed](long ntsc) {
-    return fixed >= ntsc - 1 && fixed <= ntsc + 1;
-  };
-  return within(CK_kFixedRate2997) || within(CK_kFixedRate5994);
-}
-
-Status ReadBody(std::string_view body, long* fixed) {
+// The 16.16 forms: true when body is one of them, with *status the outcome.
+bool ReadFixed(std::string_view body, CK_Rate* rate, Status* status) {
   uint64_t raw = 0;
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
-    if (!ReadHex(body.substr(2), &raw) || raw == 0 || raw > 0x7fffffff) {
-      return Status::Error("a 16.16 rate is 0x1 to 0x7FFFFFFF");
-    }
-    *fixed = static_cast<long>(raw);
-    return Status::Ok();
+    *status = ReadHex(body.substr(2), &raw)
+                  ? FromFixed(raw, rate)
+                  : Status::Error(CK_ErrParseMalformed,
+                                  "a 16.16 rate in hexadecimal is 0x and one "
+                                  "to eight digits (0x1DF852)");
+    return true;
   }
-  if (ReadUnsigned(body, 0x7fffffff, &raw) && raw > kMaxFps) {
-    if (raw < static_cast<uint64_t>(CK_kFixedRateOne)) {
-      return Status::Error(
-          "a whole rate is 1 to 1000 frames per second, or a 16.16 value of "
-          "65536 or more");
-    }
-    *fixed = static_cast<long>(raw);
-    return Status::Ok();
+  if (!ReadUnsigned(body, UINT64_MAX, &raw) || raw <= kMaxWholeRate) {
+    return false;
   }
-  Fraction f{};
-  if (!ReadFraction(body, &f)) {
-    return Status::Error(
-        "not a frame rate (try 25, 29.97, 30000/1001, 29.97df or 0x1DF852)");
-  }
-  if (f.p == 0 || f.p > kMaxFps * f.q) {
-    return Status::Error("a frame rate is above 0 and at most 1000");
-  }
-  *fixed = FixedOf(f);
-  if (*fixed == 0) return Status::Error("frame rate too small for 16.16");
-  return Status::Ok();
+  *status = raw < static_cast<uint64_t>(CK_kFixedRateOne)
+                ? Status::Error(CK_ErrBadRate,
+                                "a whole rate is 1 to 1000 frames per second, "
+                                "or a 16.16 value of 65536 or more")
+                : FromFixed(raw, rate);
+  return true;
 }
 
 }  // namespace
 
+bool HasDropFrame(const CK_Rate& rate) {
+  CK_TimecodeFormat format;
+  return CK_TimecodeFormatInit(&format, &rate, CK_Timecode_DropFrame) ==
+         CK_ErrNone;
+}
+
+bool IsNtsc(const CK_Rate& rate) {
+  if (rate.den == 1) return false;
+  const uint64_t num = rate.num;
+  const uint64_t den = rate.den;
+  return num * 1001 % (den * 1000) == 0 || num * 1000 % (den * 999) == 0;
+}
+
+CK_Rate LegacyNtscRate(const CK_Rate& rate) {
+  if (rate.den != 1001 || rate.num % 1000 != 0) return rate;
+  CK_Rate out = rate;
+  const int64_t nominal = rate.num / 1000;
+  static_cast<void>(CK_RateMake(nominal * 999, 1000, &out));
+  return out;
+}
+
+Status RateWithTimebase(const CK_Rate& rate, int64_t labels, CK_Rate* out) {
+  const bool ntsc = rate.den == 1001 && rate.num % 1000 == 0;
+  const int32_t rc = ntsc ? CK_RateMake(labels * 1000, 1001, out)
+                          : CK_RateMake(labels, 1, out);
+  return rc == CK_ErrNone ? Status::Ok() : Status::FromCode(rc);
+}
+
+std::string RateText(const CK_Rate& rate) {
+  std::string text = std::to_string(rate.num);
+  if (rate.den != 1) text += "/" + std::to_string(rate.den);
+  return text;
+}
+
 Status ParseRate(std::string_view text, Rate* rate) {
-  std::string_view body = Trim(text);
+  const std::string_view trimmed = Trim(text);
+  std::string_view body = trimmed;
   const DropChoice drop = TakeSuffix(&body);
-  long fixed = 0;
-  Status status = ReadBody(body, &fixed);
-  if (!status.ok()) return status;
-  if (drop == DropChoice::kDropFrame && !IsDropFrameRate(fixed)) {
-    return Status::Error("drop-frame exists only at 29.97 and 59.94");
+  Rate out;
+  out.drop = drop;
+  Status status;
+  if (!ReadFixed(body, &out.exact, &status)) {
+    uint32_t flags = 0;
+    const int32_t rc = CK_RateParse(trimmed.data(), trimmed.size(), &out.exact,
+                                    &flags, nullptr);
+    switch (rc) {
+      case CK_ErrNone:
+        break;
+      case CK_ErrNoDropFrame:
+        return NoDropFrameError();
+      case CK_ErrBadRate:
+        return Status::Error(rc,
+                             "a frame rate is from 1 to 1000 frames per "
+                             "second");
+      default:
+        return Status::Error(rc,
+                             "not a frame rate (try 25, 29.97, 30000/1001, "
+                             "29.97df or 0x1DF852)");
+    }
+  } else if (!status.ok()) {
+    return status;
   }
-  *rate = Rate{fixed, drop};
+  if (drop == DropChoice::kDropFrame && !HasDropFrame(out.exact)) {
+    return NoDropFrameError();
+  }
+  *rate = out;
   return Status::Ok();
 }
 

@@ -1,5 +1,5 @@
 // Running a subcommand over its items: the words of the command line, or
-// else the lines of standard input.
+// else the lines of standard input, whole or one field of each (CSV).
 #ifndef CKTIME_RUNNER_H
 #define CKTIME_RUNNER_H
 
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv.h"
 #include "output.h"
 #include "status.h"
 
@@ -22,17 +23,42 @@ enum ExitCode {
   kExitInternal = 4   // an unexpected failure inside the tool
 };
 
-// What a subcommand does with one item: on success writes its result, one
-// or more whole lines, to out.
+// The longest input line, in bytes; a longer one is reported
+// (cktime_ErrLineTooLong) and skipped.
+constexpr size_t kMaxLine = size_t{1} << 16;
+
+// What a subcommand does with one item: on success writes its result to
+// out, without the last line feed (a result of several lines has line
+// feeds between them); on failure writes nothing.
 using ItemHandler = std::function<Status(std::string_view item, Output& out)>;
 
+struct RunOptions {
+  bool json = false;          // results and errors as JSON objects
+  bool lineBuffered = false;  // --line-buffered: write out every line
+  CsvOptions csv;             // --column and the rest
+  std::string subcommand;     // names an appended column in the header
+  // Null for a result per item. Else the items add up to one result
+  // (sum): the handler writes nothing, and finish writes the one result
+  // line once every item has been read.
+  std::function<Status(Output& out)> finish;
+};
+
 // Runs handler on each item, or on each line of standard input when items
-// is empty. A failed item is reported on err as "cktime: <item or line
-// number>: <message>", and on out as an empty line (or, with json, as
-// {"input":...,"error":...}), so every input keeps one result. Returns an
-// ExitCode.
+// is empty. Blank lines (white space only) give blank result lines (with
+// --json {"input":...,"blank":true}), and are no error; so do empty CSV
+// fields. A failed item is reported on err as "cktime: [line N: ]<item>:
+// <message>", and on out as an empty line (with --json an object with
+// "error", "code" and "name"; in CSV the line with an empty result field),
+// so every input keeps one result line. When standard input is a pipe or a
+// terminal, out is written out whenever the input has no line ready, so a
+// program can drive the tool one line at a time. Returns an ExitCode.
 int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
-             bool json, Output& out, Output& err);
+             const RunOptions& options, Output& out, Output& err);
+
+// Appends the JSON error object of a failure: "input" (when not null),
+// "line" (when not 0), "error", "code" and "name".
+void AppendJsonError(const std::string_view* item, size_t lineNumber,
+                     const Status& status, Output& out);
 
 }  // namespace cktime
 

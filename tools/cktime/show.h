@@ -1,24 +1,39 @@
-// A time as the display shows it, without exceptions.
+// A time as the format shows it.
 #ifndef CKTIME_SHOW_H
 #define CKTIME_SHOW_H
 
+#include <cstdint>
 #include <string_view>
 
-#include "CK.h"
+#include "exact.h"
 #include "format.h"
 #include "status.h"
 
 namespace cktime {
 
 struct ShownTime {
-  char text[CK_kTimeTextMax] = {};
+  char text[40] = {};  // every label, count and word fits
   size_t length = 0;
   std::string_view view() const { return std::string_view(text, length); }
 };
 
-// CK_GeneralFormatTime under the format, its thrown code turned into an
-// error.
-Status ShowTime(const CK_Time& time, const Format& format, ShownTime* shown);
+// The frame number of a time under the format, counted from time zero
+// with the format's rounding (no start time or start frame).
+Status FrameNumber(const Exact& time, const Format& format, int64_t* frame);
+
+// The frame whose timecode label (or word) a time shows: its frame number
+// with the start time added first, for positions.
+Status LabelFrame(const Exact& time, const Format& format, int64_t* frame);
+
+// The text of a time under the format:
+//   - timecode: the label of the frame of time (plus the start time, for
+//     positions), hours with one digit below 10 with --one-digit-hours;
+//   - a word: that label's time-address word, 0xHHHHHHHH (positions
+//     below 24 hours, and no negatives);
+//   - frame numbers: the frame of time plus the start frame (positions),
+//     five digits at least ("00024", "-0001");
+//   - feet+frames: that frame's feet and frames under the gauge.
+Status ShowTime(const Exact& time, const Format& format, ShownTime* shown);
 
 }  // namespace cktime
 

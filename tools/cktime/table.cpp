@@ -1,132 +1,168 @@
 // The table subcommand: frames around a point, one row each, with the
 // labels drop-frame timecode skips listed between the rows they fall
-// between.
+// between. The label column is aligned on the right, so negative labels
+// line up with the others.
+#include <string>
+#include <vector>
+
 #include "commands.h"
-#include "frames.h"
 #include "show.h"
 #include "time_item.h"
 
 namespace cktime {
 namespace {
 
-// The most labels drop-frame timecode skips at once (four at 59.94).
-constexpr int64_t kMaxSkipped = 4;
+constexpr size_t kFrameWidth = 10;
 
-// A drop-frame label as a signed count of labels from 0:00:00:00.
-struct Label {
+// A label as a signed count of labels from 00:00:00:00, in label order
+// (skipped labels counted): what tells the skipped labels between rows.
+struct LabelIndex {
   int64_t index = 0;
   bool valid = false;
 };
 
-Label LabelOf(const CK_Time& time, const Format& format) {
-  CK_TimeComponents c{};
-  try {
-    CK_TimeToComponents(&time, &format.info, format.type, format.rate, &c);
-  } catch (long) {
-    return Label{};
+LabelIndex IndexOf(const Exact& time, const Format& format) {
+  int64_t frame = 0;
+  CK_TimecodeLabel label{};
+  if (!LabelFrame(time, format, &frame).ok() ||
+      CK_TimecodeFrameToLabel(&format.labels, frame, &label) != CK_ErrNone) {
+    return LabelIndex{};
   }
-  const int64_t fps = CK_GetTimeFormatInfoFrameMax(&format.info, format.rate);
+  const int64_t fps = format.labels.fps;
   const int64_t index =
-      ((int64_t{c.hours} * 60 + c.minutes) * 60 + c.seconds) * fps + c.frames;
-  return Label{c.negative != 0 ? -index : index, true};
+      ((label.hours * 60 + label.minutes) * 60 + label.seconds) * fps +
+      label.frames;
+  return LabelIndex{label.negative != 0 ? -index : index, true};
 }
 
-void AppendTwoDigits(int64_t n, Output& out) {
-  if (n < 10) out.Append('0');
-  out.AppendInt(n);
+void AppendDigits(int64_t n, size_t width, std::string* out) {
+  const std::string digits = std::to_string(n);
+  for (size_t i = digits.size(); i < width; ++i) *out += '0';
+  *out += digits;
 }
 
-// The text of a label index, as the display prints drop-frame labels.
-void AppendLabel(int64_t index, const Format& format, Output& out) {
-  const int64_t fps = CK_GetTimeFormatInfoFrameMax(&format.info, format.rate);
+// The text of a skipped label (which the library never prints), in the
+// shape of the format's labels.
+std::string SkippedText(int64_t index, const Format& format) {
+  const int64_t fps = format.labels.fps;
   const int64_t magnitude = index < 0 ? -index : index;
   const int64_t seconds = magnitude / fps;
-  if (index < 0) out.Append('-');
-  if (format.twoDigitHours) {
-    AppendTwoDigits(seconds / 3600, out);
-  } else {
-    out.AppendInt(seconds / 3600);
-  }
-  for (const int64_t field :
-       {seconds / 60 % 60, seconds % 60, magnitude % fps}) {
-    out.Append(';');
-    AppendTwoDigits(field, out);
-  }
+  const bool allSemicolons =
+      (format.labels.flags & CK_Timecode_AllSemicolons) != 0;
+  const char sep = allSemicolons ? ';' : ':';
+  std::string text = index < 0 ? "-" : "";
+  AppendDigits(seconds / 3600, format.oneDigitHours ? 1 : 2, &text);
+  text += sep;
+  AppendDigits(seconds / 60 % 60, 2, &text);
+  text += sep;
+  AppendDigits(seconds % 60, 2, &text);
+  text += ';';
+  AppendDigits(magnitude % fps, format.labels.frameDigits, &text);
+  return text;
 }
 
-void AppendPadded(int64_t number, Output& out) {
-  Output digits;
-  digits.AppendInt(number);
-  const std::string text = digits.Take();
-  for (size_t i = text.size(); i < 10; ++i) out.Append(' ');
-  out.Append(text);
-}
+struct Row {
+  int64_t frame = 0;  // unused for a skipped label
+  Exact time;
+  std::string text;
+  bool skipped = false;
+  bool here = false;
+};
 
-void WriteSkipped(int64_t index, const Format& format, bool json, Output& out) {
-  if (json) {
-    Output label;
-    AppendLabel(index, format, label);
-    JsonObject(out).String("text", label.Take()).True("skipped").End();
-  } else {
-    out.Append("         -  ");
-    AppendLabel(index, format, out);
-    out.Append("  (skipped)");
-  }
-  out.Line();
-}
-
-void WriteRow(int64_t frame, const CK_Time& time, const ShownTime& shown,
-              bool here, bool json, Output& out) {
+void WriteRow(const Row& row, size_t labelWidth, bool json, Output& out) {
   if (json) {
     JsonObject object(out);
-    object.Int("frame", frame).String("text", shown.view()).TimeMembers(time);
-    if (here) object.True("at");
+    if (row.skipped) {
+      object.String("text", row.text).True("skipped").End();
+      return;
+    }
+    object.Int("frame", row.frame)
+        .String("text", row.text)
+        .TimeMembers(row.time);
+    if (row.here) object.True("at");
     object.End();
-  } else {
-    AppendPadded(frame, out);
-    out.Append("  ");
-    out.Append(shown.view());
-    out.Append("  ");
-    out.AppendSeconds(time);
-    if (here) out.Append("  <");
+    return;
   }
-  out.Line();
+  Output frame;
+  if (row.skipped) {
+    frame.Append('-');
+  } else {
+    frame.AppendInt(row.frame);
+  }
+  const std::string number = frame.Take();
+  for (size_t i = number.size(); i < kFrameWidth; ++i) out.Append(' ');
+  out.Append(number);
+  out.Append("  ");
+  for (size_t i = row.text.size(); i < labelWidth; ++i) out.Append(' ');
+  out.Append(row.text);
+  out.Append("  ");
+  if (row.skipped) {
+    out.Append("(skipped)");
+    return;
+  }
+  out.AppendSeconds(row.time);
+  if (row.here) out.Append("  <");
+}
+
+// The rows around point: every frame, and the skipped labels between.
+Status BuildRows(const Exact& point, const Format& format, int64_t count,
+                 std::vector<Row>* rows) {
+  int64_t center = 0;
+  Status status = FrameNumber(point, format, &center);
+  if (!status.ok()) return status;
+  const bool markSkipped =
+      format.dropFrame && format.display == Display::kTimecode;
+  LabelIndex previous;
+  for (int64_t k = -count; k <= count; ++k) {
+    int64_t frame = 0;
+    if (__builtin_add_overflow(center, k, &frame)) {
+      return Status::FromCode(CK_ErrOutOfRange);
+    }
+    Row row;
+    row.frame = frame;
+    row.time = FrameStart(frame, format.rate);
+    row.here = k == 0;
+    ShownTime shown;
+    status = ShowTime(row.time, format, &shown);
+    if (!status.ok()) return status;
+    row.text = std::string(shown.view());
+    if (markSkipped) {
+      const LabelIndex label = IndexOf(row.time, format);
+      const int64_t gap = label.index - previous.index;
+      if (previous.valid && label.valid && gap > 1 &&
+          gap <= int64_t{format.labels.dropLabels} + 1) {
+        for (int64_t i = previous.index + 1; i < label.index; ++i) {
+          Row skipped;
+          skipped.text = SkippedText(i, format);
+          skipped.skipped = true;
+          rows->push_back(skipped);
+        }
+      }
+      previous = label;
+    }
+    rows->push_back(row);
+  }
+  return Status::Ok();
 }
 
 ItemHandler TableHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json, count = invocation.count](
              std::string_view item, Output& out) {
-    CK_Time point{};
-    Status status = ParseTimeItem(item, format, Role::kAsFormat, &point);
+    Exact point;
+    Status status = ReadItem(item, format, Role::kAsFormat, &point);
     if (!status.ok()) return status;
-    int64_t center = 0;
-    status = FrameNumber(point, format, &center);
-    if (!status.ok()) return status;
-
     // Build the rows first, so an error leaves no partial table behind.
-    Output rows;
-    Label previous;
-    for (int64_t frame = center - count; frame <= center + count; ++frame) {
-      CK_Time time{};
-      status = TimeOfFrames(frame, format, &time);
-      if (!status.ok()) return status;
-      ShownTime shown;
-      status = ShowTime(time, format, &shown);
-      if (!status.ok()) return status;
-      if (format.isDropFrame) {
-        const Label label = LabelOf(time, format);
-        const int64_t gap = label.index - previous.index;
-        if (previous.valid && label.valid && gap > 1 &&
-            gap <= kMaxSkipped + 1) {
-          for (int64_t i = previous.index + 1; i < label.index; ++i) {
-            WriteSkipped(i, format, json, rows);
-          }
-        }
-        previous = label;
-      }
-      WriteRow(frame, time, shown, frame == center, json, rows);
+    std::vector<Row> rows;
+    status = BuildRows(point, format, count, &rows);
+    if (!status.ok()) return status;
+    size_t labelWidth = 0;
+    for (const Row& row : rows) {
+      if (row.text.size() > labelWidth) labelWidth = row.text.size();
     }
-    out.AppendLines(rows.Take());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (i != 0) out.Append('\n');
+      WriteRow(rows[i], labelWidth, json, out);
+    }
     return status;
   };
 }

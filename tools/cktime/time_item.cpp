@@ -1,34 +1,20 @@
-// Reading times: seconds, ratios, frame counts and display labels.
+// Reading items: the suffixed kinds (seconds, ratios, frames, words) here,
+// labels through the library's readers of the format's display.
 #include "time_item.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <numeric>
 #include <string>
 
-#include "frames.h"
+#include "CK_TimecodeWord.h"
 #include "text.h"
 
 namespace cktime {
 namespace {
 
-constexpr uint64_t kMaxValue = std::numeric_limits<int32_t>::max();
-constexpr uint64_t kMaxScale = std::numeric_limits<uint32_t>::max();
-
-enum class Kind { kSeconds, kRatio, kFrames, kLabel };
-
-Kind KindOf(std::string_view text) {
-  const char last = text.back();
-  if (last == 'f' || last == 'F') return Kind::kFrames;
-  if (text.find('/') != std::string_view::npos) return Kind::kRatio;
-  if (text.find_first_of(":;,") != std::string_view::npos ||
-      text.find('+', 1) != std::string_view::npos ||
-      text.find('.') != text.rfind('.')) {
-    return Kind::kLabel;
-  }
-  return Kind::kSeconds;
-}
+constexpr uint64_t kMaxCount = std::numeric_limits<int64_t>::max();
+constexpr size_t kMaxDecimals = 18;
+constexpr size_t kWordDigits = 8;
 
 // Takes a leading '-' or '+' off *text; true for '-'.
 bool TakeSign(std::string_view* text) {
@@ -40,55 +26,6 @@ bool TakeSign(std::string_view* text) {
   return negative;
 }
 
-CK_Time Signed(bool negative, uint64_t value, uint64_t scale) {
-  const auto v = static_cast<int32_t>(value);
-  const CK_Time time = {negative ? -v : v, static_cast<uint32_t>(scale)};
-  return time;
-}
-
-Status Malformed(std::string_view what) {
-  return Status::Error("not a time (" + std::string(what) +
-                       "; try 1.5, 1001/30000, 120f or a timecode)");
-}
-
-Status ReadFrames(std::string_view text, const Format& format, CK_Time* time) {
-  text.remove_suffix(1);
-  const bool negative = TakeSign(&text);
-  uint64_t n = 0;
-  if (!ReadUnsigned(text, kMaxValue, &n)) return Malformed("frames");
-  return TimeOfFrames(
-      negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n), format,
-      time);
-}
-
-Status ReadRatio(std::string_view text, CK_Time* time) {
-  const bool negative = TakeSign(&text);
-  const size_t slash = text.find('/');
-  uint64_t num = 0;
-  uint64_t den = 0;
-  if (!ReadUnsigned(text.substr(0, slash), kMaxValue, &num) ||
-      !ReadUnsigned(text.substr(slash + 1), kMaxScale, &den)) {
-    return Malformed(
-        "a ratio is value/scale, value below 2^31, scale below "
-        "2^32");
-  }
-  if (den == 0) return Status::Error("a ratio's scale is never 0");
-  *time = Signed(negative, num, den);
-  return Status::Ok();
-}
-
-// Seconds, already known to be a plain decimal, that the fields cannot
-// hold exactly: the nearest time.
-Status ReadInexactSeconds(std::string_view text, CK_Time* time) {
-  const std::string copy(text);
-  char* end = nullptr;
-  const double seconds = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size()) return Malformed("seconds");
-  const int32_t rc = CK_FpLong2Time(seconds, time);
-  if (rc != 0) return Status::Error("seconds out of range");
-  return Status::Ok();
-}
-
 bool AllDigits(std::string_view text) {
   for (const char c : text) {
     if (!IsDigit(c)) return false;
@@ -96,71 +33,242 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-// [sign] DIGITS [. DIGITS], exact as value / 10^k when it fits.
-Status ReadSeconds(std::string_view text, CK_Time* time) {
-  std::string_view digits = text;
-  const bool negative = TakeSign(&digits);
-  const size_t point = digits.find('.');
-  const std::string_view whole = digits.substr(0, point);
+bool IsHexDigit(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool EndsWithLetter(std::string_view text, char lower) {
+  const char last = text.back();
+  return last == lower || last == lower - 'a' + 'A';
+}
+
+// Whether text is a number with the suffix: [sign] then digits (and, for
+// seconds, a point) before it. Other text ending in the letter ("bogus")
+// is a label, for the format's reader to judge.
+bool HasSuffix(std::string_view text, char lower, bool point) {
+  if (!EndsWithLetter(text, lower)) return false;
+  text.remove_suffix(1);
+  TakeSign(&text);
+  return !text.empty() &&
+         text.find_first_not_of(point ? "0123456789." : "0123456789") ==
+             std::string_view::npos;
+}
+
+Status Malformed(const std::string& what) {
+  return Status::Error(
+      CK_ErrParseMalformed,
+      "not a time (" + what + "; try 12s, 1001/30000, 120f or a timecode)");
+}
+
+Status TooLarge() { return Status::FromCode(CK_ErrParseTooLarge); }
+
+// A count of digits with an optional sign, as a signed 64-bit number.
+Status ReadCount(std::string_view text, const std::string& what,
+                 int64_t* count) {
+  const bool negative = TakeSign(&text);
+  if (text.empty() || !AllDigits(text)) return Malformed(what);
+  uint64_t n = 0;
+  if (!ReadUnsigned(text, kMaxCount, &n)) return TooLarge();
+  *count = negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
+  return Status::Ok();
+}
+
+Status ReadFrames(std::string_view text, const Format& format, Exact* time) {
+  text.remove_suffix(1);
+  int64_t n = 0;
+  Status status = ReadCount(text, "frames are a whole number, 120f", &n);
+  if (status.ok()) *time = FrameStart(n, format.rate);
+  return status;
+}
+
+Status ReadRatio(std::string_view text, Exact* time) {
+  if (EndsWithLetter(text, 's')) text.remove_suffix(1);
+  const bool negative = TakeSign(&text);
+  const size_t slash = text.find('/');
+  const std::string_view num = text.substr(0, slash);
+  const std::string_view den = text.substr(slash + 1);
+  if (num.empty() || den.empty() || !AllDigits(num) || !AllDigits(den)) {
+    return Malformed("a ratio of seconds is two whole numbers, 1001/30000");
+  }
+  uint64_t p = 0;
+  uint64_t q = 0;
+  if (!ReadUnsigned(num, kMaxCount, &p) || !ReadUnsigned(den, kMaxCount, &q)) {
+    return TooLarge();
+  }
+  if (q == 0) {
+    return Status::Error(FR_ErrZeroDen, "a ratio's scale is never 0");
+  }
+  const Int128 value = negative ? -Int128{p} : Int128{p};
+  return MakeExact(value, q, time);
+}
+
+// [sign] DIGITS [. DIGITS] s, exactly.
+Status ReadSeconds(std::string_view text, Exact* time) {
+  text.remove_suffix(1);
+  const bool negative = TakeSign(&text);
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
   std::string_view part = point == std::string_view::npos
                               ? std::string_view{}
-                              : digits.substr(point + 1);
+                              : text.substr(point + 1);
   if ((whole.empty() && part.empty()) || !AllDigits(whole) ||
       !AllDigits(part)) {
-    return Malformed("seconds");
+    return Malformed("seconds are a decimal number, 1.5s");
   }
   while (!part.empty() && part.back() == '0') part.remove_suffix(1);
   uint64_t w = 0;
   uint64_t f = 0;
-  if (part.size() <= 9 &&
-      (whole.empty() || ReadUnsigned(whole, kMaxValue, &w)) &&
-      (part.empty() || ReadUnsigned(part, kMaxValue, &f))) {
-    uint64_t scale = 1;
-    for (size_t i = 0; i < part.size(); ++i) scale *= 10;
-    uint64_t value = w * scale + f;  // below 2^31 * 10^9 + 10^9
-    const uint64_t divisor = std::gcd(value, scale);
-    value /= divisor;
-    scale /= divisor;
-    if (value <= kMaxValue) {
-      *time = Signed(negative, value, scale);
-      return Status::Ok();
-    }
+  if (part.size() > kMaxDecimals ||
+      (!whole.empty() && !ReadUnsigned(whole, kMaxCount, &w)) ||
+      (!part.empty() && !ReadUnsigned(part, kMaxCount, &f))) {
+    return TooLarge();
   }
-  return ReadInexactSeconds(text, time);
+  Int128 scale = 1;
+  for (size_t i = 0; i < part.size(); ++i) scale *= 10;
+  const Int128 magnitude = Int128{w} * scale + f;  // below 2^63 * 10^18
+  Status status = MakeExact(negative ? -magnitude : magnitude, scale, time);
+  return status.ok() ? status : TooLarge();
+}
+
+bool IsWord(std::string_view text) {
+  if (text.size() != 2 + kWordDigits || text[0] != '0' ||
+      (text[1] != 'x' && text[1] != 'X')) {
+    return false;
+  }
+  for (const char c : text.substr(2)) {
+    if (!IsHexDigit(c)) return false;
+  }
+  return true;
+}
+
+Status LibraryError(int32_t rc) { return Status::FromCode(rc); }
+
+// The time of the frame a timecode label (or word) names, in role.
+Status TimeOfLabelFrame(int64_t frame, const Format& format, Role role,
+                        Exact* time) {
+  const Exact start = FrameStart(frame, format.rate);
+  if (role == Role::kAmount || format.duration) {
+    *time = start;
+    return Status::Ok();
+  }
+  return Subtract(start, format.startTime, time);
+}
+
+// The time of a frame number or feet+frames count, in role.
+Status TimeOfCount(int64_t count, const Format& format, Role role,
+                   Exact* time) {
+  int64_t frame = count;
+  if (role == Role::kAsFormat && !format.duration &&
+      __builtin_sub_overflow(count, format.startFrame, &frame)) {
+    return TooLarge();
+  }
+  *time = FrameStart(frame, format.rate);
+  return Status::Ok();
+}
+
+Status ReadWord(std::string_view text, const Format& format, Role role,
+                Exact* time) {
+  uint32_t word = 0;
+  int32_t rc = CK_TimecodeWordParse(text.data(), text.size(), &word, nullptr);
+  if (rc != CK_ErrNone) return LibraryError(rc);
+  int64_t frame = 0;
+  rc = CK_TimecodeWordUnpack(&format.labels, word, nullptr, &frame, nullptr);
+  if (rc != CK_ErrNone) return LibraryError(rc);
+  return TimeOfLabelFrame(frame, format, role, time);
+}
+
+bool LooksLikeNumber(std::string_view text) {
+  TakeSign(&text);
+  return !text.empty() &&
+         text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+Status ReadTimecode(std::string_view text, const Format& format, Role role,
+                    Exact* time) {
+  const CK_TimecodeFormat& timecode =
+      role == Role::kAmount ? format.amounts : format.labels;
+  int64_t frame = 0;
+  const int32_t rc =
+      CK_TimecodeParse(&timecode, text.data(), text.size(), &frame, nullptr);
+  if (rc == CK_ErrParseMalformed && LooksLikeNumber(text)) {
+    return Status::Error(rc,
+                         "not a timecode: a bare number is a label read from "
+                         "the right (12 is frame 12, 1.05 one second and 5 "
+                         "frames); write 600s for seconds, 600f for frames");
+  }
+  if (rc != CK_ErrNone) return LibraryError(rc);
+  return TimeOfLabelFrame(frame, format, role, time);
+}
+
+Status ReadFrameNumber(std::string_view text, const Format& format, Role role,
+                       Exact* time) {
+  int64_t n = 0;
+  Status status = ReadCount(text, "a frame number is digits, 00024", &n);
+  if (!status.ok()) {
+    return status.code == CK_ErrParseMalformed
+               ? Status::FromCode(CK_ErrParseMalformed)
+               : status;
+  }
+  return TimeOfCount(n, format, role, time);
+}
+
+// The display's old negative forms, "-001+-8" (minus one foot and eight
+// frames) and "0000+-1" (minus one frame), in the shape the new reader
+// takes: "-001+8", "-0000+1". A minus on the frames after positive feet
+// stays malformed.
+std::string FeetInNewShape(std::string_view text) {
+  const size_t plus = text.find('+', 1);
+  if (plus == std::string_view::npos || plus + 1 >= text.size() ||
+      text[plus + 1] != '-') {
+    return std::string(text);
+  }
+  std::string_view feet = text.substr(0, plus);
+  const bool negative = TakeSign(&feet);
+  if (!negative && feet.find_first_not_of('0') != std::string_view::npos) {
+    return std::string(text);
+  }
+  return "-" + std::string(feet) + "+" + std::string(text.substr(plus + 2));
+}
+
+Status ReadFeetFrames(std::string_view text, const Format& format, Role role,
+                      Exact* time) {
+  const std::string shaped = FeetInNewShape(text);
+  int64_t n = 0;
+  const int32_t rc = CK_FeetFramesParse(&format.gauge, shaped.data(),
+                                        shaped.size(), &n, nullptr);
+  if (rc != CK_ErrNone) return LibraryError(rc);
+  return TimeOfCount(n, format, role, time);
 }
 
 }  // namespace
 
-Status ParseLabel(std::string_view text, const Format& format, Role role,
-                  CK_Time* time) {
-  CK_TimeFormatInfo info = format.info;
-  CK_TimeFormatType type = format.type;
-  if (role == Role::kAmount) {
-    info.startTime = CK_Time{0, 1};
-    info.startFrame = 0;
-    type = CK_TimeFormat_Duration;
-  }
-  const int32_t rc =
-      CK_ParseTime(text.data(), text.size(), &info, type, format.rate, time);
-  if (rc != 0) return Status::Error(CK_ErrorText(rc));
-  return Status::Ok();
-}
-
-Status ParseTimeItem(std::string_view text, const Format& format, Role role,
-                     CK_Time* time) {
+Status ReadLabel(std::string_view text, const Format& format, Role role,
+                 Exact* time) {
   text = Trim(text);
-  if (text.empty()) return Status::Error(CK_ErrorText(CK_ErrParseEmpty));
-  switch (KindOf(text)) {
-    case Kind::kFrames:
-      return ReadFrames(text, format, time);
-    case Kind::kRatio:
-      return ReadRatio(text, time);
-    case Kind::kLabel:
-      return ParseLabel(text, format, role, time);
-    case Kind::kSeconds:
+  if (text.empty()) return Status::FromCode(CK_ErrParseEmpty);
+  switch (format.display) {
+    case Display::kFrameNumbers:
+      return ReadFrameNumber(text, format, role, time);
+    case Display::kFeetFrames:
+      return ReadFeetFrames(text, format, role, time);
+    case Display::kWord:
+      if (IsWord(text)) return ReadWord(text, format, role, time);
+      break;
+    case Display::kTimecode:
       break;
   }
-  return ReadSeconds(text, time);
+  return ReadTimecode(text, format, role, time);
+}
+
+Status ReadItem(std::string_view text, const Format& format, Role role,
+                Exact* time) {
+  text = Trim(text);
+  if (text.empty()) return Status::FromCode(CK_ErrParseEmpty);
+  if (IsWord(text)) return ReadWord(text, format, role, time);
+  if (text.find('/') != std::string_view::npos) return ReadRatio(text, time);
+  if (HasSuffix(text, 'f', false)) return ReadFrames(text, format, time);
+  if (HasSuffix(text, 's', true)) return ReadSeconds(text, time);
+  return ReadLabel(text, format, role, time);
 }
 
 }  // namespace cktime

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Speed of the Python module's vectorised calls, beside the same loops in
+C++ through the C API (ck_timecode_loop) and beside a plain Python loop.
+
+    cmake --workflow --preset bench
+    /usr/bin/python3 bench/python_bench.py [--build build/bench]
+                                           [--frames 10000000] [--repeat 5]
+
+Labels frames 0 .. frames-1 (modulo a day of labels) at 29.97 drop-frame,
+then reads the labels back, and prints each time (the best of --repeat runs) with the ratios the
+module aims at:
+  fmt.labels(frames)      at most 1.5 x the C++ loop
+  fmt.frames(labels)      at most 2 x the C++ loop (labels: the str array
+                          fmt.labels returned; a list of str also shown)
+  fmt.labels vs [fmt.label(f) for f in frames]: at least 30 x faster
+A benchmark, not a test: it asserts nothing, and the figures of a shared
+machine move from run to run. Results are kept in bench/README.md.
+"""
+
+import argparse
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import time
+
+REPO = pathlib.Path(__file__).resolve().parents[1]
+
+
+def best_of(repeat, call):
+    best = float("inf")
+    for _ in range(repeat):
+        start = time.perf_counter()
+        call()
+        best = min(best, time.perf_counter() - start)
+    return best
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=str(REPO / "build" / "bench"),
+                        help="the build tree (default build/bench)")
+    parser.add_argument("--frames", type=int, default=10_000_000)
+    parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--loop-frames", type=int, default=None,
+                        help="frames for the plain Python loop (default: "
+                             "--frames)")
+    args = parser.parse_args()
+
+    build = pathlib.Path(args.build)
+    sys.path.insert(0, str(build / "python"))
+    import numpy as np
+
+    import ck
+
+    loop_exe = build / "bench" / "ck_timecode_loop"
+    cpp = json.loads(subprocess.run(
+        [str(loop_exe), str(args.frames), str(args.repeat)], check=True,
+        capture_output=True, text=True).stdout)
+
+    fmt = ck.TimecodeFormat("29.97")
+    frames = np.arange(args.frames, dtype=np.int64) % fmt.frames_per_day
+    labels = fmt.labels(frames)
+    assert (fmt.frames(labels) == frames).all()
+    label_list = labels.tolist()
+
+    py_labels = best_of(args.repeat, lambda: fmt.labels(frames))
+    py_frames = best_of(args.repeat, lambda: fmt.frames(labels))
+    py_frames_list = best_of(args.repeat, lambda: fmt.frames(label_list))
+    loop_n = args.loop_frames or args.frames
+    loop_frames = frames[:loop_n]
+    label = fmt.label
+    plain = best_of(1, lambda: [label(f) for f in loop_frames])
+    plain_per_frame = plain / loop_n
+
+    def ns(seconds, n=args.frames):
+        return f"{seconds / n * 1e9:6.1f} ns/frame"
+
+    rows = [
+        ("C++ loop, CK_TimecodeText", cpp["labels_seconds"], ""),
+        ("fmt.labels(int64 array)", py_labels,
+         f"{py_labels / cpp['labels_seconds']:.2f} x C++ (target <= 1.5)"),
+        ("C++ loop, CK_TimecodeParse", cpp["frames_seconds"], ""),
+        ("fmt.frames(str array)", py_frames,
+         f"{py_frames / cpp['frames_seconds']:.2f} x C++ (target <= 2)"),
+        ("fmt.frames(list of str)", py_frames_list,
+         f"{py_frames_list / cpp['frames_seconds']:.2f} x C++"),
+        (f"[fmt.label(f) for f in frames] ({loop_n:,})",
+         plain_per_frame * args.frames,
+         f"fmt.labels {plain_per_frame * args.frames / py_labels:.1f} x "
+         "faster (target >= 30)"),
+    ]
+    print(f"{args.frames:,} frames at 29.97 drop-frame, best of "
+          f"{args.repeat}; ck {ck.__version__}, NumPy {np.__version__}, "
+          f"Python {sys.version.split()[0]}, {os.cpu_count()} CPUs")
+    for name, seconds, note in rows:
+        print(f"  {name:<42} {seconds:8.3f} s  {ns(seconds)}  {note}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

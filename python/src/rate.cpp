@@ -1,0 +1,216 @@
+// ck.Rate: an exact frame rate, num / den frames per second, and the named
+// standard rates.
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CK_Timecode.h"
+#include "arguments.h"
+#include "bindings.h"
+#include "errors.h"
+
+namespace ck::python {
+namespace {
+
+// The labels of a rate: its nominal frames per second, and whether it has
+// drop-frame, as the library's formats decide them.
+CK_TimecodeFormat DefaultFormat(const CK_Rate& rate) {
+  CK_TimecodeFormat format{};
+  const int32_t code = CK_TimecodeFormatInit(&format, &rate, 0);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return format;
+}
+
+bool HasDropFrame(const CK_Rate& rate) {
+  CK_TimecodeFormat format{};
+  return CK_TimecodeFormatInit(&format, &rate, CK_Timecode_DropFrame) ==
+         CK_ErrNone;
+}
+
+const char* MatchName(int32_t match) {
+  switch (match) {
+    case CK_RateMatch_Exact:
+      return "exact";
+    case CK_RateMatch_Snapped:
+      return "snapped";
+    default:
+      return "as-is";
+  }
+}
+
+py::tuple FromFloat(double fps, double tolerance) {
+  CK_Rate rate{};
+  int32_t match = 0;
+  const int32_t code = CK_RateFromDouble(fps, tolerance, &rate, &match);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return py::make_tuple(rate, MatchName(match));
+}
+
+// The drop-frame choice of a rate text's suffix: True, False or None.
+py::object SuffixChoice(uint32_t flags) {
+  if ((flags & CK_Timecode_DropFrame) != 0) return py::bool_(true);
+  if ((flags & CK_Timecode_NonDrop) != 0) return py::bool_(false);
+  return py::none();
+}
+
+std::string Text(const CK_Rate& rate) {
+  if (rate.den == 1) return std::to_string(rate.num);
+  return std::to_string(rate.num) + "/" + std::to_string(rate.den);
+}
+
+struct NamedRate {
+  const char* name;
+  CK_Rate rate;
+};
+
+constexpr NamedRate kNamedRates[] = {
+    {"RATE_23_976", CK_RATE_23_976}, {"RATE_24", CK_RATE_24},
+    {"RATE_25", CK_RATE_25},         {"RATE_29_97", CK_RATE_29_97},
+    {"RATE_30", CK_RATE_30},         {"RATE_47_952", CK_RATE_47_952},
+    {"RATE_48", CK_RATE_48},         {"RATE_50", CK_RATE_50},
+    {"RATE_59_94", CK_RATE_59_94},   {"RATE_60", CK_RATE_60},
+    {"RATE_72", CK_RATE_72},         {"RATE_95_904", CK_RATE_95_904},
+    {"RATE_96", CK_RATE_96},         {"RATE_100", CK_RATE_100},
+    {"RATE_119_88", CK_RATE_119_88}, {"RATE_120", CK_RATE_120}};
+
+constexpr const char* kRateDoc =
+    R"doc(An exact frame rate: num / den frames per second.
+
+Rate("29.97") and Rate(30000, 1001) are the same rate: the rates of the 1001
+family are read from their usual decimals ("23.976", "23.98", "29.97",
+"59.94", "119.88", ...), any other decimal is its exact value ("12.5" is
+25/2), and a fraction is reduced ("60000/2002"). A text may end in "df" or
+"ndf", which Rate ignores and ck.TimecodeFormat honours (see Rate.parse).
+Rate(25), Rate(Fraction(25, 2)) and the constants ck.RATE_23_976 ...
+ck.RATE_120 are rates too. A rate lies from 1 to 1000 frames per second.
+
+Raises ck.ParseError for a text that does not read and ck.ArgumentError
+(code BAD_RATE) for a rate out of range. Floats are refused: use
+Rate.from_float(fps, tolerance).)doc";
+
+}  // namespace
+
+py::object RateObject(const CK_Rate& rate) { return py::cast(rate); }
+
+std::string RateRepr(const CK_Rate& rate) {
+  return "ck.Rate(" + std::to_string(rate.num) + ", " +
+         std::to_string(rate.den) + ")";
+}
+
+void BindRate(py::module_& module) {
+  py::class_<CK_Rate> cls(module, "Rate", kRateDoc);
+  cls.def(py::init([](py::handle rate) {
+            uint32_t flags = 0;
+            return RateArgument(rate, &flags);
+          }),
+          py::arg("rate"))
+      .def(py::init(&RateFromInts), py::arg("num"), py::arg("den"))
+      .def_static(
+          "parse",
+          [](py::handle text) {
+            uint32_t flags = 0;
+            const CK_Rate rate = ParseRate(text, &flags);
+            return py::make_tuple(rate, SuffixChoice(flags));
+          },
+          py::arg("text"),
+          "Reads a rate text and its suffix: (rate, drop), drop True for\n"
+          "\"df\", False for \"ndf\", None without a suffix. Raises\n"
+          "ck.ParseError (with the byte offset) for text that does not read.")
+      .def_static(
+          "from_float",
+          [](double fps, double tolerance) {
+            return py::object(FromFloat(fps, tolerance)[0]);
+          },
+          py::arg("fps"), py::arg("tolerance") = 0.0,
+          "The rate of frames per second held in a float: the standard rate\n"
+          "within tolerance of fps, else the simplest fraction whose nearest\n"
+          "float is fps (29.97 with tolerance 0 is 2997/100; with 0.001 it\n"
+          "is 30000/1001). Raises ck.ArgumentError for NaN, infinities, a\n"
+          "rate out of range or a negative tolerance.")
+      .def_static("from_float_match", &FromFloat, py::arg("fps"),
+                  py::arg("tolerance") = 0.0,
+                  "As from_float, with how the rate was reached: (rate,\n"
+                  "match), match \"exact\", \"snapped\" (moved to a standard\n"
+                  "rate within tolerance) or \"as-is\" (the closest fraction).")
+      .def_static(
+          "from_fixed",
+          [](int32_t frameRate) {
+            CK_Rate rate{};
+            const int32_t code = CK_RateFromFixed(frameRate, &rate);
+            if (code != CK_ErrNone) ThrowCode(code);
+            return rate;
+          },
+          py::arg("frame_rate"),
+          "The rate of a 16.16 fixed-point frame rate, as CK.h's display\n"
+          "takes it: the 1001 family is recognised within 4 units (1964114\n"
+          "is 30000/1001); any other value is exact (1638400 is 25).")
+      .def_property_readonly(
+          "num", [](const CK_Rate& r) { return r.num; },
+          "Frames per den seconds (lowest terms).")
+      .def_property_readonly(
+          "den", [](const CK_Rate& r) { return r.den; },
+          "Seconds per num frames (lowest terms).")
+      .def_property_readonly(
+          "nominal", [](const CK_Rate& r) { return DefaultFormat(r).fps; },
+          "Labels per second: the rate rounded, halves up (30 for 29.97).")
+      .def_property_readonly(
+          "has_drop_frame", &HasDropFrame,
+          "Whether drop-frame labels exist at this rate: a multiple of 30\n"
+          "nominal frames per second at a rate that is not whole.")
+      .def_property_readonly(
+          "frame_duration",
+          [](const CK_Rate& r) {
+            CK_Time time{};
+            const int32_t code = CK_FrameToTime(&r, 1, &time);
+            if (code != CK_ErrNone) ThrowCode(code);
+            return time;
+          },
+          "The exact duration of one frame, den / num seconds, as a "
+          "ck.Time.")
+      .def(
+          "as_integer_ratio",
+          [](const CK_Rate& r) { return py::make_tuple(r.num, r.den); },
+          "(num, den).")
+      .def("__float__",
+           [](const CK_Rate& r) {
+             return static_cast<double>(r.num) / static_cast<double>(r.den);
+           })
+      .def("__hash__",
+           [](const CK_Rate& r) {
+             return py::hash(py::make_tuple(r.num, r.den));
+           })
+      .def("__eq__",
+           [](const CK_Rate& a, py::handle b) -> py::object {
+             if (!py::isinstance<CK_Rate>(b)) {
+               return NotImplemented();
+             }
+             const CK_Rate r = b.cast<CK_Rate>();
+             return py::bool_(a.num == r.num && a.den == r.den);
+           })
+      .def("__ne__",
+           [](const CK_Rate& a, py::handle b) -> py::object {
+             if (!py::isinstance<CK_Rate>(b)) {
+               return NotImplemented();
+             }
+             const CK_Rate r = b.cast<CK_Rate>();
+             return py::bool_(a.num != r.num || a.den != r.den);
+           })
+      .def("__repr__", &RateRepr)
+      .def("__str__", &Text)
+      .def(py::pickle(
+          [](const CK_Rate& r) { return py::make_tuple(r.num, r.den); },
+          [](const py::tuple& state) {
+            return RateFromInts(state[0], state[1]);
+          }));
+
+  py::list standard;
+  for (const NamedRate& named : kNamedRates) {
+    const py::object rate = py::cast(named.rate);
+    module.attr(named.name) = rate;
+    standard.append(rate);
+  }
+  module.attr("STANDARD_RATES") = py::tuple(standard);
+}
+
+}  // namespace ck::python

@@ -1,0 +1,276 @@
+// ck.Time: an exact time, value / scale seconds, on CK.h's arithmetic.
+//
+// Immutable (no attribute can be set) and hashable. Comparison and hashing
+// go by the time, not the fields: Time(1, 2) == Time(2, 4), and both hash
+// as fractions.Fraction(1, 2) does, so times, ints and fractions that are
+// equal hash alike. Arithmetic with a ck.Time, an int or a
+// fractions.Fraction is exact through the library and raises
+// ck.OverflowError when the result does not fit the fields.
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CK.h"
+#include "arguments.h"
+#include "bindings.h"
+#include "errors.h"
+
+namespace ck::python {
+namespace {
+
+using TimeFunction = int32_t (*)(const CK_Time*, const CK_Time*, CK_Time*);
+
+// The other operand of an arithmetic operator as an exact time; false for a
+// type the operators leave to Python (NotImplemented).
+bool TimeOperand(py::handle other, CK_Time* time) {
+  if (PyFloat_Check(other.ptr()) || !IsExactNumber(other)) return false;
+  *time = TimeArgument(other);
+  return true;
+}
+
+py::object AsFraction(const CK_Time& time);
+
+py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
+  CK_Time out{};
+  const int32_t code = function(&a, &b, &out);
+  if (code == FR_ErrDivByZero) ThrowZeroDivision();
+  if (code == FR_ErrOverflow && function == &CK_DivTime) {
+    // CK_DivTime multiplies by the reciprocal, which overflows for a
+    // divisor of scale above 2^31 even where the quotient fits (0 / 2^-31
+    // is 0): the exact quotient decides, as it does for the other
+    // operators.
+    return TimeObject(
+        TimeArgument(AsFraction(a).attr("__truediv__")(AsFraction(b))));
+  }
+  if (code != CK_ErrNone) ThrowCode(code);
+  return TimeObject(out);
+}
+
+// The binary operator of function: forward (self op other) or reflected
+// (other op self).
+template <TimeFunction function, bool reflected>
+py::object Operator(const CK_Time& self, py::handle other) {
+  CK_Time time{};
+  if (!TimeOperand(other, &time)) return NotImplemented();
+  return reflected ? Apply(function, time, self) : Apply(function, self, time);
+}
+
+uint64_t MulMod(uint64_t a, uint64_t b, uint64_t m) {
+  __extension__ typedef unsigned __int128 Wide;
+  return static_cast<uint64_t>(static_cast<Wide>(a) * b % m);
+}
+
+// Python's hash of the rational value/scale (the hash of numbers.Rational,
+// as fractions.Fraction computes it): |value| times the inverse of scale
+// modulo the hash modulus, with the sign of value. It does not depend on
+// the representation, so equal times hash alike.
+Py_hash_t RationalHash(const CK_Time& time) {
+  const auto modulus = static_cast<uint64_t>(_PyHASH_MODULUS);
+  // modulus is prime: the inverse is scale^(modulus - 2).
+  uint64_t inverse = 1;
+  uint64_t base = time.scale % modulus;
+  for (uint64_t e = modulus - 2; e != 0; e >>= 1) {
+    if ((e & 1) != 0) inverse = MulMod(inverse, base, modulus);
+    base = MulMod(base, base, modulus);
+  }
+  const int64_t value = time.value;
+  const auto magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+  auto hash = static_cast<Py_hash_t>(MulMod(magnitude, inverse, modulus));
+  if (value < 0) hash = -hash;
+  return hash == -1 ? -2 : hash;
+}
+
+uint64_t Gcd(uint64_t a, uint64_t b) {
+  while (b != 0) {
+    const uint64_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// value / scale in lowest terms, as Python ints (the value -2147483648 over
+// an even scale reduces; its magnitude needs 64 bits on the way).
+py::tuple LowestTerms(const CK_Time& time) {
+  const int64_t value = time.value;
+  const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+  const uint64_t divisor = Gcd(magnitude, time.scale);
+  if (divisor <= 1) return py::make_tuple(value, time.scale);
+  return py::make_tuple(value / static_cast<int64_t>(divisor),
+                        time.scale / divisor);
+}
+
+py::object AsFraction(const CK_Time& time) {
+  static const py::handle fraction =
+      py::object(py::module_::import("fractions").attr("Fraction")).release();
+  return fraction(time.value, time.scale);
+}
+
+// Comparison with another ck.Time through the library; with an int, a
+// fraction or a float through fractions.Fraction, which compares exactly.
+py::object Compare(const CK_Time& self, py::handle other, int op) {
+  if (py::isinstance<CK_Time>(other)) {
+    const CK_Time time = other.cast<CK_Time>();
+    int32_t sign = 0;
+    CK_CompareTime(&self, &time, &sign);
+    bool result = false;
+    switch (op) {
+      case Py_LT:
+        result = sign < 0;
+        break;
+      case Py_LE:
+        result = sign <= 0;
+        break;
+      case Py_EQ:
+        result = sign == 0;
+        break;
+      case Py_NE:
+        result = sign != 0;
+        break;
+      case Py_GT:
+        result = sign > 0;
+        break;
+      default:
+        result = sign >= 0;
+        break;
+    }
+    return py::bool_(result);
+  }
+  if (!PyFloat_Check(other.ptr()) && !IsExactNumber(other)) {
+    return NotImplemented();
+  }
+  PyObject* result =
+      PyObject_RichCompare(AsFraction(self).ptr(), other.ptr(), op);
+  if (result == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(result);
+}
+
+std::string Repr(const CK_Time& time) {
+  return "ck.Time(" + std::to_string(time.value) + ", " +
+         std::to_string(time.scale) + ")";
+}
+
+CK_Time Negate(const CK_Time& time) {
+  const CK_Time zero{0, 1};
+  CK_Time out{};
+  const int32_t code = CK_SubTime(&zero, &time, &out);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return out;
+}
+
+// Time(value, scale=1): ints are taken as the record's fields, unreduced;
+// any other exact number is divided by scale and reduced.
+CK_Time Construct(py::handle value, py::handle scale) {
+  if (PyLong_Check(value.ptr()) ||
+      (!PyFloat_Check(value.ptr()) && PyIndex_Check(value.ptr()) &&
+       !py::isinstance<CK_Time>(value))) {
+    return TimeFromFields(value, scale);
+  }
+  const CK_Time time = TimeArgument(value);
+  return TimeArgument(AsFraction(time).attr("__truediv__")(scale));
+}
+
+constexpr const char* kTimeDoc = R"doc(An exact time: value / scale seconds.
+
+value is a 32-bit signed int and scale an unsigned 32-bit count of units per
+second (1 to 4294967295). Time(1001, 30000) is one frame at 29.97. Given an
+int, value and scale are kept as given (Time(2, 4) keeps 2/4); given a
+fractions.Fraction or another exact number, value / scale is reduced
+(Time(Fraction(1, 2)) is Time(1, 2)). Floats are refused: they are not exact.
+
+A Time is immutable and hashable, and compares and hashes as the number it
+holds: Time(1, 2) == Time(2, 4) == Fraction(1, 2). + - * / with a Time, an
+int or a Fraction are exact and give a Time; ck.OverflowError (an
+ArithmeticError) when the exact result does not fit the fields,
+ZeroDivisionError for a division by zero. fractions.Fraction(t) and float(t)
+convert; ck.Time is a numbers.Rational.
+
+Raises ck.OverflowError for a value or scale beyond 32 bits and
+ck.ArgumentError for a scale of 0 or below.)doc";
+
+}  // namespace
+
+py::object TimeObject(const CK_Time& time) { return py::cast(time); }
+
+void BindTime(py::module_& module) {
+  py::class_<CK_Time> cls(module, "Time", kTimeDoc);
+  cls.def(py::init(&Construct), py::arg("value") = 0, py::arg("scale") = 1)
+      .def_static(
+          "from_fraction",
+          [](py::handle number) { return TimeArgument(number); },
+          py::arg("number"),
+          "The exact time of an int, a fractions.Fraction or a ck.Time, in\n"
+          "lowest terms. Raises ck.OverflowError when it does not fit.")
+      .def_property_readonly(
+          "value", [](const CK_Time& t) { return t.value; },
+          "The record's value: 32-bit signed.")
+      .def_property_readonly(
+          "scale", [](const CK_Time& t) { return t.scale; },
+          "The record's scale: units per second.")
+      .def_property_readonly(
+          "numerator",
+          [](const CK_Time& t) { return py::object(LowestTerms(t)[0]); },
+          "value / scale in lowest terms: the numerator.")
+      .def_property_readonly(
+          "denominator",
+          [](const CK_Time& t) { return py::object(LowestTerms(t)[1]); },
+          "value / scale in lowest terms: the denominator (positive).")
+      .def("as_integer_ratio", &LowestTerms,
+           "(numerator, denominator) in lowest terms, as "
+           "Fraction.as_integer_ratio.")
+      .def(
+          "reduced",
+          [](const CK_Time& t) {
+            CK_Time out{};
+            const int32_t code = CK_ReduceTime(&t, &out, 0);
+            if (code != CK_ErrNone) ThrowCode(code);
+            return out;
+          },
+          "The same time in lowest terms: Time(2, 4).reduced() is "
+          "Time(1, 2).")
+      .def("__float__",
+           [](const CK_Time& t) {
+             // Both fields are exact doubles, so the quotient is the
+             // correctly rounded value.
+             return static_cast<double>(t.value) / static_cast<double>(t.scale);
+           })
+      .def("__bool__", [](const CK_Time& t) { return t.value != 0; })
+      .def("__hash__", &RationalHash)
+      .def("__repr__", &Repr)
+      .def("__str__",
+           [](const CK_Time& t) {
+             return std::to_string(t.value) + "/" + std::to_string(t.scale);
+           })
+      .def("__lt__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_LT); })
+      .def("__le__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_LE); })
+      .def("__eq__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_EQ); })
+      .def("__ne__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_NE); })
+      .def("__gt__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_GT); })
+      .def("__ge__",
+           [](const CK_Time& a, py::handle b) { return Compare(a, b, Py_GE); })
+      .def("__add__", &Operator<CK_AddTime, false>)
+      .def("__radd__", &Operator<CK_AddTime, true>)
+      .def("__sub__", &Operator<CK_SubTime, false>)
+      .def("__rsub__", &Operator<CK_SubTime, true>)
+      .def("__mul__", &Operator<CK_MulTime, false>)
+      .def("__rmul__", &Operator<CK_MulTime, true>)
+      .def("__truediv__", &Operator<CK_DivTime, false>)
+      .def("__rtruediv__", &Operator<CK_DivTime, true>)
+      .def("__neg__", &Negate)
+      .def("__pos__", [](const CK_Time& t) { return t; })
+      .def("__abs__",
+           [](const CK_Time& t) { return t.value < 0 ? Negate(t) : t; })
+      .def(py::pickle(
+          [](const CK_Time& t) { return py::make_tuple(t.value, t.scale); },
+          [](const py::tuple& state) {
+            return TimeFromFields(state[0], state[1]);
+          }));
+}
+
+}  // namespace ck::python

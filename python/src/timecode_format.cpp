@@ -1,0 +1,225 @@
+// ck.TimecodeFormat: how frames are labelled at a rate, made by one call
+// (CK_TimecodeFormatInit) from a rate and options, with the scalar
+// conversions: frame <-> label text, time <-> frame. The vectorised ones
+// are in vectorised.cpp.
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CK_Timecode.h"
+#include "arguments.h"
+#include "bindings.h"
+#include "errors.h"
+
+namespace ck::python {
+namespace {
+
+// The flags of the keyword options. drop is None (the rate's choice, or
+// the rate text's suffix), True or False; an explicit drop that contradicts
+// the suffix is refused.
+uint32_t OptionFlags(uint32_t suffix, py::handle drop, const std::string& hours,
+                     bool negative, bool allSemicolons) {
+  uint32_t flags = suffix;
+  if (!drop.is_none()) {
+    const uint32_t chosen =
+        drop.cast<bool>() ? CK_Timecode_DropFrame : CK_Timecode_NonDrop;
+    if (suffix != 0 && suffix != chosen) {
+      ThrowCode(CK_ErrBadFlags,
+                "drop= contradicts the rate text's \"df\" or \"ndf\" suffix");
+    }
+    flags = chosen;
+  }
+  if (hours == "run-on") {
+    flags |= CK_Timecode_RunOnHours;
+  } else if (hours != "wrap") {
+    ThrowCode(
+        CK_ErrBadFlags,
+        ("hours is \"wrap\" or \"run-on\", not \"" + hours + "\"").c_str());
+  }
+  if (negative) flags |= CK_Timecode_AllowNegative;
+  if (allSemicolons) flags |= CK_Timecode_AllSemicolons;
+  return flags;
+}
+
+CK_TimecodeFormat Construct(py::handle rate, py::handle drop,
+                            const std::string& hours, bool negative,
+                            bool allSemicolons) {
+  uint32_t suffix = 0;
+  const CK_Rate exact = RateArgument(rate, &suffix);
+  CK_TimecodeFormat format{};
+  const int32_t code = CK_TimecodeFormatInit(
+      &format, &exact,
+      OptionFlags(suffix, drop, hours, negative, allSemicolons));
+  if (code != CK_ErrNone) ThrowCode(code);
+  return format;
+}
+
+CK_TimecodeFormat FromState(const CK_Rate& rate, uint32_t flags) {
+  CK_TimecodeFormat format{};
+  const int32_t code = CK_TimecodeFormatInit(&format, &rate, flags);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return format;
+}
+
+bool IsDrop(const CK_TimecodeFormat& f) {
+  return (f.flags & CK_Timecode_DropFrame) != 0;
+}
+const char* Hours(const CK_TimecodeFormat& f) {
+  return (f.flags & CK_Timecode_RunOnHours) != 0 ? "run-on" : "wrap";
+}
+bool Negative(const CK_TimecodeFormat& f) {
+  return (f.flags & CK_Timecode_AllowNegative) != 0;
+}
+bool AllSemicolons(const CK_TimecodeFormat& f) {
+  return (f.flags & CK_Timecode_AllSemicolons) != 0;
+}
+
+std::string Repr(const CK_TimecodeFormat& f) {
+  std::string text = "ck.TimecodeFormat(" + RateRepr(f.rate) +
+                     ", drop=" + (IsDrop(f) ? "True" : "False") + ", hours='" +
+                     Hours(f) +
+                     "', negative=" + (Negative(f) ? "True" : "False");
+  if (AllSemicolons(f)) text += ", all_semicolons=True";
+  return text + ")";
+}
+
+py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
+  char text[CK_kTimecodeTextMax];
+  size_t length = 0;
+  const int32_t code =
+      CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return {text, length};
+}
+
+int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
+  const TextView view = TextArgument(text);
+  int64_t frame = 0;
+  size_t offset = 0;
+  const int32_t code =
+      CK_TimecodeParse(&f, view.data, view.length, &frame, &offset);
+  if (code != CK_ErrNone) ThrowParseError(code, offset, text);
+  return frame;
+}
+
+int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
+                const std::string& rounding) {
+  const CK_Time exact = TimeArgument(time);
+  int64_t frame = 0;
+  const int32_t code =
+      CK_TimeToFrame(&f.rate, &exact, RoundingArgument(rounding), &frame);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return frame;
+}
+
+CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
+  CK_Time time{};
+  const int32_t code = CK_FrameToTime(&f.rate, FrameArgument(frame), &time);
+  if (code != CK_ErrNone) ThrowCode(code);
+  return time;
+}
+
+constexpr const char* kFormatDoc =
+    R"doc(How frames are labelled as timecode at an exact rate.
+
+TimecodeFormat(rate, *, drop=None, hours="wrap", negative=True,
+all_semicolons=False):
+  rate            a ck.Rate, a rate text ("29.97", "29.97df", "30000/1001"),
+                  an int or a fractions.Fraction.
+  drop            True for drop-frame labels, False for non-drop, None for
+                  the text's "df"/"ndf" suffix, else drop-frame where the
+                  rate has it (29.97, 59.94, 119.88) and non-drop elsewhere.
+                  drop=True at a rate without drop-frame is refused.
+  hours           "wrap": positions wrap at 24 hours (hours 0 to 23), as
+                  SMPTE labels do; "run-on": hours go on beyond 23, for
+                  durations.
+  negative        negative frames show with a leading '-'; when False they
+                  are refused (ck.ArgumentError, code NEGATIVE).
+  all_semicolons  drop-frame text with ';' between every field
+                  ("00;01;00;02") in place of "00:01:00;02".
+
+Labels are [-]HH:MM:SS:FF (';' before the frames for drop-frame), frames
+with as many digits as the rate needs ("00:00:00:119" at 120). Frame
+numbers are ints from -(2**63 - 1) to 2**63 - 1.
+
+Raises ck.ArgumentError (BAD_RATE, NO_DROP_FRAME, BAD_FLAGS) and
+ck.ParseError for a rate text that does not read.)doc";
+
+}  // namespace
+
+py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
+  py::class_<CK_TimecodeFormat> cls(module, "TimecodeFormat", kFormatDoc);
+  cls.def(py::init(&Construct), py::arg("rate"), py::kw_only(),
+          py::arg("drop") = py::none(), py::arg("hours") = "wrap",
+          py::arg("negative") = true, py::arg("all_semicolons") = false)
+      .def_property_readonly(
+          "rate", [](const CK_TimecodeFormat& f) { return f.rate; },
+          "The exact rate, a ck.Rate.")
+      .def_property_readonly("drop", &IsDrop,
+                             "Whether the labels are drop-frame.")
+      .def_property_readonly("hours", &Hours, "\"wrap\" or \"run-on\".")
+      .def_property_readonly("negative", &Negative,
+                             "Whether negative frames are shown.")
+      .def_property_readonly("all_semicolons", &AllSemicolons,
+                             "Whether drop-frame text has ';' everywhere.")
+      .def_property_readonly(
+          "fps", [](const CK_TimecodeFormat& f) { return f.fps; },
+          "Labels per second: the rate rounded (30 at 29.97).")
+      .def_property_readonly(
+          "frame_digits",
+          [](const CK_TimecodeFormat& f) { return f.frameDigits; },
+          "Digits of the frames field: 2, or 3 above 100 fps.")
+      .def_property_readonly(
+          "frames_per_day",
+          [](const CK_TimecodeFormat& f) { return f.framesPerDay; },
+          "Frames in 24 hours of labels, where positions wrap.")
+      .def("label", &Label, py::arg("frame"),
+           "The label text of a frame number: label(1800) is\n"
+           "\"00:01:00;02\" at 29.97 drop-frame. With hours=\"wrap\" the\n"
+           "hours are taken modulo 24. Raises ck.ArgumentError (NEGATIVE)\n"
+           "for a negative frame when negative=False.")
+      .def("frame", &Frame, py::arg("text"),
+           "The frame number of a label text (str or bytes). Reads what\n"
+           "label writes, any of : ; . , as separators, fields from the\n"
+           "right (\"12\" is frame 12, \"01:00\" one second) and a leading\n"
+           "sign. Raises ck.ParseError with the code and the byte offset of\n"
+           "the first offending byte: a label drop-frame skips\n"
+           "(PARSE_NO_SUCH_LABEL), a field out of range (PARSE_FIELD_RANGE),\n"
+           "text not of that form (PARSE_MALFORMED), ...")
+      .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
+           "The frame of a time (ck.Time, int or Fraction seconds), exactly:\n"
+           "rounding \"floor\" (the frame that holds it: positions),\n"
+           "\"ceil\" (the first frame starting at or after it: durations),\n"
+           "\"nearest\" (halfway away from zero), \"away-from-zero\" or\n"
+           "\"toward-zero\". At 29.97, Time(1001, 30000) is frame 1.")
+      .def("time_of", &TimeOf, py::arg("frame"),
+           "The exact start of a frame, frame * den / num seconds, as a\n"
+           "ck.Time in lowest terms. Raises ck.OverflowError when it does\n"
+           "not fit.")
+      .def("__repr__", &Repr)
+      .def("__eq__",
+           [](const CK_TimecodeFormat& a, py::handle b) -> py::object {
+             if (!py::isinstance<CK_TimecodeFormat>(b)) {
+               return NotImplemented();
+             }
+             const auto& f = b.cast<const CK_TimecodeFormat&>();
+             return py::bool_(a.flags == f.flags && a.rate.num == f.rate.num &&
+                              a.rate.den == f.rate.den);
+           })
+      .def("__hash__",
+           [](const CK_TimecodeFormat& f) {
+             return py::hash(py::make_tuple(f.rate.num, f.rate.den, f.flags));
+           })
+      .def(py::pickle(
+          [](const CK_TimecodeFormat& f) {
+            return py::make_tuple(f.rate, f.flags);
+          },
+          [](const py::tuple& state) {
+            return FromState(state[0].cast<CK_Rate>(),
+                             state[1].cast<uint32_t>());
+          }));
+  return cls;
+}
+
+}  // namespace ck::python

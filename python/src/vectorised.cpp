@@ -1,0 +1,335 @@
+// The vectorised calls of ck.TimecodeFormat on NumPy arrays: labels,
+// frames and frames_of. Each converts its input with the GIL held, runs its
+// loop over the library's scalar functions with the GIL released, so that
+// other Python threads run meanwhile, then takes the GIL back to build the
+// result or raise.
+//
+// errors="raise" stops at the first row the library refuses and raises its
+// exception with `index` set to that row. errors="coerce" never stops: it
+// returns (result, codes), codes an int32 array of the library's result
+// codes (0 for a good row), and puts ck.NO_FRAME (-2**63, never a frame
+// number) or "" in the rows that failed.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "CK_Timecode.h"
+#include "arguments.h"
+#include "bindings.h"
+#include "errors.h"
+#include "text_arrays.h"
+
+namespace ck::python {
+namespace {
+
+using Int64Array = py::array_t<int64_t, py::array::c_style>;
+using CodeArray = py::array_t<int32_t, py::array::c_style>;
+
+constexpr int64_t kNoFrame = std::numeric_limits<int64_t>::min();
+
+// The first row a loop refused under errors="raise".
+struct Failure {
+  py::ssize_t index = kNoIndex;
+  int32_t code = CK_ErrNone;
+  size_t offset = 0;
+  RowKind kind = RowKind::kText;
+};
+
+// obj as a C-contiguous int64 array, converted only where NumPy converts
+// safely (ints of any width up to 64 bits signed, lists of ints); TypeError
+// for floats, objects and the like.
+Int64Array IntegerArray(py::handle obj, const char* what) {
+  // A list goes through numpy.asarray first, so that [1.5] is an array of
+  // floats (refused) rather than ints cast from floats.
+  const py::object given = py::module_::import("numpy").attr("asarray")(obj);
+  Int64Array array = Int64Array::ensure(given);
+  if (!array) {
+    // ensure() clears NumPy's error: say what was given instead.
+    throw py::type_error(std::string(what) +
+                         " must be integers that fit 64 bits signed, not " +
+                         std::string(py::str(given.attr("dtype"))));
+  }
+  return array;
+}
+
+std::vector<py::ssize_t> ShapeOf(const py::array& array) {
+  return {array.shape(), array.shape() + array.ndim()};
+}
+
+// The result of a coercing call, or the result alone.
+py::object Result(const py::object& result, const CodeArray& codes,
+                  bool coerce) {
+  if (coerce) return py::make_tuple(result, codes);
+  return result;
+}
+
+CodeArray CodesFor(bool coerce, const std::vector<py::ssize_t>& shape) {
+  if (!coerce) return CodeArray(std::vector<py::ssize_t>{0});
+  return CodeArray(shape);
+}
+
+bool Shows(const CK_TimecodeFormat& f, int64_t frame) {
+  return frame != kNoFrame &&
+         (frame >= 0 || (f.flags & CK_Timecode_AllowNegative) != 0);
+}
+
+// A width that holds the label of every frame: the label of the largest
+// magnitude the format shows (hours, the only field that grows, grow with
+// the magnitude), and one more for a '-' if any shown frame is negative.
+// With no frame shown, the width of frame 0's label.
+size_t LabelWidth(const CK_TimecodeFormat& f, const int64_t* frames,
+                  py::ssize_t n) {
+  int64_t largest = 0;
+  bool negative = false;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    const int64_t frame = frames[i];
+    if (!Shows(f, frame)) continue;
+    negative = negative || frame < 0;
+    const int64_t magnitude = frame < 0 ? -frame : frame;
+    if (magnitude > largest) largest = magnitude;
+  }
+  char text[CK_kTimecodeTextMax];
+  size_t length = 0;
+  if (CK_TimecodeText(&f, largest, text, sizeof text, &length) != CK_ErrNone) {
+    return 1;
+  }
+  return length + (negative ? 1 : 0);
+}
+
+// Writes text (ASCII) into a cell of width code points, zero-padded as
+// NumPy stores str items.
+void StoreUcs4(const char* text, size_t length, uint32_t* cell, size_t width) {
+  size_t k = 0;
+  for (; k < length; ++k) cell[k] = static_cast<unsigned char>(text[k]);
+  for (; k < width; ++k) cell[k] = 0;
+}
+
+py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
+                  const std::string& errors) {
+  const bool coerce = CoerceArgument(errors);
+  const Int64Array in = IntegerArray(frames, "frames");
+  const py::ssize_t n = in.size();
+  const int64_t* src = in.data();
+  const std::vector<py::ssize_t> shape = ShapeOf(in);
+
+  size_t width = 1;
+  {
+    const py::gil_scoped_release release;
+    width = LabelWidth(f, src, n);
+  }
+  // The cells are allocated as a plain uint32 array and viewed as str:
+  // NumPy zero-fills a new str array, through an allocation that skips the
+  // huge-page advice it gives plain arrays, and on a virtual machine the
+  // page faults of that fresh memory cost as much as the labelling. Every
+  // cell is written in full below, so no fill is needed.
+  py::array_t<uint32_t> storage(
+      std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)});
+  auto* cells = storage.mutable_data();
+  py::tuple outShape(shape.size());
+  for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
+  const py::array out =
+      storage.attr("view")(py::dtype("U" + std::to_string(width)))
+          .attr("reshape")(outShape);
+  CodeArray codes = CodesFor(coerce, shape);
+  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+
+  Failure failure;
+  {
+    const py::gil_scoped_release release;
+    char text[CK_kTimecodeTextMax];
+    for (py::ssize_t i = 0; i < n; ++i) {
+      size_t length = 0;
+      const int32_t code =
+          CK_TimecodeText(&f, src[i], text, sizeof text, &length);
+      uint32_t* cell = cells + static_cast<size_t>(i) * width;
+      if (code == CK_ErrNone) {
+        StoreUcs4(text, length, cell, width);
+      } else if (coerce) {
+        StoreUcs4(text, 0, cell, width);
+      } else {
+        failure.index = i;
+        failure.code = code;
+        break;
+      }
+      if (codeOut != nullptr) codeOut[i] = code;
+    }
+  }
+  if (failure.index != kNoIndex) ThrowCode(failure.code, failure.index);
+  return Result(out, codes, coerce);
+}
+
+py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
+                  const std::string& errors) {
+  const bool coerce = CoerceArgument(errors);
+  const TextColumn column(texts);
+  const py::ssize_t n = column.size();
+  Int64Array out(column.shape());
+  CodeArray codes = CodesFor(coerce, column.shape());
+  int64_t* frames = out.mutable_data();
+  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+
+  Failure failure;
+  {
+    const py::gil_scoped_release release;
+    std::vector<char> scratch;
+    for (py::ssize_t i = 0; i < n; ++i) {
+      const TextRow row = column.Row(i, scratch);
+      int64_t frame = kNoFrame;
+      size_t offset = 0;
+      int32_t code = CK_ErrParseMalformed;
+      if (row.kind == RowKind::kText) {
+        code = CK_TimecodeParse(&f, row.data, row.length, &frame, &offset);
+      } else if (row.kind == RowKind::kMissing) {
+        code = CK_ErrParseEmpty;
+      }
+      if (code != CK_ErrNone && !coerce) {
+        failure = Failure{i, code, offset, row.kind};
+        break;
+      }
+      frames[i] = code == CK_ErrNone ? frame : kNoFrame;
+      if (codeOut != nullptr) codeOut[i] = code;
+    }
+  }
+  if (failure.index != kNoIndex) {
+    const py::object item = column.Item(failure.index);
+    if (failure.kind == RowKind::kOther) {
+      throw py::type_error("row " + std::to_string(failure.index) +
+                           ": expected a str or bytes, not " +
+                           std::string(Py_TYPE(item.ptr())->tp_name));
+    }
+    ThrowParseError(failure.code, failure.offset, item, failure.index);
+  }
+  return Result(out, codes, coerce);
+}
+
+uint64_t Gcd(uint64_t a, uint64_t b) {
+  while (b != 0) {
+    const uint64_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// The record of value / scale seconds: as given when it fits, else reduced
+// when that fits. Returns CK_ErrNone, FR_ErrZeroDen (scale 0),
+// CK_ErrOutOfRange (scale below 0) or FR_ErrOverflow.
+int32_t MakeTime(int64_t value, int64_t scale, CK_Time* time) {
+  if (scale == 0) return FR_ErrZeroDen;
+  if (scale < 0) return CK_ErrOutOfRange;
+  const auto scaleU = static_cast<uint64_t>(scale);
+  const bool fits = value >= std::numeric_limits<int32_t>::min() &&
+                    value <= std::numeric_limits<int32_t>::max() &&
+                    scaleU <= std::numeric_limits<uint32_t>::max();
+  if (fits) {
+    *time = CK_Time{static_cast<int32_t>(value), static_cast<uint32_t>(scaleU)};
+    return CK_ErrNone;
+  }
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
+                                       : static_cast<uint64_t>(value);
+  const uint64_t divisor = Gcd(magnitude, scaleU);
+  const uint64_t reducedMagnitude = magnitude / divisor;
+  const uint64_t reducedScale = scaleU / divisor;
+  const uint64_t limit =
+      value < 0 ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  if (reducedMagnitude > limit ||
+      reducedScale > std::numeric_limits<uint32_t>::max()) {
+    return FR_ErrOverflow;
+  }
+  const auto signedValue = static_cast<int64_t>(reducedMagnitude);
+  *time = CK_Time{static_cast<int32_t>(value < 0 ? -signedValue : signedValue),
+                  static_cast<uint32_t>(reducedScale)};
+  return CK_ErrNone;
+}
+
+py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
+                    py::handle scale, const std::string& rounding,
+                    const std::string& errors) {
+  const bool coerce = CoerceArgument(errors);
+  const int32_t mode = RoundingArgument(rounding);
+  const Int64Array in = IntegerArray(values, "values");
+  const py::ssize_t n = in.size();
+  const std::vector<py::ssize_t> shape = ShapeOf(in);
+
+  // One scale for every value, or one per value.
+  int64_t oneScale = 0;
+  Int64Array scales;
+  const bool perValue = py::isinstance<py::array>(scale) ||
+                        PyList_Check(scale.ptr()) || PyTuple_Check(scale.ptr());
+  if (perValue) {
+    scales = IntegerArray(scale, "scale");
+    if (ShapeOf(scales) != shape) {
+      throw py::value_error(
+          "scale is one int, or an array of the shape of values");
+    }
+  } else {
+    oneScale = FrameArgument(scale);
+  }
+
+  Int64Array out(shape);
+  CodeArray codes = CodesFor(coerce, shape);
+  const int64_t* src = in.data();
+  const int64_t* scaleSrc = perValue ? scales.data() : nullptr;
+  int64_t* frames = out.mutable_data();
+  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+
+  Failure failure;
+  {
+    const py::gil_scoped_release release;
+    for (py::ssize_t i = 0; i < n; ++i) {
+      CK_Time time{};
+      int64_t frame = kNoFrame;
+      int32_t code =
+          MakeTime(src[i], scaleSrc != nullptr ? scaleSrc[i] : oneScale, &time);
+      if (code == CK_ErrNone) {
+        code = CK_TimeToFrame(&f.rate, &time, mode, &frame);
+      }
+      if (code != CK_ErrNone && !coerce) {
+        failure.index = i;
+        failure.code = code;
+        break;
+      }
+      frames[i] = code == CK_ErrNone ? frame : kNoFrame;
+      if (codeOut != nullptr) codeOut[i] = code;
+    }
+  }
+  if (failure.index != kNoIndex) ThrowCode(failure.code, failure.index);
+  return Result(out, codes, coerce);
+}
+
+}  // namespace
+
+void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
+  format
+      .def("labels", &Labels, py::arg("frames"), py::arg("errors") = "raise",
+           "The labels of an array of frame numbers (any integer array or\n"
+           "sequence), as a NumPy array of str of the same shape: label()\n"
+           "of every element. The loop runs without the GIL.\n"
+           "errors=\"raise\" raises as label() does, with `index` the\n"
+           "first bad row; errors=\"coerce\" returns (labels, codes), \"\"\n"
+           "and the code in the rows that failed.")
+      .def("frames", &Frames, py::arg("texts"), py::arg("errors") = "raise",
+           "The frame numbers of many label texts: a list or tuple of str\n"
+           "or bytes, or a NumPy array of str, bytes or objects (a pandas\n"
+           "Series), as an int64 array: frame() of every element. The loop\n"
+           "runs without the GIL. errors=\"raise\" raises ck.ParseError for\n"
+           "the first bad row (its `index`); errors=\"coerce\" returns\n"
+           "(frames, codes): ck.NO_FRAME and the code (PARSE_EMPTY for None\n"
+           "or NaN, PARSE_MALFORMED for a row that is not text) in the rows\n"
+           "that failed, so a bad row never stops the good ones.")
+      .def("frames_of", &FramesOf, py::arg("values"), py::arg("scale"),
+           py::arg("rounding") = "floor", py::arg("errors") = "raise",
+           "The frames of times value / scale seconds, exactly, as an int64\n"
+           "array: frame_of(Time(value, scale)) of every element. values is\n"
+           "an integer array; scale one int or an integer array of the same\n"
+           "shape. A time beyond a ck.Time's 32-bit fields is reduced first\n"
+           "(180000/90000 is 2/1), and fails with OVERFLOW when it still does\n"
+           "not fit. The loop runs without the GIL; errors as frames().");
+}
+
+}  // namespace ck::python

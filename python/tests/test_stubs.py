@@ -1,0 +1,137 @@
+"""The type stubs (ck/__init__.pyi) describe the module as it is: the same
+public names at the top and in every class, both ways, and every public
+object documented."""
+
+import ast
+import inspect
+import os
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+import ck
+
+STUB = pathlib.Path(ck.__file__).with_name("__init__.pyi")
+
+
+def stub_names():
+    tree = ast.parse(STUB.read_text())
+    top, classes = set(), {}
+    for node in tree.body:
+        if isinstance(node, ast.ClassDef):
+            top.add(node.name)
+            classes[node.name] = {
+                item.target.id if isinstance(item, ast.AnnAssign) else item.name
+                for item in node.body
+                if isinstance(item, (ast.FunctionDef, ast.AnnAssign))}
+        elif isinstance(node, ast.AnnAssign):
+            top.add(node.target.id)
+    return {n for n in top if not n.startswith("_")}, classes
+
+
+def public(names):
+    return {n for n in names if not n.startswith("_")}
+
+
+def test_stub_is_installed_beside_the_package():
+    assert STUB.is_file()
+    assert STUB.with_name("py.typed").is_file()
+
+
+def test_top_level_names_match():
+    top, _ = stub_names()
+    assert top == set(ck.__all__)
+    assert set(ck.__all__) <= set(dir(ck))
+
+
+def test_class_members_match():
+    _, classes = stub_names()
+    for name, members in classes.items():
+        cls = getattr(ck, name)
+        if issubclass(cls, BaseException) or name == "Code":
+            assert members <= set(dir(cls)) | {"code", "message", "index",
+                                               "offset", "text"}
+            continue
+        runtime = public(dir(cls))
+        assert public(members) == runtime, name
+        for member in members:
+            assert hasattr(cls, member), (name, member)
+
+
+def test_everything_public_is_documented():
+    assert ck.__doc__
+    for name in ck.__all__:
+        obj = getattr(ck, name)
+        if inspect.isclass(obj):
+            assert obj.__doc__, name
+            for member in public(dir(obj)):
+                attribute = getattr(obj, member)
+                if callable(attribute) or isinstance(attribute, property):
+                    assert attribute.__doc__, f"{name}.{member}"
+
+
+# With mypy installed (python3-mypy): the stubs agree with the module
+# (stubtest), type-check a use of every call, and catch wrong calls.
+GOOD_USE = '''
+from fractions import Fraction
+
+import numpy as np
+
+import ck
+
+fmt = ck.TimecodeFormat("29.97", drop=True, hours="run-on")
+text: str = fmt.label(1800)
+frame: int = fmt.frame(text)
+t: ck.Time = fmt.time_of(frame) + Fraction(1, 2)
+n: int = fmt.frame_of(t, "nearest")
+labels = fmt.labels(np.arange(10))
+frames, codes = fmt.frames(labels.tolist(), errors="coerce")
+of = fmt.frames_of(np.arange(3), 30000, "ceil")
+rate, drop = ck.Rate.parse("29.97df")
+same: bool = rate == ck.RATE_29_97 and codes[0] == ck.Code.NONE
+try:
+    fmt.frame("x")
+except ck.ParseError as error:
+    offset: int = error.offset
+'''
+
+BAD_USE = {
+    'ck.TimecodeFormat("29.97").label("x")': "arg-type",
+    'ck.TimecodeFormat("29.97").frame_of(ck.Time(1, 2), rounding="up")':
+        "arg-type",
+    'ck.TimecodeFormat(25, hours="forever")': "arg-type",
+    'x: str = ck.TimecodeFormat(25).frame("1")': "assignment",
+}
+
+
+def run_mypy(tmp_path, source):
+    path = tmp_path / "use.py"
+    path.write_text(source)
+    package_dir = str(pathlib.Path(ck.__file__).parents[1])
+    return subprocess.run(
+        [sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+         "--cache-dir", str(tmp_path / "cache"), str(path)],
+        capture_output=True, text=True,
+        env={**os.environ, "MYPYPATH": package_dir})
+
+
+def test_stubtest_agrees_with_the_module():
+    pytest.importorskip("mypy", reason="mypy is not installed (python3-mypy)")
+    allowlist = pathlib.Path(__file__).with_name("stubtest_allowlist.txt")
+    done = subprocess.run(
+        [sys.executable, "-m", "mypy.stubtest", "ck", "--allowlist",
+         str(allowlist)], capture_output=True, text=True)
+    assert done.returncode == 0, done.stdout + done.stderr
+
+
+def test_type_checkers_check_uses(tmp_path):
+    pytest.importorskip("mypy", reason="mypy is not installed (python3-mypy)")
+    done = run_mypy(tmp_path, GOOD_USE)
+    assert done.returncode == 0, done.stdout + done.stderr
+    bad = "import ck\n" + "\n".join(BAD_USE) + "\n"
+    done = run_mypy(tmp_path, bad)
+    for line, (_, code) in enumerate(BAD_USE.items(), start=2):
+        assert f"use.py:{line}: error:" in done.stdout, done.stdout
+        assert f"[{code}]" in done.stdout

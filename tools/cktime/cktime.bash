@@ -1,0 +1,45 @@
+# bash completion for cktime. The options come from the tool's own
+# --help, so they are always those of the cktime being completed.
+_cktime() {
+  local cur=${COMP_WORDS[COMP_CWORD]}
+  local prev=${COMP_WORDS[COMP_CWORD-1]}
+  local tool=${COMP_WORDS[0]}
+  local subcommands="format parse convert calc sum table"
+  local sub="" word
+  for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+    case $word in
+      format|parse|convert|calc|sum|table) sub=$word; break ;;
+    esac
+  done
+  COMPREPLY=()
+  if [ -z "$sub" ]; then
+    mapfile -t COMPREPLY < <(compgen -W "$subcommands --help --version" -- "$cur")
+    return
+  fi
+  local values=""
+  case $prev in
+    -r|--rate|--to-rate)
+      values="23.976 24 25 29.97 29.97df 29.97ndf 30 47.952 48 50 59.94
+              59.94df 59.94ndf 60 72 95.904 96 100 119.88 119.88df
+              119.88ndf 120 24000/1001 30000/1001 60000/1001" ;;
+    --feet|--to-feet)
+      values="35mm 35mm-4perf 35mm-3perf 35mm-2perf 16mm 65mm 65mm-5perf
+              65mm-8perf 16 64/3 40" ;;
+    --round) values="down nearest up" ;;
+    --delimiter) values=", ; tab |" ;;
+    --timebase|--to-timebase|--start-time|--to-start-time|--start-frame|\
+    --to-start-frame|--column|-n|--count)
+      return ;;
+  esac
+  if [ -n "$values" ]; then
+    mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+    return
+  fi
+  if [[ $cur == -* ]]; then
+    local options
+    options=$("$tool" "$sub" --help 2>/dev/null |
+              grep -o -- '--[a-z][a-z0-9-]*' | sort -u)
+    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+  fi
+}
+complete -F _cktime cktime

@@ -1,0 +1,74 @@
+// Splitting and rebuilding delimited lines.
+#include "csv.h"
+
+#include "text.h"
+
+namespace cktime {
+
+std::vector<std::string_view> SplitFields(std::string_view line,
+                                          char delimiter) {
+  std::vector<std::string_view> fields;
+  size_t begin = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;  // a doubled quote toggles twice
+    } else if (line[i] == delimiter && !quoted) {
+      fields.push_back(line.substr(begin, i - begin));
+      begin = i + 1;
+    }
+  }
+  fields.push_back(line.substr(begin));
+  return fields;
+}
+
+std::string FieldValue(std::string_view field) {
+  const std::string_view trimmed = Trim(field);
+  if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') {
+    return std::string(field);
+  }
+  std::string value;
+  const std::string_view inside = trimmed.substr(1, trimmed.size() - 2);
+  for (size_t i = 0; i < inside.size(); ++i) {
+    value += inside[i];
+    if (inside[i] == '"' && i + 1 < inside.size() && inside[i + 1] == '"') {
+      ++i;
+    }
+  }
+  return value;
+}
+
+void AppendField(std::string_view value, char delimiter, Output& out) {
+  const bool quote =
+      value.find_first_of(std::string{delimiter, '"', '\n', '\r'}) !=
+          std::string_view::npos ||
+      (!value.empty() && (IsSpace(value.front()) || IsSpace(value.back())));
+  if (!quote) {
+    out.Append(value);
+    return;
+  }
+  out.Append('"');
+  for (const char c : value) {
+    if (c == '"') out.Append('"');
+    out.Append(c);
+  }
+  out.Append('"');
+}
+
+void AppendWithField(const std::vector<std::string_view>& fields, size_t index,
+                     std::string_view value, char delimiter, Output& out) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) out.Append(delimiter);
+    if (i == index) {
+      AppendField(value, delimiter, out);
+    } else {
+      out.Append(fields[i]);
+    }
+  }
+  if (index >= fields.size()) {
+    out.Append(delimiter);
+    AppendField(value, delimiter, out);
+  }
+}
+
+}  // namespace cktime
