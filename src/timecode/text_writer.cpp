@@ -34,9 +34,8 @@ int32_t CK_TimecodeText(const CK_TimecodeFormat* format, int64_t frame,
     Label label{};
     const int32_t status = FrameToLabel(*format, rule, frame, &label);
     if (status != CK_ErrNone) return status;
-    char text[CK_kTimecodeTextMax];
-    const size_t n = WriteLabel(TextSeparators(*format), rule, label, text);
-    return Deliver(text, n, buffer, bufferSize, length);
+    return WriteText(TextSeparators(*format), rule, label, buffer, bufferSize,
+                     length);
   });
 }
 
@@ -56,9 +55,8 @@ int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
     int64_t frame = 0;
     status = LabelToFrame(*format, rule, read, &frame);
     if (status != CK_ErrNone) return status;
-    char text[CK_kTimecodeTextMax];
-    const size_t n = WriteLabel(TextSeparators(*format), rule, read, text);
-    return Deliver(text, n, buffer, bufferSize, length);
+    return WriteText(TextSeparators(*format), rule, read, buffer, bufferSize,
+                     length);
   });
 }
 

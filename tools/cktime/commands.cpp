@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "calc.h"
+#include "label_converter.h"
 #include "show.h"
 #include "text.h"
 #include "time_item.h"
@@ -73,8 +74,13 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
         .End();
     formatJson = json.Take();
   }
-  return [&from, &to, json = style.json, formatJson](std::string_view item,
-                                                     Output& out) {
+  // Plain results of labels go frame to frame; JSON results show the
+  // exact time, so they take the general route.
+  const std::optional<LabelConverter> labels =
+      style.json ? std::nullopt : LabelConverter::For(from, to);
+  return [&from, &to, json = style.json, formatJson, labels](
+             std::string_view item, Output& out) {
+    if (labels && labels->Convert(item, out)) return Status::Ok();
     Exact time;
     Status status = ReadItem(item, from, Role::kAsFormat, &time);
     if (!status.ok()) return status.Prefixed("source: ");

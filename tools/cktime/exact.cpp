@@ -2,44 +2,117 @@
 // products of Add (two terms) may pass 128 bits and are checked; those of
 // FrameOf (a term and a rate's 32-bit term) stay below 2^127 and need no
 // check.
+//
+// Nearly every time the tool meets is small (a frame of a day is below
+// 2^32 over a scale below 2^17), and 128-bit division is a call into the
+// compiler's runtime costing far more than a 64-bit one. So each step
+// works in 64 bits whenever its operands fit, and in 128 bits only beyond:
+// the same results either way.
 #include "exact.h"
 
 #include <limits>
+#include <type_traits>
 
 namespace cktime {
 namespace {
 
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr Uint128 kUint64Max = std::numeric_limits<uint64_t>::max();
+
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 
-Int128 Gcd(Int128 a, Int128 b) {
-  a = Abs(a);
-  b = Abs(b);
-  while (b != 0) {
-    const Int128 r = a % b;
+// Binary gcd (Stein): shifts and subtractions only.
+uint64_t Gcd64(uint64_t a, uint64_t b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int shift = __builtin_ctzll(a | b);
+  a >>= __builtin_ctzll(a);
+  do {
+    b >>= __builtin_ctzll(b);
+    if (a > b) {
+      const uint64_t t = a;
+      a = b;
+      b = t;
+    }
+    b -= a;
+  } while (b != 0);
+  return a << shift;
+}
+
+// Euclid's remainders while either operand needs more than 64 bits (each
+// step at least halves the larger one), then Gcd64.
+Uint128 Gcd(Int128 x, Int128 y) {
+  auto a = static_cast<Uint128>(Abs(x));
+  auto b = static_cast<Uint128>(Abs(y));
+  while (b != 0 && (a > kUint64Max || b > kUint64Max)) {
+    const Uint128 r = a % b;
     a = b;
     b = r;
   }
-  return a;
+  return Gcd64(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
 }
 
-// a / b rounded toward minus infinity, b > 0.
+bool FitsInt64(Int128 v) {
+  return v >= std::numeric_limits<int64_t>::min() &&
+         v <= std::numeric_limits<int64_t>::max();
+}
+
+// a / b and a % b, b > 0, truncated toward zero: in 64 bits when both fit.
+Int128 Quotient(Int128 a, Int128 b) {
+  if (FitsInt64(a) && FitsInt64(b)) {
+    return static_cast<int64_t>(a) / static_cast<int64_t>(b);
+  }
+  return a / b;
+}
+
+// a / b rounded toward minus infinity, b > 0, with the rest in [0, b);
+// for int64_t or Int128 (whose division runs in 64 bits when it can).
+template <typename T>
+T FloorDiv(T a, T b, T* rest) {
+  T q = 0;
+  if constexpr (std::is_same_v<T, Int128>) {
+    q = Quotient(a, b);
+  } else {
+    q = a / b;
+  }
+  T r = a - q * b;
+  if (r < 0) {
+    q -= 1;
+    r += b;
+  }
+  *rest = r;
+  return q;
+}
+
 Int128 FloorDiv(Int128 a, Int128 b) {
-  const Int128 q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
+  Int128 rest = 0;
+  return FloorDiv(a, b, &rest);
 }
 
 Status Overflow() { return Status::FromCode(FR_ErrOverflow); }
 
 // a * (d / g) + sign * c * (b / g) over b / g * d: the sum or difference
-// of a/b and c/d with g = gcd(b, d), every product checked.
+// of a/b and c/d with g = gcd(b, d), every product checked. A zero term
+// (the usual start time) leaves the other as it is.
 Status Combine(const Exact& x, const Exact& y, bool subtract, Exact* out) {
-  const Int128 g = Gcd(x.den, y.den);
+  if (y.num == 0) {
+    *out = x;
+    return Status::Ok();
+  }
+  if (x.num == 0 && !subtract) {
+    *out = y;
+    return Status::Ok();
+  }
+  const auto g = static_cast<Int128>(Gcd(x.den, y.den));
+  const Int128 xScale = Quotient(y.den, g);
+  const Int128 yScale = Quotient(x.den, g);
   Int128 left = 0;
   Int128 right = 0;
   Int128 den = 0;
-  if (__builtin_mul_overflow(x.num, y.den / g, &left) ||
-      __builtin_mul_overflow(y.num, x.den / g, &right) ||
-      __builtin_mul_overflow(x.den / g, y.den, &den)) {
+  if (__builtin_mul_overflow(x.num, xScale, &left) ||
+      __builtin_mul_overflow(y.num, yScale, &right) ||
+      __builtin_mul_overflow(yScale, y.den, &den)) {
     return Overflow();
   }
   Int128 num = 0;
@@ -49,13 +122,68 @@ Status Combine(const Exact& x, const Exact& y, bool subtract, Exact* out) {
   return MakeExact(num, den, out);
 }
 
+// The quotient n / d (d > 0) rounded as rounding says; false for an
+// unknown rounding. For int64_t or Int128: a floor of n / d plus one never
+// passes the type's maximum, since it is added only to a quotient with a
+// rest, below n.
+template <typename T>
+bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
+  T rest = 0;  // in [0, d)
+  const T floor = FloorDiv(n, d, &rest);
+  switch (rounding) {
+    case CK_FrameRound_Floor:
+      *result = floor;
+      return true;
+    case CK_FrameRound_Ceil:
+      *result = rest != 0 ? floor + 1 : floor;
+      return true;
+    case CK_FrameRound_Nearest:
+      // Halfway goes away from zero: up for positive times, down for
+      // negative ones.
+      // (rest against d - rest: 2 * rest could pass the type's maximum.)
+      *result =
+          (rest > d - rest || (rest == d - rest && n > 0)) ? floor + 1 : floor;
+      return true;
+    case CK_FrameRound_AwayFromZero:
+      *result = (rest != 0 && n > 0) ? floor + 1 : floor;
+      return true;
+    case CK_FrameRound_TowardZero:
+      *result = (rest != 0 && n < 0) ? floor + 1 : floor;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The rounded quotient n / d (d > 0) as a frame: in 64 bits when both
+// fit, as they do for every frame of a day.
+Status FrameOfQuotient(Int128 n, Int128 d, int32_t rounding, int64_t* frame) {
+  Int128 result = 0;
+  bool known = false;
+  if (FitsInt64(n) && FitsInt64(d)) {
+    int64_t narrow = 0;
+    known = RoundedQuotient<int64_t>(static_cast<int64_t>(n),
+                                     static_cast<int64_t>(d), rounding,
+                                     &narrow);
+    result = narrow;
+  } else {
+    known = RoundedQuotient(n, d, rounding, &result);
+  }
+  if (!known) return Status::FromCode(CK_ErrBadRounding);
+  if (!FitsInt64(result) || result == std::numeric_limits<int64_t>::min()) {
+    return Status::FromCode(CK_ErrOutOfRange);
+  }
+  *frame = static_cast<int64_t>(result);
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status MakeExact(Int128 num, Int128 den, Exact* out) {
   if (den == 0) return Status::FromCode(FR_ErrZeroDen);
-  const Int128 g = Gcd(num, den);
-  num /= g;
-  den /= g;
+  const auto g = static_cast<Int128>(Gcd(num, den));
+  num = Quotient(num, g);
+  den = Quotient(den, g);
   if (Abs(num) >= kExactBound || den >= kExactBound) return Overflow();
   *out = Exact{num, den};
   return Status::Ok();
@@ -112,47 +240,37 @@ Exact FrameStart(int64_t frame, const CK_Rate& rate) {
 
 Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
                int64_t* frame) {
-  // Every time a CK_Time holds is counted by the library itself.
-  CK_Time record{};
-  if (ToTime(time, &record)) {
-    const int32_t rc = CK_TimeToFrame(&rate, &record, rounding, frame);
-    if (rc != CK_ErrNone) return Status::FromCode(rc);
-    return Status::Ok();
+  // time * num / den: both products below 2^95 * 2^32 = 2^127. This is the
+  // count CK_TimeToFrame makes of a time a CK_Time holds (the tests hold
+  // the two to each other), for every time.
+  return FrameOfQuotient(time.num * rate.num, time.den * rate.den, rounding,
+                         frame);
+}
+
+int32_t FrameAtRate(int64_t frame, const CK_Rate& from, const CK_Rate& to,
+                    int32_t rounding, int64_t* out) {
+  // frame * from.den / from.num seconds, times to.num / to.den: the
+  // numerator below 2^63 * 2^64 = 2^127, whether reduced or not, and the
+  // rounded quotient does not depend on the terms' common factors.
+  const uint64_t across = uint64_t{from.den} * to.num;
+  const uint64_t over = uint64_t{from.num} * to.den;
+  int64_t n = 0;
+  if (over <= std::numeric_limits<int64_t>::max() &&
+      across <= std::numeric_limits<int64_t>::max() &&
+      !__builtin_mul_overflow(frame, static_cast<int64_t>(across), &n)) {
+    // Every frame of a day at every rate pair of the tool: one 64-bit
+    // division.
+    int64_t result = 0;
+    if (!RoundedQuotient<int64_t>(n, static_cast<int64_t>(over), rounding,
+                                  &result)) {
+      return CK_ErrBadRounding;
+    }
+    if (result == std::numeric_limits<int64_t>::min()) return CK_ErrOutOfRange;
+    *out = result;
+    return CK_ErrNone;
   }
-  // Beyond CK_Time (durations past 19.9 hours at 1001/30000 s a frame,
-  // long sums), the same count in 128 bits: time * num / den, both
-  // products below 2^95 * 2^32 = 2^127.
-  const Int128 n = time.num * rate.num;
-  const Int128 d = time.den * rate.den;
-  const Int128 floor = FloorDiv(n, d);
-  const Int128 rest = n - floor * d;  // in [0, d)
-  Int128 result = floor;
-  switch (rounding) {
-    case CK_FrameRound_Floor:
-      break;
-    case CK_FrameRound_Ceil:
-      result = rest != 0 ? floor + 1 : floor;
-      break;
-    case CK_FrameRound_Nearest:
-      // Halfway goes away from zero: up for positive times, down for
-      // negative ones.
-      // (rest against d - rest: 2 * rest could pass 2^127.)
-      if (rest > d - rest || (rest == d - rest && n > 0)) result = floor + 1;
-      break;
-    case CK_FrameRound_AwayFromZero:
-      result = (rest != 0 && n > 0) ? floor + 1 : floor;
-      break;
-    case CK_FrameRound_TowardZero:
-      result = (rest != 0 && n < 0) ? floor + 1 : floor;
-      break;
-    default:
-      return Status::FromCode(CK_ErrBadRounding);
-  }
-  if (Abs(result) > std::numeric_limits<int64_t>::max()) {
-    return Status::FromCode(CK_ErrOutOfRange);
-  }
-  *frame = static_cast<int64_t>(result);
-  return Status::Ok();
+  return FrameOfQuotient(Int128{frame} * across, Int128{over}, rounding, out)
+      .code;
 }
 
 }  // namespace cktime

@@ -57,13 +57,22 @@ Exact FrameStart(int64_t frame, const CK_Rate& rate);
 
 // The frame of time at rate, rounded as rounding says (a CK_FrameRounding:
 // floor, ceiling, nearest with halves away from zero, away from zero,
-// toward zero). CK_TimeToFrame counts every time a CK_Time holds; times
-// beyond it are counted here in 128 bits, the same way.
+// toward zero): the count CK_TimeToFrame makes of every time a CK_Time
+// holds, and the same count of the times beyond it.
 // Fails with CK_ErrOutOfRange when the frame lies beyond
 // CK_kTimecodeFrameMax in magnitude, CK_ErrBadRounding for an unknown
 // rounding.
 Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
                int64_t* frame);
+
+// The frame at rate `to` of the start of frame `frame` at rate `from`,
+// rounded as rounding says: FrameOf(FrameStart(frame, from), to, ...),
+// the same result with the same failures, without forming the time.
+// Returns CK_ErrNone, or FrameOf's code (CK_ErrOutOfRange,
+// CK_ErrBadRounding) with *out untouched: a bare code, as it runs for
+// every line of a batch.
+int32_t FrameAtRate(int64_t frame, const CK_Rate& from, const CK_Rate& to,
+                    int32_t rounding, int64_t* out);
 
 }  // namespace cktime
 

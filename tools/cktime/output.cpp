@@ -3,6 +3,7 @@
 // formatted-printing parse and no floating point (bench/cktime_batch.sh).
 #include "output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -64,19 +65,19 @@ void Output::AppendInt(Int128 value) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits,
                                       static_cast<int64_t>(value));
-    text_.append(digits, result.ptr);
+    Append(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
     return;
   }
   char buffer[40];
   char* end = buffer + sizeof buffer;
   char* first = Digits(value < 0 ? -value : value, end);
   if (value < 0) *--first = '-';
-  text_.append(first, end);
+  Append(std::string_view(first, static_cast<size_t>(end - first)));
 }
 
 void Output::AppendDecimal(Int128 value, Int128 scale, int digits) {
   if (scale == 0) {
-    text_ += "nan";
+    Append("nan");
     return;
   }
   // |value| and scale below 2^95: the remainder times 10 stays far inside
@@ -101,23 +102,23 @@ void Output::AppendDecimal(Int128 value, Int128 scale, int digits) {
     }
   }
   while (count > 0 && fraction[count - 1] == '0') --count;
-  if (value < 0 && (whole != 0 || count != 0)) text_ += '-';
+  if (value < 0 && (whole != 0 || count != 0)) Append('-');
   AppendInt(whole);
   if (count > 0) {
-    text_ += '.';
-    text_.append(fraction, static_cast<size_t>(count));
+    Append('.');
+    Append(std::string_view(fraction, static_cast<size_t>(count)));
   }
 }
 
 void Output::AppendRatio(const CK_Time& time) {
   AppendInt(time.value);
-  text_ += '/';
+  Append('/');
   AppendInt(time.scale);
 }
 
 void Output::AppendRatio(const Exact& time) {
   AppendInt(time.num);
-  text_ += '/';
+  Append('/');
   AppendInt(time.den);
 }
 
@@ -139,51 +140,56 @@ void Output::AppendTimeJson(const Exact& time) {
 
 void Output::AppendJsonString(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
-  text_ += '"';
+  Append('"');
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     if (byte == '"' || byte == '\\') {
-      text_ += '\\';
-      text_ += c;
+      Append('\\');
+      Append(c);
     } else if (byte >= 0x20 && byte < 0x7f) {
-      text_ += c;
+      Append(c);
     } else if (const size_t length = byte >= 0x80 ? Utf8Length(text, i) : 0;
                length != 0) {
-      text_.append(text.substr(i, length));
+      Append(text.substr(i, length));
       i += length - 1;
     } else {
-      text_ += "\\u00";
-      text_ += kHex[byte >> 4];
-      text_ += kHex[byte & 15];
+      Append("\\u00");
+      Append(kHex[byte >> 4]);
+      Append(kHex[byte & 15]);
     }
   }
-  text_ += '"';
+  Append('"');
+}
+
+void Output::Grow(size_t n) {
+  constexpr size_t kFirst = 256;
+  buffer_.resize(std::max({2 * buffer_.size(), size_ + n, kFirst}));
 }
 
 void Output::Line() {
-  text_ += '\n';
+  Append('\n');
   WriteIfDue();
 }
 
 void Output::AppendLines(std::string_view lines) {
-  text_.append(lines);
+  Append(lines);
   WriteIfDue();
 }
 
 void Output::WriteIfDue() {
-  if (stream_ != nullptr && (flushEachLine_ || text_.size() >= kBlock)) {
+  if (stream_ != nullptr && (flushEachLine_ || size_ >= kBlock)) {
     Flush();
   }
 }
 
 bool Output::Flush() {
   if (stream_ == nullptr) return !failed_;
-  if (!text_.empty()) {
-    if (std::fwrite(text_.data(), 1, text_.size(), stream_) != text_.size()) {
+  if (size_ != 0) {
+    if (std::fwrite(buffer_.data(), 1, size_, stream_) != size_) {
       failed_ = true;
     }
-    text_.clear();
+    size_ = 0;
   }
   if (std::fflush(stream_) != 0) failed_ = true;
   return !failed_;

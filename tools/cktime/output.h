@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,15 @@ class Output {
   Output& operator=(const Output&) = delete;
   ~Output() { Flush(); }
 
-  void Append(std::string_view text) { text_.append(text); }
-  void Append(char c) { text_ += c; }
+  void Append(std::string_view text) {
+    Reserve(text.size());
+    std::memcpy(buffer_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void Append(char c) {
+    Reserve(1);
+    buffer_[size_++] = c;
+  }
   void AppendInt(Int128 value);
   // value / scale to at most `digits` decimals (rounded half away from
   // zero, trailing zeros dropped): 3600, 0.033366667, -1.5. A scale of 0
@@ -46,6 +54,17 @@ class Output {
   // sequence written as \u00XX (its Latin-1 reading), so the output is
   // always valid UTF-8 and no byte is lost.
   void AppendJsonString(std::string_view text);
+  // Appends what write(at) writes at `at`, which has room for `most`
+  // bytes; write returns how many bytes it wrote (0: nothing is appended).
+  // Text written in place is not read back to be copied: a copy of bytes
+  // just written one or two at a time waits for those stores to finish.
+  template <typename Write>
+  size_t AppendInPlace(size_t most, Write&& write) {
+    Reserve(most);
+    const size_t written = write(buffer_.data() + size_);
+    size_ += written;
+    return written;
+  }
 
   // Ends a line; writes out the text when a block has gathered.
   void Line();
@@ -56,15 +75,27 @@ class Output {
   bool failed() const { return failed_; }
   // Write out after every line (for input typed at a terminal).
   void set_flush_each_line(bool on) { flushEachLine_ = on; }
-  std::string Take() { return std::move(text_); }
+  std::string Take() {
+    std::string text(buffer_.data(), size_);
+    size_ = 0;
+    return text;
+  }
 
  private:
   void WriteIfDue();
+  // Room for n more bytes after the text.
+  void Reserve(size_t n) {
+    if (buffer_.size() - size_ < n) Grow(n);
+  }
+  void Grow(size_t n);
 
   std::FILE* stream_ = nullptr;
   bool flushEachLine_ = false;
   bool failed_ = false;
-  std::string text_;
+  // The text is buffer_[0, size_); the rest of buffer_ is room to write
+  // into, so that text written in place need not be cleared first.
+  std::string buffer_;
+  size_t size_ = 0;
 };
 
 // A JSON object appended to an Output: '{' when made, one member per call

@@ -31,26 +31,21 @@ Status CountOf(const Exact& time, const Format& format, int64_t* count) {
 
 // Drops the first digit of two-digit hours below 10: "01:00:00:00" to
 // "1:00:00:00", "-09;59;59;29" to "-9;59;59;29".
-void OneDigitHours(ShownTime* shown) {
-  const size_t at = shown->text[0] == '-' ? 1 : 0;
-  if (shown->length < at + 3 || shown->text[at] != '0' ||
-      !(shown->text[at + 2] == ':' || shown->text[at + 2] == ';')) {
+void OneDigitHours(char* text, size_t* length) {
+  const size_t at = text[0] == '-' ? 1 : 0;
+  if (*length < at + 3 || text[at] != '0' ||
+      !(text[at + 2] == ':' || text[at + 2] == ';')) {
     return;
   }
-  for (size_t i = at; i + 1 <= shown->length; ++i) {
-    shown->text[i] = shown->text[i + 1];
-  }
-  --shown->length;
+  for (size_t i = at; i + 1 <= *length; ++i) text[i] = text[i + 1];
+  --*length;
 }
 
 Status ShowTimecode(const Exact& time, const Format& format, ShownTime* shown) {
   int64_t frame = 0;
   Status status = LabelFrame(time, format, &frame);
   if (!status.ok()) return status;
-  status = Checked(CK_TimecodeText(&format.labels, frame, shown->text,
-                                   sizeof shown->text, &shown->length));
-  if (status.ok() && format.oneDigitHours) OneDigitHours(shown);
-  return status;
+  return ShowTimecodeFrame(frame, format, shown->text, &shown->length);
 }
 
 Status ShowWord(const Exact& time, const Format& format, ShownTime* shown) {
@@ -95,6 +90,14 @@ Status ShowFeetFrames(const Exact& time, const Format& format,
 }
 
 }  // namespace
+
+Status ShowTimecodeFrame(int64_t frame, const Format& format, char* text,
+                         size_t* length) {
+  Status status = Checked(
+      CK_TimecodeText(&format.labels, frame, text, kShownMax, length));
+  if (status.ok() && format.oneDigitHours) OneDigitHours(text, length);
+  return status;
+}
 
 Status LabelFrame(const Exact& time, const Format& format, int64_t* frame) {
   if (format.duration) return FrameNumber(time, format, frame);

@@ -11,8 +11,11 @@
 
 namespace cktime {
 
+// Room for every label, count and word the tool shows.
+constexpr size_t kShownMax = 40;
+
 struct ShownTime {
-  char text[40] = {};  // every label, count and word fits
+  char text[kShownMax] = {};
   size_t length = 0;
   std::string_view view() const { return std::string_view(text, length); }
 };
@@ -24,6 +27,12 @@ Status FrameNumber(const Exact& time, const Format& format, int64_t* frame);
 // The frame whose timecode label (or word) a time shows: its frame number
 // with the start time added first, for positions.
 Status LabelFrame(const Exact& time, const Format& format, int64_t* frame);
+
+// The timecode label of frame under the format (hours with one digit
+// below 10 with --one-digit-hours), through CK_TimecodeText, written to
+// text (room for kShownMax bytes) with its length in *length.
+Status ShowTimecodeFrame(int64_t frame, const Format& format, char* text,
+                         size_t* length);
 
 // The text of a time under the format:
 //   - timecode: the label of the frame of time (plus the start time, for

@@ -8,11 +8,17 @@
 
 namespace cktime {
 
-bool IsSpace(char c);
-bool IsDigit(char c);
+// The C locale's white space: ' ', '\t', '\n', '\v', '\f', '\r'.
+inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// text without the white space around it.
-std::string_view Trim(std::string_view text);
+// text without the white space around it (inline: every input line is
+// trimmed).
+inline std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // Reads text, all of it one or more decimal digits, into *value. Returns
 // false for any other text and for values above limit (never overflows).
