@@ -59,6 +59,35 @@ TEST(Exact, FrameStartAndFrameOfRoundTrip) {
   }
 }
 
+// FrameAtRate is FrameOf(FrameStart(...)) without the time: the same
+// frames and codes, on both of its paths (64-bit products and 128-bit).
+TEST(Exact, FrameAtRateIsTheFrameOfTheFramesStart) {
+  const CK_Rate rates[] = {{30000, 1001}, {25, 1},
+                           {1000, 1},     {1, 1},
+                           {24000, 1001}, {4294967295u, 4294967294u}};
+  const int64_t max = std::numeric_limits<int64_t>::max();
+  const int64_t frames[] = {0,          1,        -1,      2,       -2,
+                            1078920,    -1078921, 3236760, 1 << 30, max / 3,
+                            -(max / 3), max,      -max};
+  for (const CK_Rate& from : rates) {
+    for (const CK_Rate& to : rates) {
+      for (const int64_t frame : frames) {
+        for (int32_t rounding = CK_FrameRound_Floor;
+             rounding <= CK_FrameRound_TowardZero + 1; ++rounding) {
+          int64_t expected = 0;
+          int64_t got = 0;
+          const Status status =
+              FrameOf(FrameStart(frame, from), to, rounding, &expected);
+          ASSERT_EQ(FrameAtRate(frame, from, to, rounding, &got), status.code)
+              << frame << " from " << from.num << "/" << from.den << " to "
+              << to.num << "/" << to.den << " rounding " << rounding;
+          if (status.ok()) EXPECT_EQ(got, expected) << frame;
+        }
+      }
+    }
+  }
+}
+
 TEST(Exact, FramesPastSixtyFourBitsAreOutOfRange) {
   const CK_Rate rate{1000, 1};
   const Exact far = FrameStart(std::numeric_limits<int64_t>::max(), {1, 1});

@@ -71,5 +71,27 @@ TEST(Output, RatiosAsHeld) {
   EXPECT_EQ(out.Take(), "-100/2997 {\"value\":1,\"scale\":2}");
 }
 
+// Text written in place joins the text around it, across the buffer's
+// growth; a write of nothing appends nothing, and Take starts afresh.
+TEST(Output, TextWrittenInPlace) {
+  Output out;
+  std::string expected;
+  for (int i = 0; i < 1000; ++i) {
+    out.Append('<');
+    const size_t n = out.AppendInPlace(40, [i](char* at) -> size_t {
+      if (i % 3 == 0) return 0;
+      const std::string text = std::to_string(i);
+      text.copy(at, text.size());
+      return text.size();
+    });
+    out.Append(">");
+    expected += '<' + (i % 3 == 0 ? std::string() : std::to_string(i)) + '>';
+    EXPECT_EQ(n, i % 3 == 0 ? 0 : std::to_string(i).size());
+  }
+  EXPECT_EQ(out.Take(), expected);
+  out.Append("again");
+  EXPECT_EQ(out.Take(), "again");
+}
+
 }  // namespace
 }  // namespace cktime

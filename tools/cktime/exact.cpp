@@ -162,9 +162,8 @@ Status FrameOfQuotient(Int128 n, Int128 d, int32_t rounding, int64_t* frame) {
   bool known = false;
   if (FitsInt64(n) && FitsInt64(d)) {
     int64_t narrow = 0;
-    known = RoundedQuotient<int64_t>(static_cast<int64_t>(n),
-                                     static_cast<int64_t>(d), rounding,
-                                     &narrow);
+    known = RoundedQuotient<int64_t>(
+        static_cast<int64_t>(n), static_cast<int64_t>(d), rounding, &narrow);
     result = narrow;
   } else {
     known = RoundedQuotient(n, d, rounding, &result);

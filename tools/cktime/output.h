@@ -76,7 +76,7 @@ class Output {
   // Write out after every line (for input typed at a terminal).
   void set_flush_each_line(bool on) { flushEachLine_ = on; }
   std::string Take() {
-    std::string text(buffer_.data(), size_);
+    std::string text = buffer_.substr(0, size_);
     size_ = 0;
     return text;
   }

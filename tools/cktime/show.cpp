@@ -93,8 +93,8 @@ Status ShowFeetFrames(const Exact& time, const Format& format,
 
 Status ShowTimecodeFrame(int64_t frame, const Format& format, char* text,
                          size_t* length) {
-  Status status = Checked(
-      CK_TimecodeText(&format.labels, frame, text, kShownMax, length));
+  Status status =
+      Checked(CK_TimecodeText(&format.labels, frame, text, kShownMax, length));
   if (status.ok() && format.oneDigitHours) OneDigitHours(text, length);
   return status;
 }
