@@ -81,7 +81,9 @@ TEST(Exact, FrameAtRateIsTheFrameOfTheFramesStart) {
           ASSERT_EQ(FrameAtRate(frame, from, to, rounding, &got), status.code)
               << frame << " from " << from.num << "/" << from.den << " to "
               << to.num << "/" << to.den << " rounding " << rounding;
-          if (status.ok()) EXPECT_EQ(got, expected) << frame;
+          if (status.ok()) {
+            EXPECT_EQ(got, expected) << frame;
+          }
         }
       }
     }
