@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "CK_Timecode.h"
 #include "core_formats.h"
@@ -59,35 +60,53 @@ TEST(Exact, FrameStartAndFrameOfRoundTrip) {
   }
 }
 
-// FrameAtRate is FrameOf(FrameStart(...)) without the time: the same
-// frames and codes, on both of its paths (64-bit products and 128-bit).
-TEST(Exact, FrameAtRateIsTheFrameOfTheFramesStart) {
-  const CK_Rate rates[] = {{30000, 1001}, {25, 1},
-                           {1000, 1},     {1, 1},
-                           {24000, 1001}, {4294967295u, 4294967294u}};
+// FrameMap is FrameOf(FrameStart(...)) without the time: the same frames
+// and codes, on both of its paths (64-bit products and 128-bit).
+TEST(Exact, FrameMapGivesTheFrameOfTheFramesStart) {
+  const CK_Rate rates[] = {
+      {30000, 1001}, {25, 1},       {50, 1}, {1000, 1},
+      {1, 1},        {24000, 1001}, {3, 2},  {4294967295u, 4294967294u}};
   const int64_t max = std::numeric_limits<int64_t>::max();
-  const int64_t frames[] = {0,          1,        -1,      2,       -2,
-                            1078920,    -1078921, 3236760, 1 << 30, max / 3,
-                            -(max / 3), max,      -max};
+  // Every rest, halves (for nearest) among them, on both sides of 0; then
+  // the far frames, where the products need 128 bits.
+  std::vector<int64_t> frames;
+  for (int64_t frame = -2100; frame <= 2100; ++frame) frames.push_back(frame);
+  for (const int64_t frame :
+       {int64_t{1078920}, int64_t{-1078921}, int64_t{3236760}, int64_t{1} << 40,
+        max / 3, -(max / 3), max, -max}) {
+    frames.push_back(frame);
+  }
   for (const CK_Rate& from : rates) {
     for (const CK_Rate& to : rates) {
-      for (const int64_t frame : frames) {
-        for (int32_t rounding = CK_FrameRound_Floor;
-             rounding <= CK_FrameRound_TowardZero + 1; ++rounding) {
+      for (int32_t rounding = CK_FrameRound_Floor;
+           rounding <= CK_FrameRound_TowardZero + 1; ++rounding) {
+        const FrameMap map(from, to, rounding);
+        for (const int64_t frame : frames) {
           int64_t expected = 0;
           int64_t got = 0;
           const Status status =
               FrameOf(FrameStart(frame, from), to, rounding, &expected);
-          ASSERT_EQ(FrameAtRate(frame, from, to, rounding, &got), status.code)
+          ASSERT_EQ(map.Map(frame, &got), status.code)
               << frame << " from " << from.num << "/" << from.den << " to "
               << to.num << "/" << to.den << " rounding " << rounding;
           if (status.ok()) {
-            EXPECT_EQ(got, expected) << frame;
+            ASSERT_EQ(got, expected) << frame << " rounding " << rounding;
           }
         }
       }
     }
   }
+}
+
+TEST(Exact, RatesWithATermOfZeroAreRefused) {
+  int64_t frame = 7;
+  EXPECT_EQ(
+      FrameOf(Ratio(1, 2), CK_Rate{25, 0}, CK_FrameRound_Floor, &frame).code,
+      CK_ErrBadRate);
+  EXPECT_EQ(FrameMap(CK_Rate{0, 1}, CK_Rate{25, 1}, CK_FrameRound_Floor)
+                .Map(1, &frame),
+            CK_ErrBadRate);
+  EXPECT_EQ(frame, 7);
 }
 
 TEST(Exact, FramesPastSixtyFourBitsAreOutOfRange) {

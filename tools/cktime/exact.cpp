@@ -122,14 +122,16 @@ Status Combine(const Exact& x, const Exact& y, bool subtract, Exact* out) {
   return MakeExact(num, den, out);
 }
 
-// The quotient n / d (d > 0) rounded as rounding says; false for an
-// unknown rounding. For int64_t or Int128: a floor of n / d plus one never
-// passes the type's maximum, since it is added only to a quotient with a
-// rest, below n.
+// The quotient n / d (d > 0) rounded as rounding says, from its floor and
+// the rest n - floor * d in [0, d); false for an unknown rounding. For
+// int64_t or Int128: the floor plus one never passes the type's maximum,
+// since one is added only to a floor with a rest, below n.
 template <typename T>
-bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
-  T rest = 0;  // in [0, d)
-  const T floor = FloorDiv(n, d, &rest);
+bool Round(T floor, T rest, T d, int32_t rounding, T* result) {
+  // The sign of n: a floor below 0 is a negative n, and n in (0, d) has a
+  // floor of 0 with a rest.
+  const bool negative = floor < 0;
+  const bool positive = floor > 0 || (floor == 0 && rest != 0);
   switch (rounding) {
     case CK_FrameRound_Floor:
       *result = floor;
@@ -141,23 +143,32 @@ bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
       // Halfway goes away from zero: up for positive times, down for
       // negative ones.
       // (rest against d - rest: 2 * rest could pass the type's maximum.)
-      *result =
-          (rest > d - rest || (rest == d - rest && n > 0)) ? floor + 1 : floor;
+      *result = (rest > d - rest || (rest == d - rest && positive)) ? floor + 1
+                                                                    : floor;
       return true;
     case CK_FrameRound_AwayFromZero:
-      *result = (rest != 0 && n > 0) ? floor + 1 : floor;
+      *result = (rest != 0 && positive) ? floor + 1 : floor;
       return true;
     case CK_FrameRound_TowardZero:
-      *result = (rest != 0 && n < 0) ? floor + 1 : floor;
+      *result = (rest != 0 && negative) ? floor + 1 : floor;
       return true;
     default:
       return false;
   }
 }
 
+template <typename T>
+bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
+  T rest = 0;
+  const T floor = FloorDiv(n, d, &rest);
+  return Round(floor, rest, d, rounding, result);
+}
+
 // The rounded quotient n / d (d > 0) as a frame: in 64 bits when both
 // fit, as they do for every frame of a day.
 Status FrameOfQuotient(Int128 n, Int128 d, int32_t rounding, int64_t* frame) {
+  // A rate with a term of 0 (never one the tool resolved).
+  if (d <= 0) return Status::FromCode(CK_ErrBadRate);
   Int128 result = 0;
   bool known = false;
   if (FitsInt64(n) && FitsInt64(d)) {
@@ -246,30 +257,49 @@ Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
                          frame);
 }
 
-int32_t FrameAtRate(int64_t frame, const CK_Rate& from, const CK_Rate& to,
-                    int32_t rounding, int64_t* out) {
+FrameMap::FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding)
+    : across_(uint64_t{from.den} * to.num),
+      over_(uint64_t{from.num} * to.den),
+      rounding_(rounding),
+      divisor_(over_) {}
+
+int32_t FrameMap::Map(int64_t frame, int64_t* out) const {
   // frame * from.den / from.num seconds, times to.num / to.den: the
   // numerator below 2^63 * 2^64 = 2^127, whether reduced or not, and the
   // rounded quotient does not depend on the terms' common factors.
-  const uint64_t across = uint64_t{from.den} * to.num;
-  const uint64_t over = uint64_t{from.num} * to.den;
+  constexpr uint64_t kMax = std::numeric_limits<int64_t>::max();
   int64_t n = 0;
-  if (over <= std::numeric_limits<int64_t>::max() &&
-      across <= std::numeric_limits<int64_t>::max() &&
-      !__builtin_mul_overflow(frame, static_cast<int64_t>(across), &n)) {
-    // Every frame of a day at every rate pair of the tool: one 64-bit
-    // division.
-    int64_t result = 0;
-    if (!RoundedQuotient<int64_t>(n, static_cast<int64_t>(over), rounding,
-                                  &result)) {
-      return CK_ErrBadRounding;
-    }
-    if (result == std::numeric_limits<int64_t>::min()) return CK_ErrOutOfRange;
-    *out = result;
-    return CK_ErrNone;
+  if (over_ == 0 || over_ > kMax || across_ > kMax ||
+      __builtin_mul_overflow(frame, static_cast<int64_t>(across_), &n)) {
+    return FrameOfQuotient(Int128{frame} * across_, Int128{over_}, rounding_,
+                           out)
+        .code;
   }
-  return FrameOfQuotient(Int128{frame} * across, Int128{over}, rounding, out)
-      .code;
+  // Every frame of a day at every pair of rates: the floor of n / over
+  // and its rest from the divisor, then the rounding.
+  const uint64_t bits = static_cast<uint64_t>(n);
+  const uint64_t magnitude = n < 0 ? 0 - bits : bits;
+  const uint64_t q = divisor_.Divide(magnitude);
+  const uint64_t r = magnitude - q * over_;
+  int64_t floor = 0;
+  int64_t rest = 0;
+  if (n >= 0) {
+    floor = static_cast<int64_t>(q);
+    rest = static_cast<int64_t>(r);
+  } else {
+    // -(q + 1) with a rest, -q without; in unsigned arithmetic, since q
+    // is 2^63 for n = INT64_MIN over 1.
+    floor = static_cast<int64_t>(0 - q - (r != 0 ? 1 : 0));
+    rest = static_cast<int64_t>(r != 0 ? over_ - r : 0);
+  }
+  int64_t result = 0;
+  if (!Round<int64_t>(floor, rest, static_cast<int64_t>(over_), rounding_,
+                      &result)) {
+    return CK_ErrBadRounding;
+  }
+  if (result == std::numeric_limits<int64_t>::min()) return CK_ErrOutOfRange;
+  *out = result;
+  return CK_ErrNone;
 }
 
 }  // namespace cktime

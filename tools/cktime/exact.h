@@ -17,6 +17,7 @@
 
 #include "CK.h"
 #include "CK_Timecode.h"
+#include "divisor.h"
 #include "status.h"
 
 namespace cktime {
@@ -61,18 +62,30 @@ Exact FrameStart(int64_t frame, const CK_Rate& rate);
 // holds, and the same count of the times beyond it.
 // Fails with CK_ErrOutOfRange when the frame lies beyond
 // CK_kTimecodeFrameMax in magnitude, CK_ErrBadRounding for an unknown
-// rounding.
+// rounding, CK_ErrBadRate for a rate with a term of 0.
 Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
                int64_t* frame);
 
-// The frame at rate `to` of the start of frame `frame` at rate `from`,
-// rounded as rounding says: FrameOf(FrameStart(frame, from), to, ...),
-// the same result with the same failures, without forming the time.
-// Returns CK_ErrNone, or FrameOf's code (CK_ErrOutOfRange,
-// CK_ErrBadRounding) with *out untouched: a bare code, as it runs for
-// every line of a batch.
-int32_t FrameAtRate(int64_t frame, const CK_Rate& from, const CK_Rate& to,
-                    int32_t rounding, int64_t* out);
+// The frames of one rate at another, for a run of frames: the frame at
+// rate `to` of the start of each frame at rate `from`, rounded as rounding
+// says. Map(frame) is FrameOf(FrameStart(frame, from), to, rounding), the
+// same result with the same failures, without forming the time; the
+// products of the rates' terms and the divisor are prepared once.
+class FrameMap {
+ public:
+  FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding);
+
+  // Writes the frame to *out and returns CK_ErrNone, or returns FrameOf's
+  // code (CK_ErrOutOfRange, CK_ErrBadRounding, CK_ErrBadRate) with *out
+  // untouched: a bare code, as it runs for every line of a batch.
+  int32_t Map(int64_t frame, int64_t* out) const;
+
+ private:
+  uint64_t across_;  // from.den * to.num
+  uint64_t over_;    // from.num * to.den
+  int32_t rounding_;
+  Divisor divisor_;  // over_
+};
 
 }  // namespace cktime
 

@@ -1,4 +1,4 @@
-// Label to label: the source's reader, FrameAtRate, the target's writer.
+// Label to label: the source's reader, a FrameMap, the target's writer.
 #include "label_converter.h"
 
 #include "CK_Timecode.h"
@@ -36,10 +36,7 @@ bool LabelConverter::Convert(std::string_view item, Output& out) const {
     return false;
   }
   int64_t target = 0;
-  if (FrameAtRate(frame, from_.rate, to_.rate, to_.rounding, &target) !=
-      CK_ErrNone) {
-    return false;
-  }
+  if (frames_.Map(frame, &target) != CK_ErrNone) return false;
   // Every label has a character at least, so 0 is the failure.
   return out.AppendInPlace(kShownMax, [&](char* at) -> size_t {
     size_t length = 0;

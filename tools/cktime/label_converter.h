@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "exact.h"
 #include "format.h"
 #include "output.h"
 
@@ -15,7 +16,7 @@ namespace cktime {
 // Where both formats show timecode and no start time shifts either side,
 // a source label names frame n, and its target is the frame at the
 // target's rate that n's start falls in, rounded as the target rounds
-// (FrameAtRate): the result of reading the label as an exact time and
+// (FrameMap): the result of reading the label as an exact time and
 // showing that time, computed from the frame alone.
 class LabelConverter {
  public:
@@ -33,10 +34,12 @@ class LabelConverter {
   bool Convert(std::string_view item, Output& out) const;
 
  private:
-  LabelConverter(const Format& from, const Format& to) : from_(from), to_(to) {}
+  LabelConverter(const Format& from, const Format& to)
+      : from_(from), to_(to), frames_(from.rate, to.rate, to.rounding) {}
 
   const Format& from_;
   const Format& to_;
+  FrameMap frames_;
 };
 
 }  // namespace cktime
