@@ -34,8 +34,9 @@ int32_t CK_TimecodeText(const CK_TimecodeFormat* format, int64_t frame,
     Label label{};
     const int32_t status = FrameToLabel(*format, rule, frame, &label);
     if (status != CK_ErrNone) return status;
-    return WriteText(TextSeparators(*format), rule, label, buffer, bufferSize,
-                     length);
+    char text[CK_kTimecodeTextMax];
+    const size_t n = WriteLabel(TextSeparators(*format), rule, label, text);
+    return Deliver(text, n, buffer, bufferSize, length);
   });
 }
 
@@ -55,8 +56,9 @@ int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
     int64_t frame = 0;
     status = LabelToFrame(*format, rule, read, &frame);
     if (status != CK_ErrNone) return status;
-    return WriteText(TextSeparators(*format), rule, read, buffer, bufferSize,
-                     length);
+    char text[CK_kTimecodeTextMax];
+    const size_t n = WriteLabel(TextSeparators(*format), rule, read, text);
+    return Deliver(text, n, buffer, bufferSize, length);
   });
 }
 

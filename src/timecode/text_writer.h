@@ -3,9 +3,8 @@
 // [-] HH sep MM sep SS sep FF: hours with at least two digits, minutes and
 // seconds with two, frames with the rule's frameDigits. Digits come two at
 // a time from the table of pairs "00" to "99" that the display's writers
-// use. The text is written straight into a buffer of CK_kTimecodeTextMax
-// bytes or more, which every label fits; into a smaller one it is built in
-// a local array and copied out as snprintf would.
+// use. The text is built in a local array of CK_kTimecodeTextMax bytes,
+// which every label fits, then copied out as snprintf would.
 #ifndef CK_SRC_TIMECODE_TEXT_WRITER_H
 #define CK_SRC_TIMECODE_TEXT_WRITER_H
 
@@ -96,28 +95,6 @@ inline int32_t Deliver(char* text, size_t textLength, char* buffer,
     buffer[bufferSize - 1] = '\0';
   }
   return CK_ErrBufferTooSmall;
-}
-
-// Writes the text of label into buffer as Deliver does. A buffer with room
-// for every text gets it directly: built in a local array, the text would
-// be read back as whole words from the one- and two-byte stores that wrote
-// it, a load the processor cannot forward from them (a third of a label's
-// time in a batch). A smaller buffer gets it through the array.
-template <typename Rule>
-[[gnu::always_inline]] inline int32_t WriteText(const Separators& separators,
-                                                const Rule& rule,
-                                                const Label& label,
-                                                char* buffer, size_t bufferSize,
-                                                size_t* length) {
-  if (bufferSize >= CK_kTimecodeTextMax) {
-    const size_t n = WriteLabel(separators, rule, label, buffer);
-    buffer[n] = '\0';
-    if (length != nullptr) *length = n;
-    return CK_ErrNone;
-  }
-  char text[CK_kTimecodeTextMax];
-  const size_t n = WriteLabel(separators, rule, label, text);
-  return Deliver(text, n, buffer, bufferSize, length);
 }
 
 }  // namespace ck::timecode_internal
