@@ -260,8 +260,7 @@ Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
 FrameMap::FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding)
     : across_(uint64_t{from.den} * to.num),
       over_(uint64_t{from.num} * to.den),
-      rounding_(rounding),
-      divisor_(over_) {}
+      rounding_(rounding) {}
 
 int32_t FrameMap::Map(int64_t frame, int64_t* out) const {
   // frame * from.den / from.num seconds, times to.num / to.den: the
@@ -276,10 +275,10 @@ int32_t FrameMap::Map(int64_t frame, int64_t* out) const {
         .code;
   }
   // Every frame of a day at every pair of rates: the floor of n / over
-  // and its rest from the divisor, then the rounding.
+  // and its rest from one unsigned division, then the rounding.
   const uint64_t bits = static_cast<uint64_t>(n);
   const uint64_t magnitude = n < 0 ? 0 - bits : bits;
-  const uint64_t q = divisor_.Divide(magnitude);
+  const uint64_t q = magnitude / over_;
   const uint64_t r = magnitude - q * over_;
   int64_t floor = 0;
   int64_t rest = 0;

@@ -17,7 +17,6 @@
 
 #include "CK.h"
 #include "CK_Timecode.h"
-#include "divisor.h"
 #include "status.h"
 
 namespace cktime {
@@ -70,7 +69,7 @@ Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
 // rate `to` of the start of each frame at rate `from`, rounded as rounding
 // says. Map(frame) is FrameOf(FrameStart(frame, from), to, rounding), the
 // same result with the same failures, without forming the time; the
-// products of the rates' terms and the divisor are prepared once.
+// products of the rates' terms are formed once.
 class FrameMap {
  public:
   FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding);
@@ -84,7 +83,6 @@ class FrameMap {
   uint64_t across_;  // from.den * to.num
   uint64_t over_;    // from.num * to.den
   int32_t rounding_;
-  Divisor divisor_;  // over_
 };
 
 }  // namespace cktime
