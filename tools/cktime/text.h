@@ -15,9 +15,11 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // text without the white space around it (inline: every input line is
 // trimmed).
 inline std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin != end && IsSpace(*begin)) ++begin;
+  while (end != begin && IsSpace(end[-1])) --end;
+  return std::string_view(begin, static_cast<size_t>(end - begin));
 }
 
 // Reads text, all of it one or more decimal digits, into *value. Returns
