@@ -199,6 +199,42 @@ SEEDS = {
 }
 
 
+# Indices of fuzz_cktime_convert.cpp's table of rates, and its rounding
+# byte (modulo 4).
+CONVERT_RATES = {"29.97": 0, "23.976": 3, "25": 5, "30": 6, "119.88": 9,
+                 "1": 11, "2997/100": 14}
+ROUND_DOWN, ROUND_UP, ROUND_FORMAT, ROUND_NEAREST = range(4)
+DURATION, ONE_DIGIT_HOURS, LEGACY_NTSC, START_TIME = 1, 2, 4, 8
+
+
+def convert(item, source="29.97", target="25", source_flags=0,
+            target_flags=0, rounding=ROUND_NEAREST, frame_rounding=0,
+            frame=0):
+    """A conversion of fuzz_cktime_convert.cpp: two sides (rate index and
+    flags byte each), the rounding, FrameMap's rounding and frame (8 raw
+    bytes), then the item's text."""
+    return (bytes([CONVERT_RATES[source], source_flags, CONVERT_RATES[target],
+                   target_flags, rounding, frame_rounding]) +
+            struct.pack("<q", frame) + item.encode("latin-1"))
+
+
+SEEDS["fuzz_cktime_convert"] = {
+    "df_hour": convert("01:00:00;00"),
+    "negative_duration": convert("-00:00:00:01", source="25", target="30",
+                                 source_flags=DURATION,
+                                 target_flags=DURATION, rounding=ROUND_FORMAT),
+    "short_label": convert(" 1.05\r", source="23.976", target="119.88",
+                           target_flags=ONE_DIGIT_HOURS, rounding=ROUND_UP,
+                           frame=2**63 - 1),
+    "legacy_ntsc": convert("00:10:00;00", target="2997/100",
+                           source_flags=LEGACY_NTSC, frame=-17982,
+                           frame_rounding=2),
+    "start_time": convert("00:00:01:00", source="30", target="1",
+                          source_flags=START_TIME, rounding=ROUND_DOWN),
+    "not_a_label": convert("1001/30000"),
+}
+
+
 def main():
     only = set(sys.argv[1:])
     for target, seeds in SEEDS.items():
