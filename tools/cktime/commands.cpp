@@ -2,6 +2,8 @@
 // write one line; and the run they share.
 #include "commands.h"
 
+#include <optional>
+
 #include "calc.h"
 #include "label_converter.h"
 #include "show.h"

@@ -58,7 +58,7 @@ bool FitsInt64(Int128 v) {
          v <= std::numeric_limits<int64_t>::max();
 }
 
-// a / b and a % b, b > 0, truncated toward zero: in 64 bits when both fit.
+// a / b, b > 0, truncated toward zero: in 64 bits when both fit.
 Int128 Quotient(Int128 a, Int128 b) {
   if (FitsInt64(a) && FitsInt64(b)) {
     return static_cast<int64_t>(a) / static_cast<int64_t>(b);

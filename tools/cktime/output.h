@@ -27,6 +27,7 @@ class Output {
   ~Output() { Flush(); }
 
   void Append(std::string_view text) {
+    if (text.empty()) return;  // its data() may be null, which memcpy refuses
     Reserve(text.size());
     std::memcpy(buffer_.data() + size_, text.data(), text.size());
     size_ += text.size();
