@@ -5,13 +5,13 @@
 //
 // Nearly every time the tool meets is small (a frame of a day is below
 // 2^32 over a scale below 2^17), and 128-bit division is a call into the
-// compiler's runtime costing far more than a 64-bit one. So each step
-// works in 64 bits whenever its operands fit, and in 128 bits only beyond:
-// the same results either way.
+// compiler's runtime costing far more than a 64-bit one. So the gcd, the
+// reductions and the frame counts work in 64 bits whenever their operands
+// fit, and in 128 bits only beyond: the same results either way.
 #include "exact.h"
 
 #include <limits>
-#include <type_traits>
+#include <numeric>
 
 namespace cktime {
 namespace {
@@ -22,26 +22,8 @@ constexpr Uint128 kUint64Max = std::numeric_limits<uint64_t>::max();
 
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 
-// Binary gcd (Stein): shifts and subtractions only.
-uint64_t Gcd64(uint64_t a, uint64_t b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
-  do {
-    b >>= __builtin_ctzll(b);
-    if (a > b) {
-      const uint64_t t = a;
-      a = b;
-      b = t;
-    }
-    b -= a;
-  } while (b != 0);
-  return a << shift;
-}
-
 // Euclid's remainders while either operand needs more than 64 bits (each
-// step at least halves the larger one), then Gcd64.
+// step at least halves the larger one), then std::gcd in 64 bits.
 Uint128 Gcd(Int128 x, Int128 y) {
   auto a = static_cast<Uint128>(Abs(x));
   auto b = static_cast<Uint128>(Abs(y));
@@ -50,7 +32,7 @@ Uint128 Gcd(Int128 x, Int128 y) {
     a = b;
     b = r;
   }
-  return Gcd64(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
+  return std::gcd(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
 }
 
 bool FitsInt64(Int128 v) {
@@ -67,15 +49,10 @@ Int128 Quotient(Int128 a, Int128 b) {
 }
 
 // a / b rounded toward minus infinity, b > 0, with the rest in [0, b);
-// for int64_t or Int128 (whose division runs in 64 bits when it can).
+// for int64_t or Int128.
 template <typename T>
 T FloorDiv(T a, T b, T* rest) {
-  T q = 0;
-  if constexpr (std::is_same_v<T, Int128>) {
-    q = Quotient(a, b);
-  } else {
-    q = a / b;
-  }
+  T q = a / b;
   T r = a - q * b;
   if (r < 0) {
     q -= 1;
@@ -122,16 +99,14 @@ Status Combine(const Exact& x, const Exact& y, bool subtract, Exact* out) {
   return MakeExact(num, den, out);
 }
 
-// The quotient n / d (d > 0) rounded as rounding says, from its floor and
-// the rest n - floor * d in [0, d); false for an unknown rounding. For
-// int64_t or Int128: the floor plus one never passes the type's maximum,
-// since one is added only to a floor with a rest, below n.
+// The quotient n / d (d > 0) rounded as rounding says; false for an
+// unknown rounding. For int64_t or Int128: a floor of n / d plus one never
+// passes the type's maximum, since it is added only to a quotient with a
+// rest, below n.
 template <typename T>
-bool Round(T floor, T rest, T d, int32_t rounding, T* result) {
-  // The sign of n: a floor below 0 is a negative n, and n in (0, d) has a
-  // floor of 0 with a rest.
-  const bool negative = floor < 0;
-  const bool positive = floor > 0 || (floor == 0 && rest != 0);
+bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
+  T rest = 0;  // in [0, d)
+  const T floor = FloorDiv(n, d, &rest);
   switch (rounding) {
     case CK_FrameRound_Floor:
       *result = floor;
@@ -143,48 +118,47 @@ bool Round(T floor, T rest, T d, int32_t rounding, T* result) {
       // Halfway goes away from zero: up for positive times, down for
       // negative ones.
       // (rest against d - rest: 2 * rest could pass the type's maximum.)
-      *result = (rest > d - rest || (rest == d - rest && positive)) ? floor + 1
-                                                                    : floor;
+      *result =
+          (rest > d - rest || (rest == d - rest && n > 0)) ? floor + 1 : floor;
       return true;
     case CK_FrameRound_AwayFromZero:
-      *result = (rest != 0 && positive) ? floor + 1 : floor;
+      *result = (rest != 0 && n > 0) ? floor + 1 : floor;
       return true;
     case CK_FrameRound_TowardZero:
-      *result = (rest != 0 && negative) ? floor + 1 : floor;
+      *result = (rest != 0 && n < 0) ? floor + 1 : floor;
       return true;
     default:
       return false;
   }
 }
 
-template <typename T>
-bool RoundedQuotient(T n, T d, int32_t rounding, T* result) {
-  T rest = 0;
-  const T floor = FloorDiv(n, d, &rest);
-  return Round(floor, rest, d, rounding, result);
+// The rounded quotient n / d (d > 0) as a frame, in 64 bits: every frame
+// of a day at every rate.
+int32_t FrameOfNarrowQuotient(int64_t n, int64_t d, int32_t rounding,
+                              int64_t* frame) {
+  int64_t result = 0;
+  if (!RoundedQuotient(n, d, rounding, &result)) return CK_ErrBadRounding;
+  if (result == std::numeric_limits<int64_t>::min()) return CK_ErrOutOfRange;
+  *frame = result;
+  return CK_ErrNone;
 }
 
-// The rounded quotient n / d (d > 0) as a frame: in 64 bits when both
-// fit, as they do for every frame of a day.
-Status FrameOfQuotient(Int128 n, Int128 d, int32_t rounding, int64_t* frame) {
-  // A rate with a term of 0 (never one the tool resolved).
-  if (d <= 0) return Status::FromCode(CK_ErrBadRate);
-  Int128 result = 0;
-  bool known = false;
+// The rounded quotient n / d as a frame: in 64 bits when both fit, else in
+// 128. A d of 0 or less comes only from a rate with a term of 0 (never one
+// the tool resolved).
+int32_t FrameOfQuotient(Int128 n, Int128 d, int32_t rounding, int64_t* frame) {
+  if (d <= 0) return CK_ErrBadRate;
   if (FitsInt64(n) && FitsInt64(d)) {
-    int64_t narrow = 0;
-    known = RoundedQuotient<int64_t>(
-        static_cast<int64_t>(n), static_cast<int64_t>(d), rounding, &narrow);
-    result = narrow;
-  } else {
-    known = RoundedQuotient(n, d, rounding, &result);
+    return FrameOfNarrowQuotient(static_cast<int64_t>(n),
+                                 static_cast<int64_t>(d), rounding, frame);
   }
-  if (!known) return Status::FromCode(CK_ErrBadRounding);
+  Int128 result = 0;
+  if (!RoundedQuotient(n, d, rounding, &result)) return CK_ErrBadRounding;
   if (!FitsInt64(result) || result == std::numeric_limits<int64_t>::min()) {
-    return Status::FromCode(CK_ErrOutOfRange);
+    return CK_ErrOutOfRange;
   }
   *frame = static_cast<int64_t>(result);
-  return Status::Ok();
+  return CK_ErrNone;
 }
 
 }  // namespace
@@ -253,8 +227,9 @@ Status FrameOf(const Exact& time, const CK_Rate& rate, int32_t rounding,
   // time * num / den: both products below 2^95 * 2^32 = 2^127. This is the
   // count CK_TimeToFrame makes of a time a CK_Time holds (the tests hold
   // the two to each other), for every time.
-  return FrameOfQuotient(time.num * rate.num, time.den * rate.den, rounding,
-                         frame);
+  const int32_t code = FrameOfQuotient(time.num * rate.num, time.den * rate.den,
+                                       rounding, frame);
+  return code == CK_ErrNone ? Status::Ok() : Status::FromCode(code);
 }
 
 FrameMap::FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding)
@@ -265,40 +240,18 @@ FrameMap::FrameMap(const CK_Rate& from, const CK_Rate& to, int32_t rounding)
 int32_t FrameMap::Map(int64_t frame, int64_t* out) const {
   // frame * from.den / from.num seconds, times to.num / to.den: the
   // numerator below 2^63 * 2^64 = 2^127, whether reduced or not, and the
-  // rounded quotient does not depend on the terms' common factors.
+  // rounded quotient does not depend on the terms' common factors. The
+  // products in 64 bits where they fit, as for every frame of a day,
+  // without FrameOfQuotient's 128-bit tests.
   constexpr uint64_t kMax = std::numeric_limits<int64_t>::max();
   int64_t n = 0;
-  if (over_ == 0 || over_ > kMax || across_ > kMax ||
-      __builtin_mul_overflow(frame, static_cast<int64_t>(across_), &n)) {
-    return FrameOfQuotient(Int128{frame} * across_, Int128{over_}, rounding_,
-                           out)
-        .code;
+  if (over_ != 0 && over_ <= kMax && across_ <= kMax &&
+      !__builtin_mul_overflow(frame, static_cast<int64_t>(across_), &n)) {
+    return FrameOfNarrowQuotient(n, static_cast<int64_t>(over_), rounding_,
+                                 out);
   }
-  // Every frame of a day at every pair of rates: the floor of n / over
-  // and its rest from one unsigned division, then the rounding.
-  const uint64_t bits = static_cast<uint64_t>(n);
-  const uint64_t magnitude = n < 0 ? 0 - bits : bits;
-  const uint64_t q = magnitude / over_;
-  const uint64_t r = magnitude - q * over_;
-  int64_t floor = 0;
-  int64_t rest = 0;
-  if (n >= 0) {
-    floor = static_cast<int64_t>(q);
-    rest = static_cast<int64_t>(r);
-  } else {
-    // -(q + 1) with a rest, -q without; in unsigned arithmetic, since q
-    // is 2^63 for n = INT64_MIN over 1.
-    floor = static_cast<int64_t>(0 - q - (r != 0 ? 1 : 0));
-    rest = static_cast<int64_t>(r != 0 ? over_ - r : 0);
-  }
-  int64_t result = 0;
-  if (!Round<int64_t>(floor, rest, static_cast<int64_t>(over_), rounding_,
-                      &result)) {
-    return CK_ErrBadRounding;
-  }
-  if (result == std::numeric_limits<int64_t>::min()) return CK_ErrOutOfRange;
-  *out = result;
-  return CK_ErrNone;
+  return FrameOfQuotient(Int128{frame} * across_, Int128{over_}, rounding_,
+                         out);
 }
 
 }  // namespace cktime
