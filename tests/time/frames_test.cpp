@@ -8,6 +8,7 @@
 #include "CK.h"
 #include "support/exact_services.h"
 #include "support/fake_services.h"
+#include "support/frame_counts.h"
 #include "support/records.h"
 
 namespace {
@@ -37,16 +38,7 @@ TEST_F(CountFramesTest, CountsTheQuotientDownOrUp) {
       {{-1, 1}, {-1, 30}, 30, 30}, {{-7, 2}, {1, 1}, 3, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.time) + " in " +
-                 testing::PrintToString(c.duration));
-    double count = -1;
-    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, false, &count), 0);
-    EXPECT_EQ(count, c.down);
-    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, true, &count), 0);
-    EXPECT_EQ(count, c.up);
-    long whole = -1;
-    EXPECT_EQ(CK_CountFrames(&c.time, &c.duration, true, &whole), 0);
-    EXPECT_EQ(whole, static_cast<long>(c.up));
+    ck_test::ExpectFrameCounts(c.time, c.duration, c.down, c.up);
   }
 }
 

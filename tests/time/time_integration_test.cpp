@@ -13,6 +13,7 @@
 
 #include "BS.h"
 #include "CK.h"
+#include "support/frame_counts.h"
 #include "support/records.h"
 
 namespace {
@@ -449,16 +450,7 @@ TEST(CountFramesIntegration, CountsExactlyWhereTheRatioRouteOverflows) {
       {{INT32_MIN, 1}, {-1, 30}, 64424509440, 64424509440},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.time) + " in " +
-                 testing::PrintToString(c.duration));
-    double count = -1;
-    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, false, &count), 0);
-    EXPECT_EQ(count, c.down);
-    EXPECT_EQ(CK_CountFramesFloat(&c.time, &c.duration, true, &count), 0);
-    EXPECT_EQ(count, c.up);
-    long whole = -1;
-    EXPECT_EQ(CK_CountFrames(&c.time, &c.duration, false, &whole), 0);
-    EXPECT_EQ(whole, static_cast<long>(c.down));
+    ck_test::ExpectFrameCounts(c.time, c.duration, c.down, c.up);
   }
   // Beyond 2^53 a double no longer holds every count: the overflow stands.
   const CK_Time most{INT32_MAX, 1};
