@@ -37,6 +37,16 @@ void Record(const char* service, int32_t kind, const char* text) {
   Fakes().reports.push_back({service, kind, text ? text : ""});
 }
 
+// A version check: logged as "<service>(0x..., n)", answered by the script
+// or, unscripted, with success.
+int32_t CheckVersions(const char* service,
+                      const std::function<int32_t(int32_t, int32_t)>& script,
+                      int32_t interfaceVersion, int32_t minRevision) {
+  Log(std::string(service) + "(" + Hex(interfaceVersion) + ", " +
+      std::to_string(minRevision) + ")");
+  return script ? script(interfaceVersion, minRevision) : 0;
+}
+
 }  // namespace
 
 void FakeServices::Reset() { *this = FakeServices{}; }
@@ -154,27 +164,18 @@ long FR_RoundToNearestMult(long value, long multiple) {
 }
 
 int32_t FR_CheckVersions(int32_t interfaceVersion, int32_t minRevision) {
-  ck_test::Log("FR_CheckVersions(" + ck_test::Hex(interfaceVersion) + ", " +
-               std::to_string(minRevision) + ")");
-  return Fakes().frCheckVersions
-             ? Fakes().frCheckVersions(interfaceVersion, minRevision)
-             : 0;
+  return ck_test::CheckVersions("FR_CheckVersions", Fakes().frCheckVersions,
+                                interfaceVersion, minRevision);
 }
 
 int32_t BS_CheckVersions(int32_t interfaceVersion, int32_t minRevision) {
-  ck_test::Log("BS_CheckVersions(" + ck_test::Hex(interfaceVersion) + ", " +
-               std::to_string(minRevision) + ")");
-  return Fakes().bsCheckVersions
-             ? Fakes().bsCheckVersions(interfaceVersion, minRevision)
-             : 0;
+  return ck_test::CheckVersions("BS_CheckVersions", Fakes().bsCheckVersions,
+                                interfaceVersion, minRevision);
 }
 
 int32_t TXT_CheckVersions(int32_t interfaceVersion, int32_t minRevision) {
-  ck_test::Log("TXT_CheckVersions(" + ck_test::Hex(interfaceVersion) + ", " +
-               std::to_string(minRevision) + ")");
-  return Fakes().txtCheckVersions
-             ? Fakes().txtCheckVersions(interfaceVersion, minRevision)
-             : 0;
+  return ck_test::CheckVersions("TXT_CheckVersions", Fakes().txtCheckVersions,
+                                interfaceVersion, minRevision);
 }
 
 uint32_t BS_LongSwap(uint32_t word) {
