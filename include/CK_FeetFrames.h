@@ -99,10 +99,14 @@ CK_API int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge);
  * "65mm-5perf" (also "65mm") and "65mm-8perf", a whole number of frames a
  * foot ("16"), or a ratio of frames to feet ("64/3"). Writes it to *gauge
  * in lowest terms. When errorOffset is non-null it receives the offset of
- * the first offending byte on failure (length on success).
- * Returns CK_ErrNone, CK_ErrParseEmpty (length 0), CK_ErrParseMalformed,
- * CK_ErrBadGauge (a ratio that is not a valid gauge) or CK_ErrNullPointer
- * (gauge null, or text null with length non-zero). */
+ * the first offending byte on failure (length on success): the first byte
+ * that neither a name nor a ratio accepts after the bytes before it
+ * ("35mm-4perfx" at 10, "16mx" at 3), the first digit of a number beyond
+ * 32 bits, 0 for a ratio out of range.
+ * Returns CK_ErrNone, or the first that applies of CK_ErrNullPointer
+ * (gauge null, or text null with length non-zero), CK_ErrParseEmpty
+ * (length 0), CK_ErrParseMalformed, CK_ErrBadGauge (a ratio that is not a
+ * valid gauge). */
 CK_API int32_t CK_GaugeParse(const char* text, size_t length, CK_Gauge* gauge,
                              size_t* errorOffset);
 

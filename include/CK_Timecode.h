@@ -246,10 +246,16 @@ CK_API int32_t CK_RateFromDouble(double fps, double tolerance, CK_Rate* rate,
  * first byte of the text for a rate out of range, the suffix's first byte
  * for a "df" at a rate without drop-frame.
  *
- * Returns CK_ErrNone, CK_ErrParseEmpty (length 0), CK_ErrParseMalformed,
- * CK_ErrParseTooLarge (a number beyond 32 bits, or more than 9 decimals),
- * CK_ErrBadRate (0, x/0, outside the range), CK_ErrNoDropFrame or
- * CK_ErrNullPointer (rate null, or text null with length non-zero). */
+ * Returns CK_ErrNone, or the first that applies of:
+ *   CK_ErrNullPointer      rate null, or text null with length non-zero;
+ *   CK_ErrParseEmpty       length 0;
+ *   CK_ErrParseMalformed   not of the forms above;
+ *   CK_ErrParseTooLarge    a number beyond 32 bits as written, more than 9
+ *                          decimals, or a decimal whose numerator or
+ *                          denominator in lowest terms is beyond 32 bits
+ *                          ("29.123456789" is 29123456789/1000000000);
+ *   CK_ErrBadRate          0, x/0, outside the range;
+ *   CK_ErrNoDropFrame      "df" at a rate without drop-frame. */
 CK_API int32_t CK_RateParse(const char* text, size_t length, CK_Rate* rate,
                             uint32_t* flags, size_t* errorOffset);
 
@@ -530,9 +536,13 @@ CK_API int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
  * No byte at or past length is read; text may hold any bytes and needs no
  * terminating zero, and may be null when length is 0. When errorOffset is
  * non-null it receives, on failure, the byte offset of the first offending
- * byte: the first byte that does not fit the form; the first digit of a
- * field out of range or too large; the first digit of the frames for a
- * skipped label; the sign for a negative label refused; on success, length.
+ * byte: the first byte that does not fit the form (a byte that is neither
+ * a digit nor a separator, a field without digits, a field's first digit
+ * too many, the separator of a fifth field; the separators in the whole
+ * text say which field is which, so "123:45:x" is at fault at byte 2, the
+ * third digit of its minutes); the first digit of a field out of range or
+ * too large; the first digit of the frames for a skipped label; the sign
+ * for a negative label refused; on success, length.
  *
  * Returns CK_ErrNone, or the first that applies of:
  *   CK_ErrNullPointer, CK_ErrBadFormat;

@@ -112,8 +112,11 @@ CK_API int32_t CK_TimecodeWordText(uint32_t word, char* buffer,
 /* Reads a word from text[0, length): an optional "0x" or "0X", then one to
  * eight hexadecimal digits of either case. When errorOffset is non-null it
  * receives the offset of the first offending byte on failure (length on
- * success). Returns CK_ErrNone, CK_ErrParseEmpty, CK_ErrParseMalformed,
- * CK_ErrParseTooLarge (more than eight digits) or CK_ErrNullPointer. */
+ * success): the first byte that is not a hexadecimal digit (or the end of
+ * a text without digits), the first digit when there are too many.
+ * Returns CK_ErrNone, or the first that applies of CK_ErrNullPointer,
+ * CK_ErrParseEmpty, CK_ErrParseMalformed, CK_ErrParseTooLarge (more than
+ * eight digits). */
 CK_API int32_t CK_TimecodeWordParse(const char* text, size_t length,
                                     uint32_t* word, size_t* errorOffset);
 

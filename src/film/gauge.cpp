@@ -28,21 +28,41 @@ constexpr char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool NameIs(const char* name, const char* text, size_t length) {
+// How many bytes of the text, from the first, agree with the name.
+size_t NamePrefix(const char* name, const char* text, size_t length) {
   size_t i = 0;
-  for (; i < length && name[i] != '\0'; ++i) {
-    if (Lower(text[i]) != name[i]) return false;
-  }
-  return i == length && name[i] == '\0';
+  while (i < length && name[i] != '\0' && Lower(text[i]) == name[i]) ++i;
+  return i;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-enum class Number { kNone, kRead, kTooLarge };
+size_t SkipDigits(const char* text, size_t length, size_t at) {
+  while (at < length && IsDigit(text[at])) ++at;
+  return at;
+}
 
-// Reads digits from text[*at, length) into *value and moves *at past them.
-// kNone when there is no digit; kTooLarge, with *at left on the first
-// digit, when the number passes 32 bits.
+// Whether the text has the form N or P/Q; if not, *fault is where it
+// stops fitting.
+bool FitsRatio(const char* text, size_t length, size_t* fault) {
+  size_t at = SkipDigits(text, length, 0);
+  if (at != 0 && at < length && text[at] == '/') {
+    const size_t den = at + 1;
+    at = SkipDigits(text, length, den);
+    if (at == den) {
+      *fault = at;
+      return false;
+    }
+  }
+  *fault = at;
+  return at != 0 && at == length;
+}
+
+enum class Number { kRead, kTooLarge };
+
+// Reads the digits from text[*at, length), which are there, into *value
+// and moves *at past them. kTooLarge, with *at left on the first digit,
+// when the number passes 32 bits.
 Number ReadNumber(const char* text, size_t length, size_t* at,
                   uint64_t* value) {
   size_t i = *at;
@@ -52,7 +72,6 @@ Number ReadNumber(const char* text, size_t length, size_t* at,
     if (v > UINT32_MAX) return Number::kTooLarge;
     ++i;
   }
-  if (i == *at) return Number::kNone;
   *at = i;
   *value = v;
   return Number::kRead;
@@ -80,33 +99,41 @@ int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge) {
 int32_t CK_GaugeParse(const char* text, size_t length, CK_Gauge* gauge,
                       size_t* errorOffset) {
   using ck::film_internal::Fail;
+  using ck::film_internal::FitsRatio;
   using ck::film_internal::kNamedGauges;
   using ck::film_internal::NamedGauge;
-  using ck::film_internal::NameIs;
+  using ck::film_internal::NamePrefix;
   using ck::film_internal::Number;
   using ck::film_internal::ReadNumber;
   if (gauge == nullptr || (text == nullptr && length != 0)) {
     return CK_ErrNullPointer;
   }
   if (length == 0) return Fail(CK_ErrParseEmpty, 0, errorOffset);
-  for (const NamedGauge& named : kNamedGauges) {
-    if (NameIs(named.name, text, length)) {
-      *gauge = named.gauge;
-      if (errorOffset != nullptr) *errorOffset = length;
-      return CK_ErrNone;
+  // The first offending byte is the first that no form, name or ratio,
+  // accepts after the bytes before it.
+  size_t fault = 0;
+  if (!FitsRatio(text, length, &fault)) {
+    for (const NamedGauge& named : kNamedGauges) {
+      const size_t agreed = NamePrefix(named.name, text, length);
+      if (agreed == length && named.name[agreed] == '\0') {
+        *gauge = named.gauge;
+        if (errorOffset != nullptr) *errorOffset = length;
+        return CK_ErrNone;
+      }
+      // A whole name followed by more is at fault at the first byte more.
+      if (agreed > fault) fault = agreed;
     }
+    return Fail(CK_ErrParseMalformed, fault, errorOffset);
   }
   size_t at = 0;
   uint64_t num = 0;
   uint64_t den = 1;
   Number read = ReadNumber(text, length, &at, &num);
-  if (read == Number::kRead && at < length && text[at] == '/') {
-    ++at;
+  if (read == Number::kRead && at < length) {
+    ++at;  // the '/'
     read = ReadNumber(text, length, &at, &den);
   }
-  if (read == Number::kNone) return Fail(CK_ErrParseMalformed, at, errorOffset);
   if (read == Number::kTooLarge) return Fail(CK_ErrBadGauge, at, errorOffset);
-  if (at != length) return Fail(CK_ErrParseMalformed, at, errorOffset);
   CK_Gauge made{};
   const int32_t rc =
       CK_GaugeMake(static_cast<int64_t>(num), static_cast<int64_t>(den), &made);

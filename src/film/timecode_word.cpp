@@ -218,13 +218,15 @@ int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
   }
   const size_t first = at;
   uint32_t value = 0;
+  // The form first, to the end: a byte out of it is the fault even after
+  // a ninth digit.
   for (; at < length; ++at) {
     const int digit = HexValue(text[at]);
     if (digit < 0) return Fail(CK_ErrParseMalformed, at, errorOffset);
-    if (at - first == 8) return Fail(CK_ErrParseTooLarge, first, errorOffset);
-    value = value << 4 | static_cast<uint32_t>(digit);
+    if (at - first < 8) value = value << 4 | static_cast<uint32_t>(digit);
   }
   if (at == first) return Fail(CK_ErrParseMalformed, at, errorOffset);
+  if (at - first > 8) return Fail(CK_ErrParseTooLarge, first, errorOffset);
   *word = value;
   if (errorOffset != nullptr) *errorOffset = length;
   return CK_ErrNone;

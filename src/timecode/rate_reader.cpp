@@ -61,12 +61,15 @@ const CK_Rate* FamilyRateRoundingTo(uint64_t value, size_t decimals) {
   return nullptr;
 }
 
-// The number: *num / *den before reduction.
+// The number: *num / *den before reduction. A fault of the form is
+// returned at once; a number too large is left in *large, so that a byte
+// out of the form later in the text is still the fault reported.
 Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
-                 uint64_t* den) {
+                 uint64_t* den, Fault* large) {
+  *large = kNoFault;
   const Digits whole = ReadDigits(text, length, pos);
   if (whole.count == 0) return Fault{CK_ErrParseMalformed, *pos};
-  if (!whole.fits) return Fault{CK_ErrParseTooLarge, 0};
+  if (!whole.fits) *large = Fault{CK_ErrParseTooLarge, 0};
   *num = whole.value;
   *den = 1;
   if (*pos == length) return kNoFault;
@@ -75,7 +78,9 @@ Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
     const size_t start = *pos;
     const Digits below = ReadDigits(text, length, pos);
     if (below.count == 0) return Fault{CK_ErrParseMalformed, *pos};
-    if (!below.fits) return Fault{CK_ErrParseTooLarge, start};
+    if (!below.fits && large->code == CK_ErrNone) {
+      *large = Fault{CK_ErrParseTooLarge, start};
+    }
     *den = below.value;
     return kNoFault;
   }
@@ -85,12 +90,16 @@ Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
     uint64_t value = whole.value;
     size_t count = 0;
     while (*pos < length && IsDigit(text[*pos])) {
-      if (count == kMaxDecimals) return Fault{CK_ErrParseTooLarge, 0};
-      value = value * 10 + static_cast<uint64_t>(text[*pos] - '0');
+      // At most 9 decimals on at most 32 bits: below 2^62.
+      if (count < kMaxDecimals) {
+        value = value * 10 + static_cast<uint64_t>(text[*pos] - '0');
+      }
       ++count;
       ++*pos;
     }
     if (count == 0) return Fault{CK_ErrParseMalformed, start};
+    if (count > kMaxDecimals) *large = Fault{CK_ErrParseTooLarge, 0};
+    if (large->code != CK_ErrNone) return kNoFault;
     const CK_Rate* family =
         count >= 2 ? FamilyRateRoundingTo(value, count) : nullptr;
     if (family != nullptr) {
@@ -129,11 +138,22 @@ Fault ReadRate(const char* text, size_t length, CK_Rate* rate,
   size_t pos = 0;
   uint64_t num = 0;
   uint64_t den = 0;
-  Fault fault = ReadNumber(text, length, &pos, &num, &den);
+  Fault large = kNoFault;
+  Fault fault = ReadNumber(text, length, &pos, &num, &den, &large);
   if (fault.code != CK_ErrNone) return fault;
   const size_t suffix = pos;
   fault = ReadSuffix(text, length, suffix, flags);
   if (fault.code != CK_ErrNone) return fault;
+  if (large.code != CK_ErrNone) return large;
+  // A decimal of nine places may need more than 32 bits even in lowest
+  // terms (29.123456789 is 29123456789/1000000000): too large, not out of
+  // range. A fraction's terms were checked as written.
+  if (num != 0 && den != 0) {
+    const uint64_t g = Gcd(num, den);
+    if (num / g > UINT32_MAX || den / g > UINT32_MAX) {
+      return Fault{CK_ErrParseTooLarge, 0};
+    }
+  }
   if (!MakeRate(num, den, rate)) return Fault{CK_ErrBadRate, 0};
   if (*flags == CK_Timecode_DropFrame && !HasDropFrame(*rate)) {
     return Fault{CK_ErrNoDropFrame, suffix};

@@ -50,46 +50,68 @@ constexpr bool IsSeparator(char c) {
   return c == ':' || c == ';' || c == '.' || c == ',';
 }
 
-// The general form: the sign, then runs of digits from the left, moved to
-// their roles from the right once their number is known.
-Fault ReadAnyForm(const char* text, size_t length, Fields* f) {
+// The most digits a field of each role may have; 0 for no limit.
+struct DigitLimits {
+  size_t most[kRoles];
+};
+
+constexpr DigitLimits LimitsFor(uint32_t frameDigits) {
+  return DigitLimits{{0, 2, 2, frameDigits}};
+}
+
+// The general form: the sign, then fields separated by single separators.
+// The separators say how many fields there are, so each field's role is
+// known before its digits are read, and one scan from the left finds the
+// first offending byte whatever the fault: a byte that is neither digit
+// nor separator, a field without digits, a field's first digit too many,
+// or the separator of a fifth field.
+Fault ReadAnyForm(const char* text, size_t length, const DigitLimits& limits,
+                  Fields* f) {
   size_t pos = 0;
   if (text[0] == '-' || text[0] == '+') {
     f->negative = text[0] == '-';
     pos = 1;
   }
-  uint64_t value[kRoles] = {};
-  size_t start[kRoles] = {};
-  size_t digits[kRoles] = {};
-  bool tooLarge[kRoles] = {};
-  int count = 0;
-  for (;;) {
-    start[count] = pos;
-    while (pos < length && IsDigit(text[pos])) {
-      const auto digit = static_cast<uint64_t>(text[pos] - '0');
-      if (value[count] > (UINT64_MAX - digit) / 10) tooLarge[count] = true;
-      value[count] = value[count] * 10 + digit;
-      ++pos;
-    }
-    digits[count] = pos - start[count];
-    if (digits[count] == 0) return Fault{CK_ErrParseMalformed, pos};
-    ++count;
-    if (pos == length) break;
-    if (!IsSeparator(text[pos]) || count == kRoles) {
-      return Fault{CK_ErrParseMalformed, pos};
-    }
-    ++pos;
+  int count = 1;
+  for (size_t i = pos; i < length && count < kRoles; ++i) {
+    if (IsSeparator(text[i])) ++count;
   }
   const int first = kRoles - count;
-  for (int role = 0; role < kRoles; ++role) {
-    const bool present = role >= first;
-    f->value[role] = present ? value[role - first] : 0;
-    f->start[role] = present ? start[role - first] : 0;
-    f->digits[role] = present ? digits[role - first] : 0;
+  for (int role = 0; role < first; ++role) {
+    f->value[role] = 0;
+    f->start[role] = 0;
+    f->digits[role] = 0;
   }
+  bool tooLarge = false;
+  for (int role = first; role < kRoles; ++role) {
+    const size_t start = pos;
+    const size_t most = limits.most[role];
+    uint64_t value = 0;
+    while (pos < length && IsDigit(text[pos])) {
+      if (most != 0 && pos - start == most) {
+        return Fault{CK_ErrParseMalformed, pos};
+      }
+      const auto digit = static_cast<uint64_t>(text[pos] - '0');
+      if (value > (UINT64_MAX - digit) / 10) tooLarge = true;
+      value = value * 10 + digit;
+      ++pos;
+    }
+    if (pos == start) return Fault{CK_ErrParseMalformed, pos};
+    f->value[role] = value;
+    f->start[role] = start;
+    f->digits[role] = pos - start;
+    if (role + 1 < kRoles) {
+      // Not the last field: a separator follows, or the byte is at fault.
+      if (pos == length || !IsSeparator(text[pos])) {
+        return Fault{CK_ErrParseMalformed, pos};
+      }
+      ++pos;
+    }
+  }
+  if (pos != length) return Fault{CK_ErrParseMalformed, pos};
   // Only the hours may hold more than 64 bits: the other fields' digits
-  // are limited (CheckDigits) before their values count.
-  f->hoursTooLarge = count == kRoles && tooLarge[0];
+  // are limited above.
+  f->hoursTooLarge = count == kRoles && tooLarge;
   return kNoFault;
 }
 
@@ -139,18 +161,6 @@ Fault ReadAnyForm(const char* text, size_t length, Fields* f) {
   return true;
 }
 
-// Fields with more digits than the text form has: the first digit too
-// many.
-inline Fault CheckDigits(const Fields& f, uint32_t frameDigits) {
-  const size_t most[kRoles] = {0, 2, 2, frameDigits};
-  for (int role = kMinutes; role <= kFrames; ++role) {
-    if (f.digits[role] > most[role]) {
-      return Fault{CK_ErrParseMalformed, f.start[role] + most[role]};
-    }
-  }
-  return kNoFault;
-}
-
 template <typename Rule>
 [[gnu::always_inline]] inline Fault CheckRanges(const CK_TimecodeFormat& format,
                                                 const Rule& rule,
@@ -180,10 +190,9 @@ template <typename Rule>
   f.hoursTooLarge = false;
   f.negative = false;
   if (!ReadWrittenForm(text, length, rule.frameDigits, &f)) {
-    const Fault malformed = ReadAnyForm(text, length, &f);
+    const Fault malformed =
+        ReadAnyForm(text, length, LimitsFor(rule.frameDigits), &f);
     if (malformed.code != CK_ErrNone) return malformed;
-    const Fault digits = CheckDigits(f, rule.frameDigits);
-    if (digits.code != CK_ErrNone) return digits;
   }
   // Minutes, seconds and frames now have at most three digits each.
   const Label read{f.value[kHours], static_cast<uint32_t>(f.value[kMinutes]),
