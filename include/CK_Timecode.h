@@ -69,14 +69,21 @@
  *
  * DROP-FRAME (SMPTE ST 12-1)
  *
- * A rate's nominal frames per second is the rate rounded to the nearest
- * whole number, halves up: 30 for 30000/1001, 24 for 24000/1001. Labels
- * count frames at the nominal rate. Drop-frame exists where the nominal rate
- * is a multiple of 30 and the rate itself is not a whole number (29.97,
- * 59.94, 119.88, ...). It skips 2 * (nominal / 30) labels at the start of
- * every minute whose number is not divisible by ten: ;00 and ;01 at 29.97,
- * ;00 to ;03 at 59.94, ;00 to ;07 at 119.88. No frame is dropped, only
- * labels, so the labels keep in step with the clock.
+ * Labels count frames at a rate's nominal frames per second: the rate
+ * rounded to the nearest whole number, halves up (24 for 24000/1001, 25
+ * for 25, 30 for 29.5), except at the NTSC rates below, which count 30 n.
+ *
+ * Drop-frame exists at the NTSC rates, n x 29.97 frames per second for a
+ * whole n, and nowhere else: n * 30000/1001 (29.97, 59.94, 119.88, 239.76,
+ * ...) and, on the display's grid, exactly n * 2997/100 (see below). It
+ * skips 2 n labels at the start of every minute whose number is not
+ * divisible by ten: ;00 and ;01 at 29.97, ;00 to ;03 at 59.94, ;00 to ;07
+ * at 119.88. No frame is dropped, only labels, so that labels counted at
+ * 30 n a second keep in step with the clock. At any other rate, 30, 60,
+ * 30.01, 29.98, 29.5 or 59.9 among them, it would not (at 30.01 fps its
+ * labels would drift 4.8 s an hour, four times as far as non-drop ones):
+ * formats there are non-drop, and asking for drop-frame (a flag, a "df"
+ * suffix, the time-address word's flag) gives CK_ErrNoDropFrame.
  *
  * THE DISPLAY'S NTSC RATE AND 30000/1001
  *
@@ -325,8 +332,11 @@ extern "C" {
 
 /* Makes the timecode format of *rate with the options flags (the
  * CK_Timecode_ bits) and writes it to *format. The rate is reduced; fps is
- * the rate rounded, halves up. On failure the whole record is cleared
- * (every byte 0), so that any later use of it gives CK_ErrBadFormat.
+ * its nominal frames per second (see the overview). With neither
+ * CK_Timecode_DropFrame nor CK_Timecode_NonDrop, the format is drop-frame
+ * exactly where the rate has drop-frame. On failure the whole record is
+ * cleared (every byte 0), so that any later use of it gives
+ * CK_ErrBadFormat.
  * Returns CK_ErrNone, CK_ErrBadRate, CK_ErrBadFlags, CK_ErrNoDropFrame
  * (CK_Timecode_DropFrame at a rate without drop-frame) or
  * CK_ErrNullPointer (format or rate null; a null format is not written). */

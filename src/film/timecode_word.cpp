@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "CK_TimecodeWord.h"
+#include "timecode/rate.h"
 #include "timecode/text_writer.h"
 
 namespace ck::film_internal {
@@ -36,12 +37,6 @@ constexpr const FlagBits& FlagsOf(const CK_TimecodeFormat& format) {
 
 constexpr bool IsPaired(const CK_TimecodeFormat& format) {
   return format.fps > kMaxDirectFps;
-}
-
-// Whether the rate has drop-frame labels at all (see CK_Timecode.h): a
-// nominal rate that is a multiple of 30, and a rate that is not whole.
-constexpr bool RateHasDropFrame(const CK_TimecodeFormat& format) {
-  return format.fps % 30 == 0 && format.rate.num % format.rate.den != 0;
 }
 
 constexpr uint32_t Bit(int n) { return uint32_t{1} << n; }
@@ -122,7 +117,9 @@ int32_t Unpack(const CK_TimecodeFormat& format, uint32_t word,
     return CK_ErrWordDigit;
   }
   const bool dropFlag = (word & kDropFrameBit) != 0;
-  if (dropFlag && !RateHasDropFrame(format)) return CK_ErrNoDropFrame;
+  if (dropFlag && !timecode_internal::HasDropFrame(format.rate)) {
+    return CK_ErrNoDropFrame;
+  }
   if (dropFlag != (format.dropLabels != 0)) return CK_ErrWordDropFlag;
   *label = CK_TimecodeLabel{hours, static_cast<int32_t>(minutes),
                             static_cast<int32_t>(seconds),

@@ -75,6 +75,9 @@ TEST(TimecodeWord, UnpackingRefusesWordsNoLabelHas) {
   const CK_TimecodeFormat df = Format(CK_Rate CK_RATE_29_97);
   const CK_TimecodeFormat ndf =
       Format(CK_Rate CK_RATE_29_97, CK_Timecode_NonDrop);
+  // Rates near 29.97 and 59.94 that are not NTSC have no drop-frame.
+  const CK_TimecodeFormat f2998 = Format(CK_Rate{1499, 50});
+  const CK_TimecodeFormat f599 = Format(CK_Rate{599, 10});
   const struct {
     const CK_TimecodeFormat* format;
     uint32_t word;
@@ -88,6 +91,9 @@ TEST(TimecodeWord, UnpackingRefusesWordsNoLabelHas) {
       {&f25, 0x0F000000u, CK_ErrWordDigit},    // frames units 15
       {&f25, 0x40000000u, CK_ErrNoDropFrame},  // 25 fps has no drop-frame
       {&ndf, 0x40000000u, CK_ErrWordDropFlag},
+      {&f2998, 0x40000000u, CK_ErrNoDropFrame},
+      {&f599, 0x40000000u, CK_ErrNoDropFrame},
+      {&f599, 0x00000000u, CK_ErrNone},
       {&df, 0x00000000u, CK_ErrWordDropFlag},
       {&df, 0x40000100u, CK_ErrParseNoSuchLabel},  // 00:01:00;00
       {&df, 0x42000100u, CK_ErrNone},

@@ -52,8 +52,9 @@ TEST(TimecodeFormat, DerivedFields) {
       {{60000, 2002}, 0, kDF, 30, 2, 2, 2589408},      // reduced
       {{1, 1}, 0, kNDF, 1, 0, 2, 86400},
       {{1000, 1}, 0, kNDF, 1000, 0, 3, 86400000},
-      {{59, 2}, 0, kDF, 30, 2, 2, 2589408},   // 29.5 rounds to 30: not whole
-      {{49, 2}, 0, kNDF, 25, 0, 2, 2160000},  // 24.5 rounds up to 25
+      {{59, 2}, 0, kNDF, 30, 0, 2, 2592000},           // 29.5: no drop-frame
+      {{510000, 1001}, 0, kDF, 510, 34, 3, 44019936},  // 17 x 29.97
+      {{49, 2}, 0, kNDF, 25, 0, 2, 2160000},           // 24.5 rounds up to 25
   };
   for (const Case& c : cases) {
     const CK_TimecodeFormat f = MakeFormat(c.rate, c.flags);
@@ -70,6 +71,59 @@ TEST(TimecodeFormat, DerivedFields) {
   const CK_TimecodeFormat reduced = MakeFormat(CK_Rate{60000, 2002}, 0);
   EXPECT_EQ(reduced.rate.num, 30000u);
   EXPECT_EQ(reduced.rate.den, 1001u);
+}
+
+// Drop-frame exists at n x 29.97 frames per second and nowhere else, as
+// media files count it (n * 30000/1001) and as the display does (exactly
+// n * 2997/100). It is the default there; elsewhere the default is
+// non-drop and asking for drop-frame, by flag or by a "df" suffix, is
+// CK_ErrNoDropFrame.
+TEST(TimecodeFormat, DropFrameOnlyAtTheNtscMultiples) {
+  struct Case {
+    const char* text;  // for CK_RateParse
+    bool dropFrame;
+    uint32_t fps;
+  };
+  const Case cases[] = {
+      {"30000/1001", true, 30},   {"60000/1001", true, 60},
+      {"120000/1001", true, 120}, {"240000/1001", true, 240},
+      {"510000/1001", true, 510}, {"2997/100", true, 30},
+      {"2997/50", true, 60},      {"30", false, 30},
+      {"60", false, 60},          {"30.01", false, 30},
+      {"29.98", false, 30},       {"29.976", false, 30},
+      {"29.5", false, 30},        {"59.9", false, 60},
+      {"119.9", false, 120},      {"24000/1001", false, 24},
+      {"29.999999", false, 30},   {"60.01", false, 60},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    CK_Rate rate{};
+    ASSERT_EQ(CK_RateParse(text.data(), text.size(), &rate, nullptr, nullptr),
+              CK_ErrNone)
+        << text;
+    // The default.
+    const CK_TimecodeFormat f = MakeFormat(rate, 0);
+    EXPECT_EQ((f.flags & CK_Timecode_DropFrame) != 0, c.dropFrame) << text;
+    EXPECT_EQ(f.dropLabels, c.dropFrame ? 2 * c.fps / 30 : 0u) << text;
+    EXPECT_EQ(f.fps, c.fps) << text;
+    // Asked for.
+    CK_TimecodeFormat asked;
+    EXPECT_EQ(CK_TimecodeFormatInit(&asked, &rate, CK_Timecode_DropFrame),
+              c.dropFrame ? int32_t{CK_ErrNone} : int32_t{CK_ErrNoDropFrame})
+        << text;
+    EXPECT_EQ(CK_TimecodeFormatInit(&asked, &rate, CK_Timecode_NonDrop),
+              CK_ErrNone)
+        << text;
+    // The suffix, refused at its first byte.
+    const std::string suffixed = text + "df";
+    size_t offset = 0;
+    uint32_t flags = 0;
+    EXPECT_EQ(
+        CK_RateParse(suffixed.data(), suffixed.size(), &rate, &flags, &offset),
+        c.dropFrame ? int32_t{CK_ErrNone} : int32_t{CK_ErrNoDropFrame})
+        << suffixed;
+    EXPECT_EQ(offset, c.dropFrame ? suffixed.size() : text.size()) << suffixed;
+  }
 }
 
 TEST(TimecodeFormat, RefusesWhatItCannotMake) {
