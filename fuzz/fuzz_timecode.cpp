@@ -57,12 +57,17 @@ CK_Rate ReadRate(Input& in) {
   return CK_Rate{num, in.Uint32()};
 }
 
+bool Wraps(const CK_TimecodeFormat& f) {
+  return (f.flags & CK_Timecode_RunOnHours) == 0;
+}
+
 // The frame a label's text or record reads back as: the frame itself, or
-// with the 24-hour wrap, its magnitude modulo a day with its sign.
+// with the 24-hour wrap, the frame of the day on a clock that runs both
+// ways (frame -1 is the day's last).
 int64_t Shown(const CK_TimecodeFormat& f, int64_t frame) {
-  if ((f.flags & CK_Timecode_RunOnHours) != 0) return frame;
-  const int64_t magnitude = (frame < 0 ? -frame : frame) % f.framesPerDay;
-  return frame < 0 ? -magnitude : magnitude;
+  if (!Wraps(f)) return frame;
+  const int64_t ofDay = frame % f.framesPerDay;
+  return ofDay < 0 ? ofDay + f.framesPerDay : ofDay;
 }
 
 void CheckFrame(const CK_TimecodeFormat& f, int64_t frame) {
@@ -131,6 +136,12 @@ void CheckLabel(const CK_TimecodeFormat& f, const CK_TimecodeLabel& label) {
   if (code != CK_ErrNone) return;
   CK_TimecodeLabel shown{};
   CK_FUZZ_CHECK(CK_TimecodeFrameToLabel(&f, frame, &shown) == CK_ErrNone);
+  if (Wraps(f)) {
+    // A 24-hour clock: no sign, and a signed label counts back from
+    // midnight.
+    CK_FUZZ_CHECK(shown.negative == 0 && frame >= 0 && frame < f.framesPerDay);
+    if (label.negative != 0 && frame != 0) return;
+  }
   CK_FUZZ_CHECK(shown.hours == label.hours && shown.minutes == label.minutes &&
                 shown.seconds == label.seconds && shown.frames == label.frames);
 }
@@ -251,7 +262,7 @@ void CheckWord(const CK_TimecodeFormat& f, uint32_t word, int64_t frame) {
   if (packedCode == CK_ErrNone) {
     CK_FUZZ_CHECK(CK_TimecodeWordUnpack(&f, packed, nullptr, &named, nullptr) ==
                   CK_ErrNone);
-    CK_FUZZ_CHECK(named == frame % f.framesPerDay);
+    CK_FUZZ_CHECK(named == Shown(f, frame));
   }
 }
 

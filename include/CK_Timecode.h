@@ -85,6 +85,20 @@
  * formats there are non-drop, and asking for drop-frame (a flag, a "df"
  * suffix, the time-address word's flag) gives CK_ErrNoDropFrame.
  *
+ * ONE CLOCK
+ *
+ * A format whose hours wrap (no CK_Timecode_RunOnHours) is a 24-hour
+ * clock in both directions: frame framesPerDay is 00:00:00:00 again, and
+ * frame -1, where negatives are allowed, is the previous day's last label
+ * (23:59:59;29 at 29.97), as a clock shows it. Such a format writes no
+ * sign, and reads a signed label as the clock counted back from midnight:
+ * "-00:00:00;01" is frame framesPerDay - 1, the frame whose label is
+ * 23:59:59;29, and "-00:00:00;00" is frame 0. Signed labels belong to
+ * formats whose hours run on (CK_Timecode_Duration): there frame -1 is
+ * -00:00:00;01 and reads back as -1. Without CK_Timecode_AllowNegative a
+ * negative frame, or a signed label other than zero, is CK_ErrNegative in
+ * either kind.
+ *
  * THE DISPLAY'S NTSC RATE AND 30000/1001
  *
  * The display of CK.h counts NTSC frames of exactly 1/29.97 s (100/2997 s),
@@ -286,12 +300,14 @@ enum {
    * rate has them and non-drop labels elsewhere. Both bits: CK_ErrBadFlags. */
   CK_Timecode_NonDrop = 0x2,
   /* Hours run on beyond 23 (24:00:00:00, 100:00:00:00, ...). Without it,
-   * frames wrap at 24 hours as SMPTE labels do: frame 24 h is 00:00:00:00
-   * again, and labels and parsed text have hours 0 to 23. */
+   * frames wrap at 24 hours as SMPTE labels do, a clock both ways (see the
+   * overview): frame 24 h is 00:00:00:00 again, frame -1 the last label
+   * of the day before, and labels and parsed text have hours 0 to 23. */
   CK_Timecode_RunOnHours = 0x4,
-  /* Negative frames are shown with a leading '-' ("-00:00:00:01" for frame
-   * -1; with the 24-hour wrap, the magnitude wraps). Without it, a negative
-   * frame or label gives CK_ErrNegative. */
+  /* Negative frames are allowed. Where hours run on they are shown with a
+   * leading '-' ("-00:00:00:01" for frame -1); with the 24-hour wrap they
+   * are times of the day before ("23:59:59:24" for frame -1 at 25 fps).
+   * Without it, a negative frame or a signed label gives CK_ErrNegative. */
   CK_Timecode_AllowNegative = 0x8,
   /* Drop-frame text separates every field with ';' ("00;01;00;02"), as
    * CK.h's display does, in place of ':' everywhere but before the frames
@@ -356,8 +372,11 @@ CK_API int32_t CK_TimecodeFormatInit(CK_TimecodeFormat* format,
  *     set; non-drop otherwise (always at 24 fps);
  *   - flags adds the range options (CK_Timecode_RunOnHours,
  *     CK_Timecode_AllowNegative); CK_Timecode_AllSemicolons is always set,
- *     as the display separates every drop-frame field with ';'. Pass
- *     CK_Timecode_AllowNegative to show negatives as the display does.
+ *     as the display separates every drop-frame field with ';'. The
+ *     display writes a time before zero as '-' and its magnitude's label;
+ *     this format, a 24-hour clock, writes the day before's label with
+ *     CK_Timecode_AllowNegative, and within a day CK_Timecode_Duration
+ *     writes what the display does.
  * info->startTime and info->startFrame are not part of a format: add
  * startTime to a time (CK_AddTime) before CK_TimeToFrame, as the display
  * does. On failure *format is cleared as by CK_TimecodeFormatInit.
@@ -423,17 +442,21 @@ typedef enum CK_FrameRounding CK_FrameRounding;
 extern "C" {
 #endif
 
-/* Writes the label of frame under *format to *label. With the 24-hour wrap,
- * the magnitude's hours are taken modulo 24 (frame framesPerDay is
- * 00:00:00:00). Returns CK_ErrNone, CK_ErrNegative (frame < 0 without
- * CK_Timecode_AllowNegative), CK_ErrOutOfRange (INT64_MIN),
+/* Writes the label of frame under *format to *label. With the 24-hour wrap
+ * it is the label of frame modulo framesPerDay, counted as a clock both
+ * ways, and negative is 0: frame framesPerDay is 00:00:00:00, frame -1
+ * the day's last label. Returns CK_ErrNone, CK_ErrNegative (frame < 0
+ * without CK_Timecode_AllowNegative), CK_ErrOutOfRange (INT64_MIN),
  * CK_ErrBadFormat or CK_ErrNullPointer. */
 CK_API int32_t CK_TimecodeFrameToLabel(const CK_TimecodeFormat* format,
                                        int64_t frame, CK_TimecodeLabel* label);
 
 /* Writes to *frame the frame that *label names under *format: the inverse
- * of CK_TimecodeFrameToLabel on every label it writes. A negative label
- * names minus the frame of its magnitude; "-00:00:00:00" is frame 0.
+ * of CK_TimecodeFrameToLabel on every label it writes (modulo framesPerDay
+ * with the 24-hour wrap, where it gives a frame of the day, 0 to
+ * framesPerDay - 1). A negative label names minus the frame of its
+ * magnitude where hours run on, and framesPerDay minus it with the 24-hour
+ * wrap (the clock counted back from midnight); "-00:00:00:00" is frame 0.
  * Returns CK_ErrNone, or the first that applies of:
  *   CK_ErrNullPointer, CK_ErrBadFormat;
  *   CK_ErrParseFieldRange  negative other than 0 or 1, hours below 0 (or
@@ -463,8 +486,9 @@ CK_API int32_t CK_TimecodeNextLabel(const CK_TimecodeFormat* format,
 /* Writes to *previous the last valid label before *label, in frame order:
  * the label of the frame before a valid label, the last label before one
  * drop-frame skips (00:01:00;01 gives 00:00:59;29 at 29.97). Before
- * 00:00:00:00 comes -00:00:00:01 with CK_Timecode_AllowNegative, else
- * 23:59:59 and the last frame with the 24-hour wrap, else CK_ErrNegative.
+ * 00:00:00:00 comes the day's last label (23:59:59 and the last frame)
+ * with the 24-hour wrap; where hours run on, -00:00:00:01 with
+ * CK_Timecode_AllowNegative, else CK_ErrNegative.
  * previous may be label. Returns as CK_TimecodeNextLabel. */
 CK_API int32_t CK_TimecodePreviousLabel(const CK_TimecodeFormat* format,
                                         const CK_TimecodeLabel* label,
@@ -527,7 +551,8 @@ CK_API int32_t CK_TimecodeText(const CK_TimecodeFormat* format, int64_t frame,
 
 /* As CK_TimecodeText, for the label *label; returns what
  * CK_TimecodeLabelToFrame returns for it when it is not a valid label (a
- * skipped drop-frame label is refused, never printed). */
+ * skipped drop-frame label is refused, never printed). With the 24-hour
+ * wrap a signed label is written as the frame it names is. */
 CK_API int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
                                     const CK_TimecodeLabel* label, char* buffer,
                                     size_t bufferSize, size_t* length);
@@ -540,8 +565,11 @@ CK_API int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
  * and separators may be mixed (the separator does not choose drop-frame:
  * "00:01:00:02" and "00;01;00;02" read alike). Hours have one digit or
  * more, minutes and seconds one or two, frames one to frameDigits. Every
- * text CK_TimecodeText writes reads back to its frame (a frame past the
- * 24-hour wrap reads back modulo framesPerDay).
+ * text CK_TimecodeText writes reads back to its frame (with the 24-hour
+ * wrap, to its frame of the day: 0 to framesPerDay - 1). A '-' names minus
+ * the label's frame where hours run on; with the 24-hour wrap it counts
+ * back from midnight, as frames before 0 are written: "-00:00:00;01" is
+ * framesPerDay - 1, the frame of "23:59:59;29" (see ONE CLOCK).
  *
  * No byte at or past length is read; text may hold any bytes and needs no
  * terminating zero, and may be null when length is 0. When errorOffset is
@@ -570,7 +598,8 @@ CK_API int32_t CK_TimecodeParse(const CK_TimecodeFormat* format,
 
 /* As CK_TimecodeParse, writing the label record to *label in place of the
  * frame (fields absent from the text are 0). A label CK_TimecodeParse would
- * refuse is refused alike. */
+ * refuse is refused alike. With the 24-hour wrap a signed text gives the
+ * label of the frame it names ("-1" gives 23:59:59;29 at 29.97). */
 CK_API int32_t CK_TimecodeParseLabel(const CK_TimecodeFormat* format,
                                      const char* text, size_t length,
                                      CK_TimecodeLabel* label,

@@ -76,16 +76,18 @@ extern "C" {
  * into *word. The drop-frame flag is set for a drop-frame format. Returns
  * CK_ErrNone, CK_ErrWordRate (format->fps above 60), CK_ErrBadFlags (an
  * unknown bit, or CK_Word_FieldMark above 30 fps), CK_ErrNegative (a
- * negative frame: the word has no sign), CK_ErrOutOfRange (a label of 24
+ * negative frame where hours run on: the word has no sign; with the 24-hour
+ * wrap, a negative frame the format allows packs as the label of the day
+ * before, which the format writes for it), CK_ErrOutOfRange (a label of 24
  * hours or more, which a run-on format gives), what CK_TimecodeFrameToLabel
  * returns, or CK_ErrNullPointer. */
 CK_API int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format,
                                    int64_t frame, uint32_t flags,
                                    uint32_t* word);
 
-/* As CK_TimecodeWordPack, from a label record; a label the format does not
- * have (a skipped drop-frame label, a field out of range) is refused with
- * what CK_TimecodeLabelToFrame returns. */
+/* As CK_TimecodeWordPack of the frame *label names (a label the format
+ * does not have, a skipped drop-frame label or a field out of range, is
+ * refused with what CK_TimecodeLabelToFrame returns). */
 CK_API int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
                                         const CK_TimecodeLabel* label,
                                         uint32_t flags, uint32_t* word);

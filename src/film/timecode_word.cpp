@@ -156,7 +156,6 @@ int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format, int64_t frame,
   if (word == nullptr) return CK_ErrNullPointer;
   const int32_t rc = CK_TimecodeFormatCheck(format);
   if (rc != CK_ErrNone) return rc;
-  if (frame < 0 && frame != INT64_MIN) return CK_ErrNegative;
   CK_TimecodeLabel label{};
   const int32_t labelled = CK_TimecodeFrameToLabel(format, frame, &label);
   if (labelled != CK_ErrNone) return labelled;
@@ -170,6 +169,11 @@ int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
   int64_t frame = 0;
   const int32_t rc = CK_TimecodeLabelToFrame(format, label, &frame);
   if (rc != CK_ErrNone) return rc;
+  // The frame's label: with the 24-hour wrap a signed record names a frame
+  // of the day before, whose label has no sign.
+  if (label->negative != 0 && (format->flags & CK_Timecode_RunOnHours) == 0) {
+    return CK_TimecodeWordPack(format, frame, flags, word);
+  }
   return ck::film_internal::Pack(*format, *label, flags, word);
 }
 

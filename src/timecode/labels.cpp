@@ -34,8 +34,10 @@ int32_t StepFrame(const CK_TimecodeFormat& format, const Rule& rule,
     if (step != 0) return CK_ErrOutOfRange;
   }
   at += step;
-  // Before frame 0 without negatives: the last frame of the previous day
-  // with the 24-hour wrap.
+  // Before frame 0, with the 24-hour wrap: the last frame of the day
+  // before (FrameToLabel wraps a negative frame itself where the format
+  // allows negatives). With hours running on, only where negatives are
+  // shown.
   if (at < 0 && !AllowsNegative(format)) {
     if (RunsOnHours(format)) return CK_ErrNegative;
     at += static_cast<int64_t>(rule.day);

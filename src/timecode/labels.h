@@ -134,9 +134,21 @@ template <typename Count, typename Rule>
   return label;
 }
 
+// The frame of a day that frame falls on, with the 24-hour wrap: a
+// 24-hour clock both ways, so frame -1 is the day's last frame.
+template <typename Rule>
+[[gnu::always_inline]] inline uint32_t FrameOfDay(const Rule& rule,
+                                                  int64_t frame) {
+  const auto bits = static_cast<uint64_t>(frame);
+  if (frame >= 0) return static_cast<uint32_t>(bits % rule.day);
+  const auto back = static_cast<uint32_t>((0 - bits) % rule.day);
+  return back == 0 ? 0 : rule.day - back;
+}
+
 // The label of frame under the format's range options, or a code:
 // CK_ErrOutOfRange for INT64_MIN, CK_ErrNegative for a negative frame the
-// format does not show.
+// format does not show. With the 24-hour wrap a label has no sign: a
+// negative frame is a time of the day before.
 template <typename Rule>
 [[gnu::always_inline]] inline int32_t FrameToLabel(
     const CK_TimecodeFormat& format, const Rule& rule, int64_t frame,
@@ -145,18 +157,35 @@ template <typename Rule>
     if (frame == INT64_MIN) return CK_ErrOutOfRange;
     if (!AllowsNegative(format)) return CK_ErrNegative;
   }
+  if (!RunsOnHours(format)) {
+    *label = SplitMagnitude(FrameOfDay(rule, frame), rule);
+    label->negative = false;
+    return CK_ErrNone;
+  }
   const auto bits = static_cast<uint64_t>(frame);
   const uint64_t magnitude = frame < 0 ? 0 - bits : bits;
   constexpr uint64_t kNarrow = uint64_t{1} << 31;  // label index < 2^32
-  if (!RunsOnHours(format)) {
-    *label = SplitMagnitude(static_cast<uint32_t>(magnitude % rule.day), rule);
-  } else if (magnitude < kNarrow) {
+  if (magnitude < kNarrow) {
     *label = SplitMagnitude(static_cast<uint32_t>(magnitude), rule);
   } else {
     *label = SplitMagnitude(magnitude, rule);
   }
   label->negative = frame < 0;
   return CK_ErrNone;
+}
+
+// The frame a label of magnitude `magnitude` (at most INT64_MAX) and sign
+// names: minus the magnitude where hours run on; with the 24-hour wrap,
+// where a magnitude is below a day, the clock counted back from midnight,
+// so "-00:00:00:01" is the day's last frame, as frame -1 is written.
+template <typename Rule>
+[[gnu::always_inline]] inline int64_t SignedFrame(
+    const CK_TimecodeFormat& format, const Rule& rule, bool negative,
+    uint64_t magnitude) {
+  const auto value = static_cast<int64_t>(magnitude);
+  if (!negative || value == 0) return value;
+  if (!RunsOnHours(format)) return static_cast<int64_t>(rule.day) - value;
+  return -value;
 }
 
 // Drop-frame has no label for the first F / 15 frames of each minute not
@@ -222,8 +251,7 @@ template <typename Rule>
     return CK_ErrNegative;
   }
   if (!fits) return CK_ErrOutOfRange;
-  const auto value = static_cast<int64_t>(magnitude);
-  *frame = label.negative ? -value : value;
+  *frame = SignedFrame(format, rule, label.negative, magnitude);
   return CK_ErrNone;
 }
 

@@ -210,9 +210,13 @@ template <typename Rule>
   if (read.negative && magnitude != 0 && !AllowsNegative(format)) {
     return Fault{CK_ErrNegative, 0};
   }
+  *frame = SignedFrame(format, rule, read.negative, magnitude);
   *label = read;
-  const auto value = static_cast<int64_t>(magnitude);
-  *frame = read.negative ? -value : value;
+  // With the 24-hour wrap a negative label is the day before's: its label
+  // is the one the format writes for the frame.
+  if (read.negative && !RunsOnHours(format)) {
+    *label = SplitMagnitude(static_cast<uint32_t>(*frame), rule);
+  }
   return kNoFault;
 }
 

@@ -56,6 +56,12 @@ int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
     int64_t frame = 0;
     status = LabelToFrame(*format, rule, read, &frame);
     if (status != CK_ErrNone) return status;
+    // With the 24-hour wrap, a negative label is written as its frame is:
+    // the day before's label, without a sign.
+    if (read.negative && !RunsOnHours(*format)) {
+      status = FrameToLabel(*format, rule, frame, &read);
+      if (status != CK_ErrNone) return status;
+    }
     char text[CK_kTimecodeTextMax];
     const size_t n = WriteLabel(TextSeparators(*format), rule, read, text);
     return Deliver(text, n, buffer, bufferSize, length);

@@ -104,7 +104,9 @@ TEST_P(Bridge, AgreesOnEveryFrameOfADay) {
 }
 
 // Inside frames, before zero, past a day, and as durations (the display
-// rounds their magnitude up).
+// rounds their magnitude up). Before zero the display writes a sign and
+// its magnitude's label; the format is a 24-hour clock, on which a time
+// before zero has the label of the same time a day later.
 TEST_P(Bridge, AgreesInsideFramesOnNegativesAndOnDurations) {
   const Host& h = GetParam();
   CK_TimecodeFormat f;
@@ -122,13 +124,32 @@ TEST_P(Bridge, AgreesInsideFramesOnNegativesAndOnDurations) {
       const int64_t value = (frame * split + (split > 1 ? 1 : 0)) * one.value;
       ASSERT_LE(value, INT32_MAX);
       ASSERT_GE(value, -INT32_MAX);
-      const CK_Time t{static_cast<int32_t>(value),
-                      one.scale * static_cast<uint32_t>(split)};
-      EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Position),
-                Bridged(t, f, CK_FrameRound_Floor))
+      const uint32_t scale = one.scale * static_cast<uint32_t>(split);
+      const CK_Time t{static_cast<int32_t>(value), scale};
+      if (frame >= 0) {
+        EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Position),
+                  Bridged(t, f, CK_FrameRound_Floor))
+            << frame << " split " << split;
+        EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Duration),
+                  Bridged(t, f, CK_FrameRound_AwayFromZero))
+            << frame << " split " << split;
+        continue;
+      }
+      // The magnitude's label, rounded up, both as a position and as a
+      // duration.
+      const CK_Time magnitude{static_cast<int32_t>(-value), scale};
+      const std::string signed_ =
+          "-" + Bridged(magnitude, f, CK_FrameRound_Ceil);
+      EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Position), signed_)
           << frame << " split " << split;
-      EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Duration),
-                Bridged(t, f, CK_FrameRound_AwayFromZero))
+      EXPECT_EQ(Legacy(t, h, CK_TimeFormat_Duration), signed_)
+          << frame << " split " << split;
+      const int64_t later =
+          ((frame + f.framesPerDay) * split + (split > 1 ? 1 : 0)) * one.value;
+      ASSERT_LE(later, INT32_MAX);
+      const CK_Time nextDay{static_cast<int32_t>(later), scale};
+      EXPECT_EQ(Bridged(t, f, CK_FrameRound_Floor),
+                Bridged(nextDay, f, CK_FrameRound_Floor))
           << frame << " split " << split;
     }
   }

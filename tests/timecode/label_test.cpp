@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CK_Timecode.h"
+#include "CK_TimecodeWord.h"
 #include "timecode_test_util.h"
 
 namespace {
@@ -97,10 +98,43 @@ TEST(NonDropLabels, ShapesAndSeparators) {
 }
 
 TEST(Negatives, ShownWhenAllowedRefusedOtherwise) {
+  // Hours that run on show a sign.
   const CK_TimecodeFormat shown =
+      MakeFormat(CK_RATE_29_97, CK_Timecode_Duration);
+  ExpectTexts(shown, {{-1, "-00:00:00;01"},
+                      {-1800, "-00:01:00;02"},
+                      {-2589408 - 1, "-24:00:00;01"}});
+  // Hours that wrap are a 24-hour clock both ways: a negative frame is a
+  // time of the day before, and its label reads back to the frame of the
+  // day.
+  const CK_TimecodeFormat clock =
       MakeFormat(CK_RATE_29_97, CK_Timecode_AllowNegative);
-  ExpectTexts(shown, {{-1, "-00:00:00;01"}, {-1800, "-00:01:00;02"}});
-  EXPECT_EQ(Text(shown, -2589408 - 1), "-00:00:00;01");  // magnitude wraps
+  EXPECT_EQ(Text(clock, -1), "23:59:59;29");
+  EXPECT_EQ(Text(clock, -1800), "23:58:59;28");
+  EXPECT_EQ(Text(clock, -2589408 - 1), "23:59:59;29");
+  EXPECT_EQ(Text(clock, -2589408), "00:00:00;00");
+  EXPECT_EQ(ck_test::Parse(clock, "23:59:59;29").frame, 2589407);
+  // A sign counts back from midnight, as the frames before 0 are written.
+  EXPECT_EQ(ck_test::Parse(clock, "-00:00:00;01").frame, 2589407);
+  EXPECT_EQ(ck_test::Parse(clock, "-00:01:00;02").frame, 2589408 - 1800);
+  EXPECT_EQ(ck_test::Parse(clock, "-00:00:00;00").frame, 0);
+  CK_TimecodeLabel read{};
+  ASSERT_EQ(CK_TimecodeParseLabel(&clock, "-1", 2, &read, nullptr), CK_ErrNone);
+  EXPECT_EQ(read.hours, 23);
+  EXPECT_EQ(read.frames, 29);
+  EXPECT_EQ(read.negative, 0);
+  const CK_TimecodeLabel back{0, 0, 0, 1, 1};
+  int64_t named = 0;
+  ASSERT_EQ(CK_TimecodeLabelToFrame(&clock, &back, &named), CK_ErrNone);
+  EXPECT_EQ(named, 2589407);
+  char text[CK_kTimecodeTextMax];
+  ASSERT_EQ(CK_TimecodeLabelText(&clock, &back, text, sizeof text, nullptr),
+            CK_ErrNone);
+  EXPECT_STREQ(text, "23:59:59;29");
+  uint32_t word = 0;
+  ASSERT_EQ(CK_TimecodeWordPack(&clock, -1, 0, &word), CK_ErrNone);
+  EXPECT_EQ(word, 0x69595923u);  // 23:59:59;29 with the drop-frame flag
+  EXPECT_EQ(CK_TimecodeWordPack(&shown, -1, 0, &word), CK_ErrNegative);
   const CK_TimecodeFormat refused = MakeFormat(CK_RATE_29_97, 0);
   EXPECT_EQ(Text(refused, -1), "<" + std::to_string(CK_ErrNegative) + ">");
   CK_TimecodeLabel label{};

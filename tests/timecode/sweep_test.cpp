@@ -199,6 +199,65 @@ TEST_P(EveryFrame, ThirtyHoursRunningOn) {
   EXPECT_EQ(last.hours, 29);
 }
 
+// One clock: with hours wrapping, frame -n is frame framesPerDay - n both
+// ways, and a signed label (as a duration format writes it) reads as the
+// clock counted back from midnight; with hours running on, the sign stays
+// and reads back to the negative frame.
+TEST_P(EveryFrame, OneDayBackThroughNegativeFrames) {
+  const RateMode& m = GetParam();
+  const uint32_t drop = ck_test::DropFlag(m.dropFrame);
+  const CK_TimecodeFormat clock =
+      ck_test::MakeFormat(m.named.rate, drop | CK_Timecode_AllowNegative);
+  const CK_TimecodeFormat duration =
+      ck_test::MakeFormat(m.named.rate, drop | CK_Timecode_Duration);
+  const int64_t day = clock.framesPerDay;
+  for (int64_t frame = -day; frame < 0; ++frame) {
+    char text[CK_kTimecodeTextMax];
+    char same[CK_kTimecodeTextMax];
+    size_t length = 0;
+    size_t sameLength = 0;
+    SWEEP_CHECK(CK_TimecodeText(&clock, frame, text, sizeof text, &length) ==
+                CK_ErrNone);
+    SWEEP_CHECK(CK_TimecodeText(&clock, frame + day, same, sizeof same,
+                                &sameLength) == CK_ErrNone);
+    SWEEP_CHECK(length == sameLength && std::memcmp(text, same, length) == 0);
+    int64_t back = 0;
+    SWEEP_CHECK(CK_TimecodeParse(&clock, text, length, &back, nullptr) ==
+                CK_ErrNone);
+    SWEEP_CHECK(back == frame + day);
+    SWEEP_CHECK(CK_TimecodeText(&duration, frame, text, sizeof text, &length) ==
+                CK_ErrNone);
+    SWEEP_CHECK(text[0] == '-');
+    SWEEP_CHECK(CK_TimecodeParse(&duration, text, length, &back, nullptr) ==
+                CK_ErrNone);
+    SWEEP_CHECK(back == frame);
+    if (frame == -day) continue;  // -24:00:00:00 has no place on the clock
+    SWEEP_CHECK(CK_TimecodeParse(&clock, text, length, &back, nullptr) ==
+                CK_ErrNone);
+    SWEEP_CHECK(back == frame + day);
+  }
+  // Around midnight, by frame and by label.
+  CK_TimecodeLabel last{};
+  ASSERT_EQ(CK_TimecodeFrameToLabel(&clock, -1, &last), CK_ErrNone);
+  EXPECT_EQ(last.hours, 23);
+  EXPECT_EQ(last.minutes, 59);
+  EXPECT_EQ(last.seconds, 59);
+  EXPECT_EQ(last.frames, static_cast<int32_t>(clock.fps) - 1);
+  EXPECT_EQ(last.negative, 0);
+  CK_TimecodeLabel midnight{};
+  ASSERT_EQ(CK_TimecodeFrameToLabel(&clock, day, &midnight), CK_ErrNone);
+  EXPECT_TRUE(SameLabel(midnight, CK_TimecodeLabel{}));
+  CK_TimecodeLabel stepped{};
+  ASSERT_EQ(CK_TimecodePreviousLabel(&clock, &midnight, &stepped), CK_ErrNone);
+  EXPECT_TRUE(SameLabel(stepped, last));
+  ASSERT_EQ(CK_TimecodeNextLabel(&clock, &last, &stepped), CK_ErrNone);
+  EXPECT_TRUE(SameLabel(stepped, midnight));
+  ASSERT_EQ(CK_TimecodePreviousLabel(&duration, &midnight, &stepped),
+            CK_ErrNone);
+  EXPECT_EQ(stepped.negative, 1);
+  EXPECT_EQ(stepped.frames, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(NamedRates, EveryFrame,
                          ::testing::ValuesIn(ck_test::EveryRateMode()),
                          [](const ::testing::TestParamInfo<RateMode>& param) {

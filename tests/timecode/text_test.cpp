@@ -105,8 +105,8 @@ TEST(TimecodeParse, FormsTheWriterGivesAndPartialFields) {
        {"0:1:0;2", CK_ErrNone, 1800},
        {"12", CK_ErrNone, 12},
        {"1:00", CK_ErrNone, 30},
-       {"01:00:02", CK_ErrNone, 1800},  // MM:SS:FF
-       {"-00:00:00;01", CK_ErrNone, -1},
+       {"01:00:02", CK_ErrNone, 1800},         // MM:SS:FF
+       {"-00:00:00;01", CK_ErrNone, 2589407},  // the day before
        {"+00:00:00;01", CK_ErrNone, 1},
        {"-00:00:00:00", CK_ErrNone, 0},
        {"23:59:59;29", CK_ErrNone, 2589407}});
