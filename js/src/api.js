@@ -586,9 +586,9 @@ function createApi(wasm) {
   // gcd(num, den) for den > 0, or 0n when num / den has no lowest terms
   // of a 32-bit scale. Euclid's steps are the terms of the continued
   // fraction of num / den, whose denominators grow at least as Fibonacci
-  // numbers do: a scale below 2^32 is reached within 48 steps, so a text
-  // of two long numbers with no common factor costs 64 steps, not one per
-  // digit.
+  // numbers do: lowest terms with a scale below 2^32 are reached within
+  // 50 steps. Stopping at 64 keeps a text of two long numbers with no
+  // common factor from costing a step per digit.
   function lowTermsDivisor(num, den) {
     let a = num < 0n ? -num : num;
     let b = den;
@@ -897,22 +897,23 @@ function createApi(wasm) {
           let code = i32[(A.codes >>> 2) + j];
           let offset = u32[(A.offsets >>> 2) + j];
           let frame = bigint ? 0n : 0;
-          if (code === 0) {
+          if (code === 0 && bigint) {
             frame = i64[(A.frames >>> 3) + j];
-            if (!bigint) {
-              const number = Number(frame);
-              if (Number.isSafeInteger(number)) {
-                frame = number;
-              } else if (raise) {
+          } else if (code === 0) {
+            // As getInt64 reads it: exact below 2^53, at least 2^53 above.
+            const p = (A.frames >>> 2) + 2 * j;
+            frame = i32[p + 1] * TWO_32 + u32[p];
+            if (!Number.isSafeInteger(frame)) {
+              if (raise) {
                 const error = new RangeError(`texts[${row}]: frame ${
-                    frame} is beyond 2^53: pass { bigint: true }`);
+                    i64[(A.frames >>> 3) + j]} is beyond 2^53: pass ` +
+                    '{ bigint: true }');
                 error.row = row;
                 throw error;
-              } else {
-                code = codes.ParseTooLarge;
-                offset = 0;
-                frame = 0;
               }
+              code = codes.ParseTooLarge;
+              offset = 0;
+              frame = 0;
             }
           } else if (raise) {
             const error = new ParseError(code, texts[row], offset);
