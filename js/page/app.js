@@ -2,7 +2,12 @@
 // chosen, and shows it every way. Labels, frames and rates come from the
 // ck-timecode API (CKTimecode, set by ck-timecode.js); the conversions
 // between rates and the seconds shown are exact rationals in BigInt, so no
-// moment is too far out to show.
+// moment is too far out to show, though a label beyond 64 bits of frames
+// is.
+//
+// Every input event redraws every panel from the inputs as they are: each
+// shows what they give, or says inline why it cannot and shows nothing
+// else, never what earlier inputs gave.
 'use strict';
 
 (() => {
@@ -31,8 +36,30 @@
     }
   }
 
+  // Why a panel shows nothing: a result beyond what a label can name, or
+  // an input above that does not read.
+  class Unavailable extends Error {}
+
+  // The frames a label can name: a 64-bit count, either way.
+  const FRAME_MAX = 2n ** 63n - 1n;
+  const FRAME_RANGE = '±(2^63 − 1) frames';
+
+  // The inputs, in the order the page reads them.
+  const INPUTS = ['value', 'kind', 'rate', 'custom-rate', 'run-on', 'to-rate',
+                  'to-rounding', 'duration'];
+
+  // The results panels, and the elements each one fills.
+  const PANELS = {
+    same: ['out-timecode', 'out-frame', 'out-seconds', 'out-feet'],
+    convert: ['out-convert'],
+    arith: ['out-arith'],
+    strip: ['strip-note', 'strip'],
+  };
+
   let ck = null;
-  let lastOperation = '';
+  // The last sum or difference asked for, while the inputs are as it left
+  // them: {text} or {problem}; null after any edit.
+  let lastOperation = null;
 
   // --- Reading the inputs ---------------------------------------------------
   function fillRates(select) {
@@ -46,13 +73,13 @@
   function readRate() {
     const choice = $('rate').value;
     $('custom-rate-field').hidden = choice !== 'custom';
-    const text = choice === 'custom' ? $('custom-rate').value.trim() : choice;
+    if (choice !== 'custom') return new ck.Rate(choice);
+    const typed = $('custom-rate').value;
     try {
-      const rate = new ck.Rate(text);
-      showProblem('custom-rate', null);
-      return rate;
+      return new ck.Rate(typed.trim());
     } catch (error) {
-      throw problemOf(error, text, 'custom-rate');
+      throw problemOf(error, typed, 'custom-rate',
+                      typed.length - typed.trimStart().length);
     }
   }
 
@@ -96,11 +123,25 @@
                              at < 0 ? 0 : at);
     }
     const frame = BigInt(text);
-    if (frame > 2n ** 63n - 1n || frame < -(2n ** 63n - 1n)) {
+    if (frame > FRAME_MAX || frame < -FRAME_MAX) {
       throw new InputProblem('A frame number lies within ±(2^63 − 1).', text,
                              0);
     }
     return frame;
+  }
+
+  // The duration typed, as frames (a BigInt) of lengths, the moment's
+  // format for durations.
+  function readDuration(lengths) {
+    const text = $('duration').value;
+    const body = text.trim();
+    try {
+      return /^[+-]?\d+$/.test(body) ? readFrameNumber(body) :
+                                        lengths.frame(body, {bigint: true});
+    } catch (error) {
+      throw problemOf(error, text, null,
+                      text.length - text.trimStart().length);
+    }
   }
 
   // An InputProblem from a library error, placed in the untrimmed text.
@@ -244,6 +285,12 @@
     const den = BigInt(from.num) * BigInt(to.den);
     const rounding = $('to-rounding').value;
     const converted = divide(num, den, rounding);
+    if (converted > FRAME_MAX || converted < -FRAME_MAX) {
+      throw new Unavailable(
+          `At ${to.num}/${to.den} fps this moment is frame ${
+              group(converted)}, beyond the ${FRAME_RANGE} a label can ` +
+          'name.');
+    }
     // How far the target frame's start lies from the moment, in seconds.
     const offNum = converted * den - num;
     const offDen = den * BigInt(to.num);
@@ -261,7 +308,8 @@
   }
 
   // The labels on both sides of the start of the moment's minute; those
-  // drop-frame skips drawn as skipped.
+  // drop-frame skips drawn as skipped, and none beyond the frames a label
+  // can name.
   function showStrip(frame, format) {
     const strip = $('strip');
     const note = $('strip-note');
@@ -297,7 +345,9 @@
         items.push({skipped: `${minute}:00;${pad(k, format.frameDigits)}`});
       }
     }
-    for (let k = 0n; k < BigInt(shown); ++k) items.push({frame: first + k});
+    for (let k = 0n; k < BigInt(shown) && first + k <= FRAME_MAX; ++k) {
+      items.push({frame: first + k});
+    }
     const magnitude = frame < 0n ? -frame : frame;
     for (const item of items) {
       const li = document.createElement('li');
@@ -322,72 +372,147 @@
     }
   }
 
+  function showOperation() {
+    $('out-arith').textContent = lastOperation?.text ?? '';
+  }
+
   // --- The whole page -------------------------------------------------------
-  // Reads everything and shows everything; a problem is shown at its input
-  // and the results keep their last good values.
-  function update() {
-    let rate;
+  // The inputs as they are, in one text: what each panel is marked with
+  // when drawn (data-inputs), so that a panel drawn from other inputs can
+  // be told.
+  function inputsKey() {
+    return JSON.stringify(INPUTS.map((id) => {
+      const input = $(id);
+      return input.type === 'checkbox' ? input.checked : input.value;
+    }));
+  }
+
+  // Reads every input, showing each one's problem at it (or clearing it):
+  // { rate, format, frame, lengths, duration, missing }, where missing
+  // says why there is no moment, and duration is undefined when it does
+  // not read. An input that cannot be judged without one before it has
+  // no problem shown.
+  function readInputs() {
+    const state = {};
     try {
-      rate = readRate();
-    } catch (problem) {
-      showProblem('custom-rate', problem);
-      return;
-    }
-    let format;
-    try {
-      format = formatOf(rate);
+      state.rate = readRate();
+      state.format = formatOf(state.rate);
+      showProblem('custom-rate', null);
     } catch (error) {
-      showProblem('custom-rate', problemOf(error, $('custom-rate').value));
-      return;
+      showProblem('custom-rate', problemOf(error, $('custom-rate').value,
+                                           'custom-rate'));
+      showProblem('value', null);
+      showProblem('duration', null);
+      state.missing = 'the rate above does not read';
+      return state;
     }
-    let frame;
     try {
-      frame = readMoment($('value').value, $('kind').value, format);
+      state.frame = readMoment($('value').value, $('kind').value,
+                               state.format);
       showProblem('value', null);
     } catch (problem) {
       showProblem('value', problem);
-      return;
+      state.missing = 'the moment above does not read';
     }
-    showMoment(frame, format);
-    showConversion(frame, format);
-    showStrip(frame, format);
-    $('out-arith').textContent = lastOperation;
-    document.documentElement.dataset.frame = frame.toString();
+    state.lengths = ck.TimecodeFormat.duration(state.format.rate,
+                                               {drop: state.format.dropFrame});
+    try {
+      state.duration = readDuration(state.lengths);
+      showProblem('duration', null);
+    } catch (problem) {
+      showProblem('duration', problem);
+    }
+    return state;
+  }
+
+  // Draws panel id with draw(); when draw throws, empties the panel and
+  // says why in its error box. Either way marks the panel with inputs.
+  function drawPanel(id, inputs, draw) {
+    const box = $(`${id}-error`);
+    try {
+      draw();
+      box.hidden = true;
+      box.replaceChildren();
+    } catch (error) {
+      for (const element of PANELS[id]) $(element).replaceChildren();
+      const message = document.createElement('p');
+      message.textContent = panelMessage(error);
+      box.replaceChildren(message);
+      box.hidden = false;
+    }
+    $(`${id}-panel`).dataset.inputs = inputs;
+  }
+
+  function panelMessage(error) {
+    if (error instanceof Unavailable || error instanceof InputProblem) {
+      return error.message;
+    }
+    if (ck !== null && error instanceof ck.CKError) {
+      return capitalise(error.reason);
+    }
+    // Not a result the page expects: shown, and reported as the bug it is.
+    console.error(error);
+    return `This cannot be shown: ${error.message}`;
+  }
+
+  // Reads everything and draws every panel: each shows what the inputs
+  // give, or why it cannot. event is the edit that asks, if any: an edit
+  // makes the last sum or difference history, no longer shown.
+  function update(event) {
+    if (event !== undefined) lastOperation = null;
+    const inputs = inputsKey();
+    const state = readInputs();
+    const need = () => {
+      if (state.missing !== undefined) {
+        throw new Unavailable(`Nothing to show: ${state.missing}.`);
+      }
+      return state.frame;
+    };
+    drawPanel('same', inputs, () => showMoment(need(), state.format));
+    drawPanel('convert', inputs, () => showConversion(need(), state.format));
+    drawPanel('strip', inputs, () => showStrip(need(), state.format));
+    drawPanel('arith', inputs, () => {
+      need();
+      if (lastOperation?.problem) throw lastOperation.problem;
+      showOperation();
+    });
+    if (state.missing === undefined) {
+      document.documentElement.dataset.frame = state.frame.toString();
+    } else {
+      delete document.documentElement.dataset.frame;
+    }
   }
 
   // Adds (sign 1n) or subtracts (-1n) the duration to the moment; the
-  // result replaces the moment, as a label.
+  // result replaces the moment, as a label. A result beyond the frames a
+  // label can name leaves the moment as it was and says so.
   function operate(sign) {
-    let format;
-    let frame;
-    try {
-      format = formatOf(readRate());
-      frame = readMoment($('value').value, $('kind').value, format);
-    } catch {
+    const state = readInputs();
+    lastOperation = null;
+    if (state.missing !== undefined || state.duration === undefined) {
       update();
       return;
     }
-    let duration;
-    const lengths = ck.TimecodeFormat.duration(format.rate,
-                                               {drop: format.dropFrame});
-    const text = $('duration').value;
-    try {
-      const body = text.trim();
-      duration = /^[+-]?\d+$/.test(body) ? readFrameNumber(body) :
-                                           lengths.frame(body, {bigint: true});
-      showProblem('duration', null);
-    } catch (error) {
-      showProblem('duration', problemOf(error, text, null,
-                                        text.length - text.trimStart().length));
+    const {format, frame, duration, lengths} = state;
+    let result = frame + sign * duration;
+    if (result > FRAME_MAX || result < -FRAME_MAX) {
+      lastOperation = {
+        problem: new Unavailable(
+            `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
+                lengths.label(duration)} is frame ${group(result)}, beyond ` +
+            `the ${FRAME_RANGE} a label can name.`),
+      };
+      update();
       return;
     }
-    let result = frame + sign * duration;
     if (format.options.hours === 'wrap') {
       const day = BigInt(format.framesPerDay);
       result = ((result % day) + day) % day;
     }
-    lastOperation = `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
-        lengths.label(duration)} = ${format.label(result)}`;
+    lastOperation = {
+      text: `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
+          lengths.label(duration)} = ${format.label(result)}`,
+    };
     $('value').value = format.label(result);
     $('kind').value = 'auto';
     update();

@@ -82,11 +82,12 @@ function createApi(wasm) {
   ]));
   const messages = new Map();
 
+  // The library's message for a code; those of its own codes are kept.
   function codeMessage(code) {
     let text = messages.get(code);
     if (text === undefined) {
       text = readCString(raw.CK_TimecodeErrorText(code));
-      messages.set(code, text);
+      if (codeNames.has(code)) messages.set(code, text);
     }
     return text;
   }
@@ -94,8 +95,9 @@ function createApi(wasm) {
   // An error the library reported: its result code, the code's C name and
   // the library's message for it.
   class CKError extends Error {
-    constructor(code, message = codeMessage(code)) {
-      super(message);
+    constructor(code, message = undefined) {
+      checkNumber(code, 'a result code');
+      super(message ?? codeMessage(code));
       this.name = 'CKError';
       this.code = code;
       this.codeName = codeNames.get(code) ?? `code 0x${code.toString(16)}`;
@@ -106,18 +108,44 @@ function createApi(wasm) {
   // Text that does not read: the code, the message and where. offset is
   // the byte offset, in the text's UTF-8, of the first offending byte (the
   // library's own); index is the same place as a string index. input is
-  // the text.
+  // the text. A reader with words of its own for a code (a rate's text)
+  // passes them as reason, which then says where itself and is the
+  // message.
   class ParseError extends CKError {
-    constructor(code, input, offset) {
+    constructor(code, input, offset, reason = undefined) {
+      if (typeof input !== 'string') {
+        throw new TypeError(`the input is a string, not ${typeof input}`);
+      }
+      checkNumber(offset, 'an offset');
       const index = stringIndexOfByte(input, offset);
       const shown = input.length > 80 ? `${input.slice(0, 77)}...` : input;
-      super(code, `${codeMessage(code)}: ${JSON.stringify(shown)} at ` +
-                  `offset ${offset}`);
+      super(code, reason ?? `${codeMessage(code)}: ${
+                                 JSON.stringify(shown)} at offset ${offset}`);
       this.name = 'ParseError';
+      if (reason !== undefined) this.reason = reason;
       this.input = input;
       this.offset = offset;
       this.index = index;
     }
+  }
+
+  // The ParseError of a rate's text: the library's code and offset, in
+  // words that say what a rate is (the words every face of the library
+  // uses for these codes).
+  function rateParseError(code, text, offset) {
+    if (code === codes.ParseEmpty || code === codes.ParseMalformed) {
+      return new ParseError(
+          code, text, offset,
+          `not a frame rate at byte ${offset}: write 25, 29.97, 29.97df or ` +
+              '30000/1001');
+    }
+    if (code === codes.ParseTooLarge) {
+      return new ParseError(
+          code, text, offset,
+          `a rate's numerator or denominator is beyond 32 bits (at byte ${
+              offset})`);
+    }
+    return new ParseError(code, text, offset);
   }
 
   // A result the library's fields cannot hold: a time beyond 32 bits, a
@@ -171,7 +199,9 @@ function createApi(wasm) {
 
   // Writes text as UTF-8 into the arena: the text area, or the larger
   // texts area for a long text. Returns where the bytes start and how many
-  // there are.
+  // there are. A text longer than the texts area is refused here, as too
+  // large, at the first byte that does not fit: no reader sees a text cut
+  // short.
   function putText(text) {
     if (typeof text !== 'string') {
       throw new TypeError(`expected a string, got ${typeof text}`);
@@ -181,13 +211,20 @@ function createApi(wasm) {
     const start = room === TEXT_BYTES ? A.text : A.texts;
     const {read, written} =
         encoder.encodeInto(text, u8.subarray(start, start + room));
-    if (read !== text.length) {
-      throw new RangeError(`text longer than ${TEXTS_BYTES} bytes`);
-    }
+    if (read !== text.length) throw tooLongError(text);
     return {pointer: start, length: written};
   }
 
-  // The string index of the character at UTF-8 byte offset in text.
+  function tooLongError(text) {
+    return new ParseError(
+        codes.ParseTooLarge, text, TEXTS_BYTES,
+        `a text is read up to ${TEXTS_BYTES} bytes; this one is longer ` +
+            `(at byte ${TEXTS_BYTES})`);
+  }
+
+  // The string index of the character at UTF-8 byte offset in text. A
+  // lone surrogate counts as the three bytes of U+FFFD, which is how
+  // TextEncoder writes it.
   function stringIndexOfByte(text, offset) {
     let bytes = 0;
     let i = 0;
@@ -197,7 +234,8 @@ function createApi(wasm) {
         bytes += 1;
       } else if (unit < 0x800) {
         bytes += 2;
-      } else if (unit >= 0xd800 && unit < 0xdc00 && i + 1 < text.length) {
+      } else if (unit >= 0xd800 && unit < 0xdc00 && i + 1 < text.length &&
+                 (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
         bytes += 4;
         ++i;
       } else {
@@ -208,7 +246,22 @@ function createApi(wasm) {
     return i;
   }
 
-  // --- Frames in and out --------------------------------------------------
+  // --- Numbers and frames in and out -------------------------------------
+  function checkNumber(value, what) {
+    if (typeof value !== 'number') {
+      throw new TypeError(`${what} is a number, not ${typeof value}`);
+    }
+  }
+
+  // An array call's argument: an array or a typed array (any object with
+  // a length), never a string or a number.
+  function checkArrayLike(value, what) {
+    if (value === null || typeof value !== 'object') {
+      throw new TypeError(`${what} is an array, not ${
+          value === null ? 'null' : typeof value}`);
+    }
+  }
+
   function checkFrame(frame) {
     if (typeof frame === 'number') {
       if (!Number.isSafeInteger(frame)) {
@@ -260,8 +313,18 @@ function createApi(wasm) {
   const rateMatches = ['exact', 'snapped', 'as-is'];
   const inspect = Symbol.for('nodejs.util.inspect.custom');
 
+  // A whole number of 64-bit range as a BigInt, for an export's int64
+  // parameter (which would wrap a BigInt beyond 64 bits).
   function toInt64Argument(n, what) {
-    if (typeof n === 'bigint') return n;
+    if (typeof n === 'bigint') {
+      if (n < INT64_MIN || n > INT64_MAX) {
+        throw new RangeError(`${what} ${n} is beyond 64 bits`);
+      }
+      return n;
+    }
+    if (typeof n !== 'number') {
+      throw new TypeError(`${what} is a number or a BigInt, not ${typeof n}`);
+    }
     if (!Number.isSafeInteger(n)) {
       throw new RangeError(`${what} ${n} is not a whole number (for ` +
                            'decimal rates pass a text or use Rate.fromDouble)');
@@ -285,7 +348,7 @@ function createApi(wasm) {
         const {pointer, length} = putText(num);
         const code = raw.CK_RateParse(pointer, length, A.rate, A.flags,
                                       A.offset);
-        if (code !== 0) throw new ParseError(code, num, u32[A.offset >>> 2]);
+        if (code !== 0) throw rateParseError(code, num, u32[A.offset >>> 2]);
         flags = u32[A.flags >>> 2];
       } else {
         const code = raw.CK_RateMake(toInt64Argument(num, 'rate numerator'),
@@ -304,6 +367,8 @@ function createApi(wasm) {
     // second, else the simplest fraction that gives fps back. match says
     // how: 'exact', 'snapped' or 'as-is' (CK_RateFromDouble).
     static fromDouble(fps, tolerance = 0) {
+      checkNumber(fps, 'fps');
+      checkNumber(tolerance, 'tolerance');
       const code = raw.CK_RateFromDouble(fps, tolerance, A.rate, A.match);
       if (code !== 0) throw new CKError(code);
       const rate = new Rate(u32[A.rate >>> 2], u32[(A.rate >>> 2) + 1]);
@@ -313,6 +378,7 @@ function createApi(wasm) {
     // The rate of a 16.16 fixed-point frame rate, as hosts pass them; the
     // 1001 rates are recognised (1964114 and its neighbours are 30000/1001).
     static fromFixed(frameRate) {
+      checkNumber(frameRate, 'a 16.16 rate');
       if (!Number.isInteger(frameRate) || frameRate < -(2 ** 31) ||
           frameRate >= 2 ** 31) {
         throw new RangeError(`${frameRate} is not a 32-bit 16.16 rate`);
@@ -393,6 +459,8 @@ function createApi(wasm) {
     #scale;
 
     constructor(value, scale = 1) {
+      checkNumber(value, 'a time value');
+      checkNumber(scale, 'a time scale');
       if (!Number.isInteger(value) || value < TIME_VALUE_MIN ||
           value > TIME_VALUE_MAX) {
         throw new RangeError(`time value ${value} is not a 32-bit integer`);
@@ -439,7 +507,8 @@ function createApi(wasm) {
       if (den === 0n) {
         throw new ParseError(codes.ParseNoTime, text, text.indexOf('/') + 1);
       }
-      const common = gcd(num, den);
+      const common = lowTermsDivisor(num, den);
+      if (common === 0n) throw new ParseError(codes.ParseNoTime, text, 0);
       num /= common;
       den /= common;
       if (sign === '-') num = -num;
@@ -453,6 +522,7 @@ function createApi(wasm) {
     // The simplest ratio that converts back to exactly seconds
     // (CK_FpLong2Time): 1.5 gives 3/2. Throws RangeError beyond 32 bits.
     static fromSeconds(seconds) {
+      checkNumber(seconds, 'seconds');
       if (!(Math.abs(seconds) <= TIME_VALUE_MAX)) {
         throw new RangeError(`${seconds} s is beyond a time's range`);
       }
@@ -513,10 +583,20 @@ function createApi(wasm) {
     return encoder.encode(text.slice(0, i)).length;
   }
 
-  function gcd(a, b) {
-    a = a < 0n ? -a : a;
-    while (b !== 0n) [a, b] = [b, a % b];
-    return a === 0n ? 1n : a;
+  // gcd(num, den) for den > 0, or 0n when num / den has no lowest terms
+  // of a 32-bit scale. Euclid's steps are the terms of the continued
+  // fraction of num / den, whose denominators grow at least as Fibonacci
+  // numbers do: lowest terms with a scale below 2^32 are reached within
+  // 50 steps. Stopping at 64 keeps a text of two long numbers with no
+  // common factor from costing a step per digit.
+  function lowTermsDivisor(num, den) {
+    let a = num < 0n ? -num : num;
+    let b = den;
+    for (let step = 0; step < 64; ++step) {
+      if (b === 0n) return a;
+      [a, b] = [b, a % b];
+    }
+    return 0n;
   }
 
   function putTime(pointer, time) {
@@ -670,12 +750,14 @@ function createApi(wasm) {
     }
 
     // The frame of a label given as parts. Throws CKError: ParseFieldRange,
-    // ParseNoSuchLabel (a label drop-frame skips), Negative, OutOfRange.
+    // ParseNoSuchLabel (a label drop-frame skips), Negative; OverflowError
+    // OutOfRange for a frame beyond 64 bits; RangeError for a frame beyond
+    // 2^53 without { bigint: true }.
     frameOfParts(parts, {bigint = false} = {}) {
       this.#load();
       putLabel(parts);
       const code = raw.CK_TimecodeLabelToFrame(A.format, A.label, A.frame);
-      if (code !== 0) throw new CKError(code);
+      if (code !== 0) fail(code);
       return getInt64(A.frame, bigint);
     }
 
@@ -691,7 +773,7 @@ function createApi(wasm) {
       this.#load();
       putLabel(parts);
       const code = operation(A.format, A.label, A.label);
-      if (code !== 0) throw new CKError(code);
+      if (code !== 0) fail(code);
       return readLabel();
     }
 
@@ -723,6 +805,7 @@ function createApi(wasm) {
     // array of whole numbers, or an array of numbers or BigInts. Throws as
     // label() does for the first frame that fails, naming its index.
     labels(frames) {
+      checkArrayLike(frames, 'frames');
       const out = new Array(frames.length);
       const ends = A.offsets >>> 2;
       this.#eachChunk(frames, (start, done) => {
@@ -741,6 +824,7 @@ function createApi(wasm) {
     // The labels of an array of frames as one text, each label followed by
     // a newline: the lines of a file, made without a string per label.
     labelsText(frames) {
+      checkArrayLike(frames, 'frames');
       let text = '';
       this.#eachChunk(frames, () => {
         text += decoder.decode(
@@ -766,48 +850,90 @@ function createApi(wasm) {
 
     // The frames of an array of labels. With errors 'raise' (the default)
     // the first label that does not read throws its ParseError, with row,
-    // its index. With errors 'coerce' nothing throws for a label: returns
-    // { frames, codes, offsets }, frames 0 where codes is not 0. frames is
-    // a Float64Array, or a BigInt64Array with { bigint: true }.
+    // its index (a frame beyond 2^53 without { bigint: true } throws
+    // RangeError, with row). With errors 'coerce' nothing throws for a
+    // label: returns { frames, codes, offsets }, frames 0 where codes is
+    // not 0. frames is a Float64Array, or a BigInt64Array with
+    // { bigint: true }. A label whose frame the Float64Array cannot hold
+    // exactly (beyond 2^53) is coerced as the library refuses a label
+    // whose frame its int64 cannot hold: code ParseTooLarge at offset 0.
     frames(texts, {errors = 'raise', bigint = false} = {}) {
       if (errors !== 'raise' && errors !== 'coerce') {
         throw new RangeError(`errors is 'raise' or 'coerce', not ${errors}`);
       }
+      checkArrayLike(texts, 'texts');
       const count = texts.length;
       const frames = bigint ? new BigInt64Array(count) :
                               new Float64Array(count);
       const resultCodes = new Int32Array(count);
       const offsets = new Uint32Array(count);
+      const raise = errors === 'raise';
       this.#load();
       let start = 0;
       while (start < count) {
-        const n = putTexts(texts, start, Math.min(CHUNK, count - start));
-        if (raw.ckjs_parse_many(n) !== n) {
+        let n = putTexts(texts, start, Math.min(CHUNK, count - start));
+        if (n === 0) {
+          // texts[start] does not fit with its newline: read it alone, as
+          // frame() would, or refuse it as too long.
+          try {
+            parseOne(texts[start], 0);
+          } catch (error) {
+            if (raise) {
+              error.row = start;
+              throw error;
+            }
+            resultCodes[start] = error.code;
+            offsets[start] = error.offset;
+            ++start;
+            continue;
+          }
+          n = 1;
+        } else if (raw.ckjs_parse_many(n) !== n) {
           // A text holds a newline: read this chunk one text at a time.
           for (let j = 0; j < n; ++j) parseOne(texts[start + j], j);
         }
         for (let j = 0; j < n; ++j) {
-          const code = i32[(A.codes >>> 2) + j];
-          resultCodes[start + j] = code;
-          offsets[start + j] = u32[(A.offsets >>> 2) + j];
-          if (code !== 0 && errors === 'raise') {
-            const error =
-                new ParseError(code, texts[start + j], offsets[start + j]);
-            error.row = start + j;
+          const row = start + j;
+          let code = i32[(A.codes >>> 2) + j];
+          let offset = u32[(A.offsets >>> 2) + j];
+          let frame = bigint ? 0n : 0;
+          if (code === 0 && bigint) {
+            frame = i64[(A.frames >>> 3) + j];
+          } else if (code === 0) {
+            // As getInt64 reads it: exact below 2^53, at least 2^53 above.
+            const p = (A.frames >>> 2) + 2 * j;
+            frame = i32[p + 1] * TWO_32 + u32[p];
+            if (!Number.isSafeInteger(frame)) {
+              if (raise) {
+                const error = new RangeError(`texts[${row}]: frame ${
+                    i64[(A.frames >>> 3) + j]} is beyond 2^53: pass ` +
+                    '{ bigint: true }');
+                error.row = row;
+                throw error;
+              }
+              code = codes.ParseTooLarge;
+              offset = 0;
+              frame = 0;
+            }
+          } else if (raise) {
+            const error = new ParseError(code, texts[row], offset);
+            error.row = row;
             throw error;
           }
-          frames[start + j] = code !== 0 ? (bigint ? 0n : 0) :
-              getInt64(A.frames + 8 * j, bigint);
+          resultCodes[row] = code;
+          offsets[row] = offset;
+          frames[row] = frame;
         }
         start += n;
       }
-      return errors === 'raise' ? frames :
-                                  {frames, codes: resultCodes, offsets};
+      return raise ? frames : {frames, codes: resultCodes, offsets};
     }
 
     // The frames at this format's rate of the times values[i] / scale, as
     // frameOf rounds them; values are 32-bit whole numbers.
     framesOf(values, scale, rounding = 'floor') {
+      checkArrayLike(values, 'values');
+      checkNumber(scale, 'a time scale');
       if (!Number.isInteger(scale) || scale < 1 || scale > TIME_SCALE_MAX) {
         throw new RangeError(`time scale ${scale} is not from 1 to 2^32-1`);
       }
@@ -855,10 +981,15 @@ function createApi(wasm) {
   }
 
   function putLabel(parts) {
+    if (parts === null || typeof parts !== 'object') {
+      throw new TypeError('parts is an object: { negative, hours, minutes, ' +
+                          'seconds, frames }');
+    }
     const {negative = false, hours = 0, minutes = 0, seconds = 0, frames = 0} =
         parts;
     for (const [name, value] of [['minutes', minutes], ['seconds', seconds],
                                  ['frames', frames]]) {
+      checkNumber(value, name);
       if (!Number.isInteger(value) || value < -(2 ** 31) || value >= 2 ** 31) {
         throw new RangeError(`${name} ${value} is not a 32-bit integer`);
       }
@@ -917,32 +1048,42 @@ function createApi(wasm) {
   }
 
   // Writes as many of texts[start, start + most) as fit, each followed by a
-  // newline, to the arena's texts area; returns how many (at least one: a
-  // text too long for the area is refused here).
+  // newline, to the arena's texts area; returns how many: at least one,
+  // or 0 when texts[start] alone does not fit. A text has at least as
+  // many UTF-8 bytes as UTF-16 units, so the texts tried are only those
+  // whose units fit; when their bytes do not, encodeInto says how far it
+  // got, and the texts wholly before that are written again. Each text is
+  // encoded at most twice per chunk, however long the others are.
   function putTexts(texts, start, most) {
-    let n = most;
-    for (;;) {
-      const chunk = [];
-      for (let j = 0; j < n; ++j) {
-        const text = texts[start + j];
-        if (typeof text !== 'string') {
-          throw new TypeError(`texts[${start + j}] is not a string`);
-        }
-        chunk.push(text);
+    let n = 0;
+    let units = 0;
+    for (; n < most; ++n) {
+      const text = texts[start + n];
+      if (typeof text !== 'string') {
+        throw new TypeError(`texts[${start + n}] is not a string`);
       }
-      const joined = chunk.join('\n') + '\n';
+      if (units + text.length + 1 > TEXTS_BYTES) break;
+      units += text.length + 1;
+    }
+    while (n > 0) {
+      const joined =
+          Array.prototype.slice.call(texts, start, start + n).join('\n') +
+          '\n';
       const {read, written} = encoder.encodeInto(
           joined, u8.subarray(A.texts, A.texts + TEXTS_BYTES));
       if (read === joined.length) {
         u32[A.length >>> 2] = written;
         return n;
       }
-      if (n === 1) {
-        throw new RangeError(
-            `texts[${start}] is longer than ${TEXTS_BYTES} bytes`);
+      // The texts read whole, with their newlines, fit on their own.
+      let whole = 0;
+      for (let end = 0; whole < n; ++whole) {
+        end += texts[start + whole].length + 1;
+        if (end > read) break;
       }
-      n = Math.max(1, n >> 1);
+      n = whole;
     }
+    return 0;
   }
 
   // Reads one text as element j of a chunk (for a chunk whose texts hold
@@ -968,20 +1109,22 @@ function createApi(wasm) {
 
   // --- Diagnostics --------------------------------------------------------
   // The module's memory as the tests watch it: its size, which never
-  // changes, the stack pointer, which every call restores, and whether
-  // the module has an allocator at all.
+  // changes, the stack pointer, which every call restores, whether the
+  // module has an allocator at all, and the longest text a call reads.
   function wasmMemory() {
     return {
       bytes: raw.memory.buffer.byteLength,
       stackPointer: raw.stackSave(),
       hasAllocator: typeof raw.malloc === 'function',
       arenaBytes: layoutWords[1],
+      textBytes: TEXTS_BYTES,
     };
   }
 
   return Object.freeze({
     Rate, Time, TimecodeFormat, CKError, ParseError, OverflowError, codes,
-    roundings: Object.keys(roundings), wasmMemory, ...standardRates,
+    roundings: Object.freeze(Object.keys(roundings)), wasmMemory,
+    ...standardRates,
   });
 }
 

@@ -5,6 +5,13 @@
 // and every call that returns one returns a number unless given
 // { bigint: true }, throwing RangeError rather than rounding a frame a
 // number cannot hold.
+//
+// Every call throws only these: CKError and its subclasses ParseError and
+// OverflowError, for what the library refuses (any string a call reads as
+// text, however long or malformed, is at worst a ParseError); RangeError,
+// for a number, BigInt or option outside what the call takes (a fraction,
+// NaN or 2^60 as a frame, a BigInt beyond 64 bits, an unknown rounding);
+// TypeError, for a value of the wrong type.
 
 /** A frame number: a safe integer, or a BigInt of 64-bit range. */
 export type Frame = number | bigint;
@@ -37,18 +44,31 @@ export declare const codes: Readonly<{
 
 /** An error the library reported. */
 export declare class CKError extends Error {
+  /** An error of code, with the library's message unless given one. */
+  constructor(code: number, message?: string);
   /** The result code (see codes). */
   readonly code: number;
   /** The code's C name, such as "CK_ErrParseNoSuchLabel". */
   readonly codeName: string;
-  /** The library's message for the code. */
+  /**
+   * The library's message for the code; for a rate's text, the words that
+   * say what a rate is (the message of the ParseError).
+   */
   readonly reason: string;
   /** For an error of an array call: the element's index. */
   row?: number;
 }
 
-/** Text that does not read as a label, rate or time. */
+/**
+ * Text that does not read as a label, rate or time. A rate's text gives
+ * the messages "not a frame rate at byte N: write 25, 29.97, 29.97df or
+ * 30000/1001" (ParseEmpty, ParseMalformed) and "a rate's numerator or
+ * denominator is beyond 32 bits (at byte N)" (ParseTooLarge). A text
+ * longer than wasmMemory().textBytes is ParseTooLarge at that byte.
+ */
 export declare class ParseError extends CKError {
+  /** text's error at UTF-8 byte offset, with the library's message. */
+  constructor(code: number, input: string, offset: number);
   /** The text. */
   readonly input: string;
   /** Byte offset, in the text's UTF-8, of the first offending byte. */
@@ -58,7 +78,9 @@ export declare class ParseError extends CKError {
 }
 
 /** A result the library's fields cannot hold (code Overflow or OutOfRange). */
-export declare class OverflowError extends CKError {}
+export declare class OverflowError extends CKError {
+  constructor(code: number, message?: string);
+}
 
 /** How a time inside a frame is rounded to a frame. */
 export type Rounding =
@@ -173,11 +195,19 @@ export interface ResolvedTimecodeFormatOptions {
   readonly allSemicolons: boolean;
 }
 
-/** The result of frames(texts, { errors: 'coerce' }). */
+/**
+ * The result of frames(texts, { errors: 'coerce' }), which throws for no
+ * text.
+ */
 export interface CoercedFrames<F> {
   /** Each text's frame, 0 where its code is not 0. */
   frames: F;
-  /** Each text's result code: 0, or why it did not read. */
+  /**
+   * Each text's result code: 0, or why it did not read. In a Float64Array
+   * of frames, a label whose frame is beyond 2^53 (which only a BigInt
+   * holds) is ParseTooLarge at offset 0, as the library refuses a label
+   * whose frame is beyond 64 bits.
+   */
   codes: Int32Array;
   /** Each text's error offset (its length where it read). */
   offsets: Uint32Array;
@@ -204,13 +234,20 @@ export declare class TimecodeFormat {
 
   /** The label of a frame: "00:01:00;02" for 1800 at 29.97 drop-frame. */
   label(frame: Frame): string;
-  /** The frame a label names; throws ParseError. */
+  /**
+   * The frame a label names; throws ParseError, or RangeError for a frame
+   * beyond 2^53 without { bigint: true }.
+   */
   frame(text: string): number;
   frame(text: string, options: {bigint: true}): bigint;
   frame(text: string, options?: {bigint?: boolean}): number|bigint;
   /** A frame's label taken apart. */
   parts(frame: Frame): LabelParts;
-  /** The frame of a label given as parts; throws CKError. */
+  /**
+   * The frame of a label given as parts; throws CKError, OverflowError for
+   * a frame beyond 64 bits, RangeError for one beyond 2^53 without
+   * { bigint: true }.
+   */
   frameOfParts(parts: Partial<LabelParts>): number;
   frameOfParts(parts: Partial<LabelParts>, options: {bigint: true}): bigint;
   /** The first valid label after parts (a skipped label included). */
@@ -229,7 +266,10 @@ export declare class TimecodeFormat {
    * a newline: the lines of a file, without a string per label.
    */
   labelsText(frames: ArrayLike<number|bigint>): string;
-  /** The frames of an array of labels; throws the first ParseError. */
+  /**
+   * The frames of an array of labels; throws the first ParseError (or the
+   * RangeError of a frame beyond 2^53), with row, its index.
+   */
   frames(texts: ArrayLike<string>, options?: {errors?: 'raise';
                                              bigint?: false}): Float64Array;
   frames(texts: ArrayLike<string>,
@@ -256,6 +296,8 @@ export declare function wasmMemory(): {
   hasAllocator: boolean;
   /** Bytes of the static arena that calls pass their data through. */
   arenaBytes: number;
+  /** The longest text a call reads, in UTF-8 bytes. */
+  textBytes: number;
 };
 
 export declare const RATE_23_976: Rate;

@@ -93,6 +93,53 @@ describe('rates', () => {
     }
   });
 
+  test('text that is no rate says what a rate is, and where', () => {
+    const notARate = (offset) => `not a frame rate at byte ${offset}: ` +
+        'write 25, 29.97, 29.97df or 30000/1001';
+    const tooLarge = (offset) => 'a rate\'s numerator or denominator is ' +
+        `beyond 32 bits (at byte ${offset})`;
+    const table = [
+      ['x', codes.ParseMalformed, 0, notARate(0)],
+      ['', codes.ParseEmpty, 0, notARate(0)],
+      ['29.97 df', codes.ParseMalformed, 5, notARate(5)],
+      ['30000/', codes.ParseMalformed, 6, notARate(6)],
+      ['29.97dfx', codes.ParseMalformed, 7, notARate(7)],
+      ['99999999999', codes.ParseTooLarge, 0, tooLarge(0)],
+      ['30000/99999999999', codes.ParseTooLarge, 6, tooLarge(6)],
+      ['29.9999999999', codes.ParseTooLarge, 0, tooLarge(0)],
+    ];
+    for (const [text, code, offset, message] of table) {
+      for (const make of [(t) => new Rate(t), (t) => new TimecodeFormat(t)]) {
+        assert.throws(() => make(text), (error) => {
+          assert.ok(error instanceof ParseError, `${error}`);
+          assert.deepEqual([error.code, error.offset, error.message,
+                            error.reason, error.input],
+                           [code, offset, message, message, text], text);
+          return true;
+        });
+      }
+    }
+    // Codes that say what is wrong with a rate keep the library's words.
+    assert.throws(() => new Rate('0'), /^ParseError: not a frame rate \(from/);
+  });
+
+  // Decimals that are a whole number beyond 32 bits once their point is
+  // gone: the library reads them as too large, as it does ten decimals.
+  test('decimals beyond 32 bits are too large, not a bad rate',
+       {todo: 'CK_RateParse gives BadRate for these until it reads them ' +
+                  'as ParseTooLarge'},
+       () => {
+         for (const text of ['29.123456789', '999.999999999']) {
+           assert.throws(() => new Rate(text), (error) => {
+             assert.equal(error.code, codes.ParseTooLarge, error.message);
+             assert.equal(error.message,
+                          'a rate\'s numerator or denominator is beyond 32 ' +
+                              `bits (at byte ${error.offset})`);
+             return true;
+           });
+         }
+       });
+
   test('fractions reduce; bad fractions throw BadRate', () => {
     const rate = new Rate(60000, 2002);
     assert.deepEqual([rate.num, rate.den], [30000, 1001]);
@@ -101,6 +148,15 @@ describe('rates', () => {
     assertCKError(() => new Rate(1, 0), codes.BadRate);
     assertCKError(() => new Rate(1001, 1), codes.BadRate);
     assert.throws(() => new Rate(29.97), RangeError);
+    // A BigInt beyond 64 bits is refused, never wrapped to 64 bits.
+    for (const [num, den] of [[2n ** 64n + 25n, 1], [25, 2n ** 64n + 1n],
+                              [-(2n ** 63n) - 1n, 1n]]) {
+      assert.throws(() => new Rate(num, den), RangeError, `${num}/${den}`);
+    }
+    assert.ok(new Rate(25n, 1n).equals(ck.RATE_25));
+    assert.throws(() => new Rate(25, '1'), TypeError);
+    assert.throws(() => Rate.fromDouble('29.97'), TypeError);
+    assert.throws(() => Rate.fromFixed('1966080'), TypeError);
   });
 
   test('16.16 and doubles find the 1001 rates, never 30 fps', () => {
@@ -387,6 +443,36 @@ describe('errors', () => {
                      [0, codes.ParseMalformed, codes.ParseNoSuchLabel, 0]);
     assert.deepEqual(Array.from(coerced.offsets), [11, 0, 9, 1]);
     assert.throws(() => df.frames([17982]), TypeError);
+    for (const notArray of [5, '00:00:00;00', null, undefined]) {
+      assert.throws(() => df.frames(notArray), TypeError, `${notArray}`);
+      assert.throws(() => df.labels(notArray), TypeError, `${notArray}`);
+      assert.throws(() => df.labelsText(notArray), TypeError, `${notArray}`);
+      assert.throws(() => df.framesOf(notArray, 1), TypeError, `${notArray}`);
+    }
+  });
+
+  test('coerce gives a frame a number cannot hold a code of its own', () => {
+    const runOn = new TimecodeFormat('29.97', {hours: 'run-on'});
+    const max = '85487080013854:22:15;29';  // 2^63 - 1
+    const past53 = runOn.label(2n ** 53n);
+    const last53 = runOn.label(2n ** 53n - 1n);
+    const texts = ['00:00:01;00', max, 'x', past53, last53];
+    const coerced = runOn.frames(texts, {errors: 'coerce'});
+    assert.deepEqual(Array.from(coerced.frames), [30, 0, 0, 0, 2 ** 53 - 1]);
+    assert.deepEqual(Array.from(coerced.codes),
+                     [0, codes.ParseTooLarge, codes.ParseMalformed,
+                      codes.ParseTooLarge, 0]);
+    assert.deepEqual(Array.from(coerced.offsets),
+                     [11, 0, 0, 0, last53.length]);
+    // As BigInts they read, and raised they throw RangeError with the row.
+    const big = runOn.frames(texts, {errors: 'coerce', bigint: true});
+    assert.deepEqual(Array.from(big.frames),
+                     [30n, 2n ** 63n - 1n, 0n, 2n ** 53n, 2n ** 53n - 1n]);
+    assert.deepEqual(Array.from(big.codes),
+                     [0, 0, codes.ParseMalformed, 0, 0]);
+    assert.throws(() => runOn.frames([last53, max]),
+                  (error) => error instanceof RangeError && error.row === 1 &&
+                      /bigint: true/.test(error.message));
   });
 
   test('a text holding a newline is read alone in an array', () => {
@@ -403,6 +489,61 @@ describe('errors', () => {
     assert.equal(df.frame('0'.repeat(5000) + '1:00:00;00'), 107892);
     assertParseError(() => df.frame('9'.repeat(40) + ':00:00;00'),
                      codes.ParseTooLarge, 0);
+  });
+
+  test('a text longer than the module holds is too large, everywhere', () => {
+    const df = new TimecodeFormat('29.97', {hours: 'run-on'});
+    const limit = ck.wasmMemory().textBytes;
+    const fits = '0'.repeat(limit - '1:00:00;00'.length) + '1:00:00;00';
+    const long = '0' + fits;
+    assert.equal(df.frame(fits), 107892);
+    const coerced = df.frames([long, fits, '\u00e9'.repeat(limit)],
+                              {errors: 'coerce'});
+    assert.deepEqual(Array.from(coerced.frames), [0, 107892, 0]);
+    assert.deepEqual(Array.from(coerced.codes),
+                     [codes.ParseTooLarge, 0, codes.ParseTooLarge]);
+    assert.deepEqual(Array.from(coerced.offsets), [limit, limit, limit]);
+    const reads = [
+      () => df.frame(long), () => new Rate(long), () => df.frames([long]),
+      () => df.frames(['1', long, '2']),
+    ];
+    for (const read of reads) {
+      assert.throws(read, (error) => {
+        assert.ok(error instanceof ParseError, `${error}`);
+        assert.deepEqual([error.code, error.offset, error.index],
+                         [codes.ParseTooLarge, limit, limit]);
+        assert.match(error.message, /longer/);
+        return true;
+      });
+    }
+    assert.throws(() => df.frames(['1', long]), (error) => error.row === 1);
+  });
+
+  test('offsets index the string past lone surrogates', () => {
+    const df = new TimecodeFormat('29.97');
+    const limit = ck.wasmMemory().textBytes;
+    const utf8 = (text) => new TextEncoder().encode(text).length;
+    // TextEncoder writes a lone surrogate as U+FFFD, three bytes; a pair
+    // is one character of four.
+    const texts = [
+      '\ud800\u00e9'.repeat(limit), '\udc00x'.repeat(limit),
+      'x\ud83d\ude00'.repeat(limit), '\ud800'.repeat(limit),
+    ];
+    for (const text of texts) {
+      assert.throws(() => df.frame(text), (error) => {
+        const {offset, index} = error;
+        assert.equal(offset, limit);
+        // index is the first character that starts at or after offset.
+        assert.ok(utf8(text.slice(0, index)) >= offset, `${index}`);
+        const pair = /[\ud800-\udbff][\udc00-\udfff]$/.test(
+            text.slice(0, index));
+        assert.ok(utf8(text.slice(0, index - (pair ? 2 : 1))) < offset,
+                  `${index}`);
+        return true;
+      });
+    }
+    assert.throws(() => df.frame('\ud800'),
+                  (error) => error.offset === 0 && error.index === 0);
   });
 });
 
@@ -442,6 +583,15 @@ describe('times', () => {
     assertParseError(() => Time.parse('1:2'), codes.ParseMalformed, 1);
     assertParseError(() => Time.parse('0.3333333333'), codes.ParseNoTime, 0);
     assertParseError(() => Time.parse('1/0'), codes.ParseNoTime, 2);
+    // Long numbers: lowest terms, or none, whatever their length.
+    const zeros = '0'.repeat(20000);
+    assert.ok(Time.parse(`2${zeros}/4${zeros}`).equals(new Time(1, 2)));
+    assert.ok(Time.parse(`1.5${zeros}`).equals(new Time(3, 2)));
+    assert.ok(Time.parse(`${zeros}7`).equals(new Time(7)));
+    let [a, b] = [1n, 1n];
+    for (const end = 10n ** 20000n; b < end;) [a, b] = [b, a + b];
+    assertParseError(() => Time.parse(`${b}/${a}`), codes.ParseNoTime, 0);
+    assertParseError(() => Time.parse(`1/${b}`), codes.ParseNoTime, 0);
     assert.ok(Time.fromSeconds(1.5).equals(new Time(3, 2)));
   });
 });

@@ -148,10 +148,105 @@ if (puppeteer === null || chromium === null) {
     await page.keyboard.type(text);
   }
 
+  // Sets an input's text at once, as a paste does, for text no keyboard
+  // types (lone surrogates, NULs, hundreds of kilobytes), with the input
+  // event typing gives.
+  async function paste(page, selector, value) {
+    await page.$eval(selector, (element, value) => {
+      element.value = value;
+      element.dispatchEvent(new Event('input', {bubbles: true}));
+    }, value);
+  }
+
+  async function check(page, selector, checked) {
+    await page.$eval(selector, (element, checked) => {
+      if (element.checked !== checked) element.click();
+    }, checked);
+  }
+
+  // Every results panel: whether it was drawn from the inputs as they are
+  // now, the error it shows (null when none), and what it shows besides.
+  async function panels(page) {
+    return page.evaluate(() => {
+      const inputs = ['value', 'kind', 'rate', 'custom-rate', 'run-on',
+                      'to-rate', 'to-rounding', 'duration'];
+      const now = JSON.stringify(inputs.map((id) => {
+        const input = document.getElementById(id);
+        return input.type === 'checkbox' ? input.checked : input.value;
+      }));
+      const flat = (text) => text.replace(/\u2009/g, '').replace(/\s+/g, ' ')
+                                 .trim();
+      const shown = (id) => {
+        const box = document.getElementById(id);
+        return box.hidden ? null : flat(box.innerText);
+      };
+      const outputs = {
+        same: ['out-timecode', 'out-frame', 'out-seconds', 'out-feet'],
+        convert: ['out-convert'],
+        arith: ['out-arith'],
+        strip: ['strip-note', 'strip'],
+      };
+      return Object.entries(outputs).map(([id, elements]) => ({
+        id,
+        current: document.getElementById(`${id}-panel`).dataset.inputs ===
+            now,
+        error: shown(`${id}-error`) ??
+            (id === 'arith' ? shown('duration-error') : null),
+        result: flat(elements.map((e) => document.getElementById(e).innerText)
+                         .join(' ')),
+      }));
+    });
+  }
+
+  // Every panel shows, for the inputs as they are, either a result or an
+  // inline error and nothing else; the sums panel may show neither when
+  // no sum was asked for since the last edit.
+  async function assertCurrent(page, what) {
+    assert.deepEqual(page.problems, [], what);
+    for (const panel of await panels(page)) {
+      const where = `${what}: ${panel.id} ${JSON.stringify(panel)}`;
+      assert.ok(panel.current, `${where}: drawn from other inputs`);
+      if (panel.error !== null) {
+        assert.equal(panel.result, '', `${where}: an error and a result`);
+      } else if (panel.id !== 'arith') {
+        assert.notEqual(panel.result, '', `${where}: neither`);
+      }
+    }
+  }
+
   async function text(page, selector) {
     return page.$eval(selector,
                       (element) => element.innerText.replace(/\u2009/g, '')
                                        .replace(/\s+/g, ' ').trim());
+  }
+
+  // The contrast of each selector's first element's text against its
+  // background, as [selector, ratio].
+  async function contrast(page, selectors) {
+    return page.evaluate((selectors) => {
+      const rgb = (css) => css.match(/[\d.]+/g).map(Number);
+      const luminance = ([r, g, b]) => {
+        const [R, G, B] = [r, g, b].map((c) => {
+          const v = c / 255;
+          return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * R + 0.7152 * G + 0.0722 * B;
+      };
+      const background = (element) => {
+        for (let e = element; e; e = e.parentElement) {
+          const parts = rgb(getComputedStyle(e).backgroundColor);
+          if (parts.length === 3 || parts[3] > 0) return parts;
+        }
+        return [255, 255, 255];
+      };
+      return selectors.map((selector) => {
+        const element = document.querySelector(selector);
+        const fg = luminance(rgb(getComputedStyle(element).color));
+        const bg = luminance(background(element));
+        const [hi, lo] = fg > bg ? [fg, bg] : [bg, fg];
+        return [selector, (hi + 0.05) / (lo + 0.05)];
+      });
+    }, selectors);
   }
 
   async function results(page) {
@@ -282,35 +377,16 @@ if (puppeteer === null || chromium === null) {
            assert.deepEqual(await page.$$eval('button', (buttons) =>
                buttons.filter((b) => b.textContent.trim() === '').length), 0);
 
-           // Text against its background: at least 4.5:1 (WCAG AA).
+           // Text against its background: at least 4.5:1 (WCAG AA), for
+           // the results of a moment and for the errors of one that does
+           // not read.
+           await type(page, '#value', '00:01:00;02');
+           const ratios = await contrast(page, [
+             'h1', '.lede', 'label', '.hint', 'dt', 'dd', 'button',
+             '.strip li', '.strip li .what', 'dt .unit', 'output small',
+           ]);
            await type(page, '#value', '00:01:00;0x');
-           const ratios = await page.evaluate(() => {
-             const rgb = (css) => css.match(/[\d.]+/g).map(Number);
-             const luminance = ([r, g, b]) => {
-               const [R, G, B] = [r, g, b].map((c) => {
-                 const v = c / 255;
-                 return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
-               });
-               return 0.2126 * R + 0.7152 * G + 0.0722 * B;
-             };
-             const background = (element) => {
-               for (let e = element; e; e = e.parentElement) {
-                 const parts = rgb(getComputedStyle(e).backgroundColor);
-                 if (parts.length === 3 || parts[3] > 0) return parts;
-               }
-               return [255, 255, 255];
-             };
-             const selectors = ['h1', '.lede', 'label', '.hint', 'dt', 'dd',
-                                '.error p', 'mark', 'button', '.strip li',
-                                '.strip li .what', 'dt .unit', 'output small'];
-             return selectors.map((selector) => {
-               const element = document.querySelector(selector);
-               const fg = luminance(rgb(getComputedStyle(element).color));
-               const bg = luminance(background(element));
-               const [hi, lo] = fg > bg ? [fg, bg] : [bg, fg];
-               return [selector, (hi + 0.05) / (lo + 0.05)];
-             });
-           });
+           ratios.push(...await contrast(page, ['.error p', 'mark']));
            for (const [selector, ratio] of ratios) {
              assert.ok(ratio >= 4.5, `${selector}: ${ratio.toFixed(2)}:1`);
            }
@@ -320,12 +396,14 @@ if (puppeteer === null || chromium === null) {
     test('a screenshot for the README', async () => {
       const page = await openPage(`${base}/`);
       await page.select('#rate', '29.97df');
-      await type(page, '#value', '01:23:00;02');
       await page.select('#to-rate', '25');
       await page.select('#to-rounding', 'nearest');
+      // The moment 01:23:00;02 as the sum that made it.
+      await type(page, '#value', '01:22:50;00');
       await type(page, '#duration', '00:00:10;00');
       await page.click('#add');
-      await type(page, '#value', '01:23:00;02');
+      assert.equal(await text(page, '#out-arith'),
+                   '01:22:50;00 + 00:00:10;00 = 01:23:00;02');
       const file = process.env.CK_JS_SCREENSHOT ||
           path.join(workDir(), 'calculator.png');
       await page.screenshot({path: file, fullPage: true});
@@ -334,6 +412,135 @@ if (puppeteer === null || chromium === null) {
       console.log(`screenshot: ${file}`);
       await page.close();
     });
+  });
+
+  describe('the calculator page at the edges', () => {
+    const max = '9223372036854775807';
+
+    test('a moment whose conversion is beyond 64 bits says so there',
+         async () => {
+           const page = await openPage(`${base}/`);
+           // The frames at the other rate, floored.
+           const table = [
+             ['23.976', '25', BigInt(max) * 1001n * 25n / 24000n],
+             ['29.97df', '120', BigInt(max) * 1001n * 120n / 30000n],
+           ];
+           for (const [rate, toRate, converted] of table) {
+             await type(page, '#value', '00:00:01;00');
+             await page.select('#rate', rate);
+             await page.select('#to-rate', toRate);
+             await type(page, '#value', max);
+             await assertCurrent(page, `${rate} to ${toRate}`);
+             assert.equal(await text(page, '#out-frame'), max);
+             const [, convert] = await panels(page);
+             assert.equal(convert.error, `At ${toRate === '25' ? '25/1' :
+                                                 '120/1'} fps this moment is ` +
+                          `frame ${converted}, beyond the ±(2^63 − 1) ` +
+                          'frames a label can name.');
+             // Back within range, the conversion is shown again.
+             await type(page, '#value', '1000');
+             await assertCurrent(page, `${rate} to ${toRate}, 1000`);
+             assert.match(await text(page, '#out-convert'), /^\S+ · frame /);
+           }
+           // The strip of the moment's own rate is drawn, not the last.
+           await page.select('#rate', '23.976');
+           await type(page, '#value', max);
+           assert.match(await text(page, '#strip-note'),
+                        /^No labels are skipped at 24000\/1001/);
+           await page.close();
+         });
+
+    test('a sum beyond 64 bits leaves the moment and says so', async () => {
+      const page = await openPage(`${base}/`);
+      await check(page, '#run-on', true);
+      for (const [value, sign] of [[max, '#add'], [`-${max}`, '#subtract']]) {
+        await type(page, '#value', value);
+        await type(page, '#duration', '1');
+        await page.click(sign);
+        await assertCurrent(page, `${value} ${sign}`);
+        assert.equal(await page.$eval('#value', (e) => e.value), value);
+        const arith = (await panels(page))[2];
+        assert.match(arith.error, /beyond the ±\(2\^63 − 1\) frames/);
+        // One frame less is a sum.
+        await type(page, '#duration', '00:00:00;00');
+        await page.click(sign);
+        await assertCurrent(page, `${value} ${sign} 0`);
+        assert.match(await text(page, '#out-arith'), /=/);
+      }
+      await page.close();
+    });
+
+    test('a rate that does not read says what a rate is', async () => {
+      const page = await openPage(`${base}/`);
+      await page.select('#rate', 'custom');
+      const table = [
+        ['x', /^Not a frame rate at byte 0: write 25, 29\.97, 29\.97df or 30000\/1001\./, 'x'],
+        [' 29.97 df', /^Not a frame rate at byte 5:/, ' df'],
+        ['30000/99999999999', /^A rate's numerator or denominator is beyond 32 bits \(at byte 6\)\./, '99999999999'],
+      ];
+      for (const [typed, message, marked] of table) {
+        await type(page, '#custom-rate', typed);
+        assert.match(await text(page, '#custom-rate-error'), message);
+        assert.equal(await page.$eval('#custom-rate-error mark',
+                                      (e) => e.textContent), marked);
+        await assertCurrent(page, typed);
+        for (const panel of await panels(page)) {
+          assert.match(panel.error, /the rate above does not read/);
+        }
+      }
+      await page.close();
+    });
+
+    test('hostile text in every field: no uncaught error, nothing stale',
+         async () => {
+           const page = await openPage(`${base}/`);
+           const hostile = [
+             '', ' ', '\0', '\ud800', '\udc00x', '\ud83d\ude00', '\u0663',
+             '\n', '-', '+', ';', max, `-${max}`, '9223372036854775808',
+             '-9223372036854775808', '85487080013854:22:15;29',
+             '2562047788015215:30:07:00', '99999999999999999999:00:00;00',
+             'NaN', 'Infinity', '-0', '1e400', '0x10', '1.5', '4294967295s',
+             '-2147483648s', '1/0s', '1/4294967296s', '1001/30000s', 's',
+             '00:01:00;00', '24:00:00;00', '29.123456789', '30000/0', '0',
+             '999.999999999', '119.88df', '25df', '1'.repeat(5000),
+             'x'.repeat(140000), '0'.repeat(140000) + '1',
+           ];
+           // Settings to try each in: rate, hours, conversion, reading.
+           const settings = [
+             ['29.97df', false, '25', 'auto'],
+             ['23.976', true, '120', 'frames'],
+             ['custom', true, '119.88df', 'auto'],
+             ['119.88df', true, '24', 'seconds'],
+             ['59.94df', false, '29.97df', 'timecode'],
+           ];
+           const fields = ['#value', '#duration', '#custom-rate'];
+           for (const [rate, runOn, toRate, kind] of settings) {
+             await paste(page, '#custom-rate', '1');
+             await page.select('#rate', rate);
+             await check(page, '#run-on', runOn);
+             await page.select('#to-rate', toRate);
+             await page.select('#kind', kind);
+             for (const field of fields) {
+               if (field === '#custom-rate' && rate !== 'custom') continue;
+               for (const value of hostile) {
+                 const what = `${rate} ${runOn} ${toRate} ${kind} ${field} ${
+                     JSON.stringify(value.slice(0, 30))}`;
+                 // A good moment first, so that a stale panel shows.
+                 await paste(page, '#custom-rate', '1');
+                 await paste(page, '#value', '12');
+                 await paste(page, '#duration', '1');
+                 await page.click('#add');
+                 await paste(page, field, value);
+                 await assertCurrent(page, what);
+                 await page.click('#add');
+                 await assertCurrent(page, `${what} add`);
+                 await page.click('#subtract');
+                 await assertCurrent(page, `${what} subtract`);
+               }
+             }
+           }
+           await page.close();
+         });
   });
 
   describe('the ES-module package', () => {

@@ -107,6 +107,8 @@ if (!npmWorks) {
       const codes: Int32Array = coerced.codes;
       const time: Time = df.timeOf(frame).add(new Time(1, 2));
       const rate: Rate = Rate.fromDouble(29.97, 0.001).rate;
+      const limit: number = ck.wasmMemory().textBytes;
+      const made: ParseError = new ParseError(ck.codes.ParseMalformed, 'x', 0);
       try { df.frame('x'); } catch (e) {
         if (e instanceof ParseError) { const at: number = e.offset; console.log(at); }
       }
@@ -114,7 +116,8 @@ if (!npmWorks) {
       df.frame(12);
       // @ts-expect-error: hours are 'wrap' or 'run-on'
       new TimecodeFormat('25', { hours: 'forever' });
-      console.log(everyExport.length, big, frames, codes, time, rate);
+      console.log(everyExport.length, big, frames, codes, time, rate, limit,
+                  made.index);
     `);
     writeFileSync(path.join(scratch, 'tsconfig.json'), JSON.stringify({
       compilerOptions: {
