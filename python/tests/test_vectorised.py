@@ -161,9 +161,9 @@ def test_labels_coerce_and_raise():
     with pytest.raises(ck.ArgumentError) as caught:
         fmt.labels(frames)
     assert (caught.value.index, caught.value.code) == (1, ck.Code.NEGATIVE)
-    with pytest.raises(ck.OverflowError) as caught:
+    with pytest.raises(ck.ArgumentError) as caught:
         fmt.labels(frames[2:])
-    assert caught.value.index == 0
+    assert (caught.value.index, caught.value.code) == (0, ck.Code.OUT_OF_RANGE)
     with pytest.raises(ValueError):
         fmt.labels(frames, errors="ignore")
 
