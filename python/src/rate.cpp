@@ -112,9 +112,10 @@ family are read from their usual decimals ("23.976", "23.98", "29.97",
 Rate(25), Rate(Fraction(25, 2)) and the constants ck.RATE_23_976 ...
 ck.RATE_120 are rates too. A rate lies from 1 to 1000 frames per second.
 
-Raises ck.ParseError for a text that does not read and ck.ArgumentError
-(code BAD_RATE) for a rate out of range. Floats are refused: use
-Rate.from_float(fps, tolerance).)doc";
+Raises ck.ParseError for a text that does not read ("not a frame rate at
+byte 0: write 25, 29.97, 29.97df or 30000/1001"), or that names a rate out
+of range (code BAD_RATE), and ck.ArgumentError (BAD_RATE) for numbers out
+of range. Floats are refused: use Rate.from_float(fps, tolerance).)doc";
 
 }  // namespace
 

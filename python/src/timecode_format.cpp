@@ -201,13 +201,16 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
            "The label text of a frame number: label(1800) is\n"
            "\"00:01:00;02\" at 29.97 drop-frame. With hours=\"wrap\" the\n"
            "hours are taken modulo 24. Raises ck.ArgumentError (NEGATIVE)\n"
-           "for a negative frame when negative=False.")
+           "for a negative frame when negative=False, and (OUT_OF_RANGE)\n"
+           "for ck.NO_FRAME or an int beyond 64 bits.")
       .def("frame", &Frame, py::arg("text"),
            "The frame number of a label text (str or bytes). Reads what\n"
            "label writes, any of : ; . , as separators, fields from the\n"
            "right (\"12\" is frame 12, \"01:00\" one second) and a leading\n"
            "sign. Raises ck.ParseError with the code and the byte offset of\n"
-           "the first offending byte: a label drop-frame skips\n"
+           "the first offending byte (a str holding a lone surrogate is\n"
+           "read as its \"surrogatepass\" UTF-8, and refused there): a\n"
+           "label drop-frame skips\n"
            "(PARSE_NO_SUCH_LABEL), a field out of range (PARSE_FIELD_RANGE),\n"
            "text not of that form (PARSE_MALFORMED), ...")
       .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
@@ -219,7 +222,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
       .def("time_of", &TimeOf, py::arg("frame"),
            "The exact start of a frame, frame * den / num seconds, as a\n"
            "ck.Time in lowest terms. Raises ck.OverflowError when it does\n"
-           "not fit.")
+           "not fit, ck.ArgumentError (OUT_OF_RANGE) for an int beyond 64\n"
+           "bits.")
       .def("__repr__", &Repr)
       .def("__eq__",
            [](const CK_TimecodeFormat& a, py::handle b) -> py::object {

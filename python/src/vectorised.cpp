@@ -417,18 +417,25 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
 void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
   format
       .def("labels", &Labels, py::arg("frames"), py::arg("errors") = "raise",
-           "The labels of an array of frame numbers (any integer array or\n"
-           "sequence), as a NumPy array of str of the same shape: label()\n"
-           "of every element. The loop runs without the GIL.\n"
-           "errors=\"raise\" raises as label() does, with `index` the\n"
-           "first bad row; errors=\"coerce\" returns (labels, codes), \"\"\n"
-           "and the code in the rows that failed.")
+           "The labels of an array of frame numbers, as a NumPy array of\n"
+           "str of the same shape: label() of every element. frames is an\n"
+           "integer array (up to 64 bits signed, bools too) or a sequence,\n"
+           "nested or not, of ints; TypeError for anything else (floats,\n"
+           "uint64 arrays). The loop runs without the GIL.\n"
+           "errors=\"raise\" raises as label() does for the first bad\n"
+           "element, with `index` the row (or, in an N-d array, the tuple\n"
+           "of coordinates); an int beyond 64 bits, like ck.NO_FRAME, is\n"
+           "ck.ArgumentError (OUT_OF_RANGE). errors=\"coerce\" returns\n"
+           "(labels, codes), \"\" and the code in the rows that failed.")
       .def("frames", &Frames, py::arg("texts"), py::arg("errors") = "raise",
            "The frame numbers of many label texts: a list or tuple of str\n"
            "or bytes, or a NumPy array of str, bytes or objects (a pandas\n"
            "Series), as an int64 array: frame() of every element. The loop\n"
            "runs without the GIL. errors=\"raise\" raises ck.ParseError for\n"
-           "the first bad row (its `index`); errors=\"coerce\" returns\n"
+           "the first bad row (its `index`: the row, or the coordinates in\n"
+           "an N-d array), TypeError for a row that is not text or missing;\n"
+           "a str holding a lone surrogate is text that does not read.\n"
+           "errors=\"coerce\" returns\n"
            "(frames, codes): ck.NO_FRAME and the code (PARSE_EMPTY for None\n"
            "or NaN, PARSE_MALFORMED for a row that is not text) in the rows\n"
            "that failed, so a bad row never stops the good ones.")
@@ -439,7 +446,9 @@ void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
            "an integer array; scale one int or an integer array of the same\n"
            "shape. A time beyond a ck.Time's 32-bit fields is reduced first\n"
            "(180000/90000 is 2/1), and fails with OVERFLOW when it still does\n"
-           "not fit. The loop runs without the GIL; errors as frames().");
+           "not fit. A scale of 0 fails with ZERO_SCALE, a negative one or\n"
+           "an int beyond 64 bits with OUT_OF_RANGE (ck.ArgumentError). The\n"
+           "loop runs without the GIL; errors as frames().");
 }
 
 }  // namespace ck::python
