@@ -107,8 +107,9 @@ void ThrowRateParseError(int32_t code, size_t offset, py::handle text) {
                 ": write 25, 29.97, 29.97df or 30000/1001";
       break;
     case CK_ErrParseTooLarge:
-      message = "a rate's numerator or denominator is beyond 32 bits (at byte " +
-                at + ")";
+      message =
+          "a rate's numerator or denominator is beyond 32 bits (at byte " + at +
+          ")";
       break;
     default:
       message = CodeMessage(code);

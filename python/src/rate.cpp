@@ -162,7 +162,8 @@ void BindRate(py::module_& module) {
                   "As from_float, with how the rate was reached: (rate,\n"
                   "match), match \"exact\", \"snapped\" (moved to a standard\n"
                   "rate within tolerance) or \"as-is\" (the closest fraction).")
-      .def_static("from_fixed", &FromFixed, py::arg("frame_rate"),
+      .def_static(
+          "from_fixed", &FromFixed, py::arg("frame_rate"),
           "The rate of a 16.16 fixed-point frame rate, as CK.h's display\n"
           "takes it: the 1001 family is recognised within 4 units (1964114\n"
           "is 30000/1001); any other value is exact (1638400 is 25).\n"

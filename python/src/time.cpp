@@ -180,11 +180,10 @@ CK_Time Construct(py::handle value, py::handle scale) {
   const int positive = PyObject_RichCompareBool(scale.ptr(), zero.ptr(), Py_GT);
   if (positive < 0) throw py::error_already_set();
   if (positive == 0) {
-    ThrowArgumentError(
-        py::reinterpret_borrow<py::object>(scale).equal(zero)
-            ? int32_t{FR_ErrZeroDen}
-            : int32_t{CK_ErrOutOfRange},
-        "a time's scale counts units per second: more than 0");
+    ThrowArgumentError(py::reinterpret_borrow<py::object>(scale).equal(zero)
+                           ? int32_t{FR_ErrZeroDen}
+                           : int32_t{CK_ErrOutOfRange},
+                       "a time's scale counts units per second: more than 0");
   }
   // Both as Fractions: Fraction / Time and Fraction / numpy.int64 would
   // leave the division to the other operand.

@@ -48,9 +48,8 @@ uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
   return flags;
 }
 
-CK_TimecodeFormat Construct(py::handle rate, py::handle drop,
-                            py::handle hours, bool negative,
-                            bool allSemicolons) {
+CK_TimecodeFormat Construct(py::handle rate, py::handle drop, py::handle hours,
+                            bool negative, bool allSemicolons) {
   uint32_t suffix = 0;
   const CK_Rate exact = RateArgument(rate, &suffix);
   CK_TimecodeFormat format{};
@@ -248,11 +247,10 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
                  py::object(py::module_::import("functools").attr("partial"))
                      .release();
              const auto& f = self.cast<const CK_TimecodeFormat&>();
-             const py::object make =
-                 partial(py::type::of(self), py::arg("drop") = IsDrop(f),
-                         py::arg("hours") = Hours(f),
-                         py::arg("negative") = Negative(f),
-                         py::arg("all_semicolons") = AllSemicolons(f));
+             const py::object make = partial(
+                 py::type::of(self), py::arg("drop") = IsDrop(f),
+                 py::arg("hours") = Hours(f), py::arg("negative") = Negative(f),
+                 py::arg("all_semicolons") = AllSemicolons(f));
              return py::make_tuple(make, py::make_tuple(f.rate));
            })
       .def(py::pickle(
