@@ -89,8 +89,10 @@ void ReadObjectInts(const py::array& array, const char* what,
       ThrowTypeError(Where(Position(i, column->shape)) + std::string(what) +
                      " must be ints, not " + TypeName(shown));
     }
+    // Held: an __index__ of the caller's may change the array meanwhile.
+    const auto held = py::reinterpret_borrow<py::object>(item);
     long long value = 0;
-    if (IntArgument(item, std::numeric_limits<long long>::min(),
+    if (IntArgument(held, std::numeric_limits<long long>::min(),
                     std::numeric_limits<long long>::max(), &value)) {
       out[i] = value;
       continue;

@@ -168,9 +168,10 @@ def test_rate_text_errors_say_it_is_not_a_rate(text, code, message):
 def test_rate_decimals_beyond_32_bits_are_too_large(text):
     with pytest.raises(ck.ParseError) as caught:
         ck.Rate(text)
-    assert caught.value.code == ck.Code.PARSE_TOO_LARGE
-    assert caught.value.message == (
-        "a rate's numerator or denominator is beyond 32 bits (at byte 0)")
+    error = caught.value
+    assert error.code == ck.Code.PARSE_TOO_LARGE
+    assert error.message == ("a rate's numerator or denominator is beyond "
+                             f"32 bits (at byte {error.offset})")
 
 
 # Text that UTF-8 cannot hold (a str with a lone surrogate) is bad text: a

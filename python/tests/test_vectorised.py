@@ -376,3 +376,20 @@ def test_str_arrays_of_either_byte_order():
     with pytest.raises(ck.ParseError) as caught:
         fmt.frames(np.array(["1", "x\u00e9"], dtype=">U2"))
     assert (caught.value.text, caught.value.offset) == ("x\u00e9", 0)
+
+
+def test_an_index_that_changes_its_array():
+    # __index__ runs the caller's code while the array is read: it may drop
+    # the very element being read, and the rows after it.
+    frames = np.empty(3, dtype=object)
+
+    class Changing:
+        def __index__(self):
+            frames[0] = 7
+            frames[2] = None
+            return 5
+
+    frames[:] = [Changing(), 1, 2]
+    with pytest.raises(TypeError, match="row 2: frames must be ints"):
+        ck.TimecodeFormat(25).labels(frames)
+    assert frames.tolist() == [7, 1, None]
