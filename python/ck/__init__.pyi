@@ -38,12 +38,16 @@ class Code(enum.IntEnum):
     NEGATIVE: int
     BAD_ROUNDING: int
 
+# Where a vectorised call failed: the row of a 1-D input, the coordinates
+# of an element of an N-d array, None for a scalar call.
+_Index = Union[int, tuple[int, ...], None]
+
 class Error(Exception):
     code: Union[Code, int]
     message: str
-    index: int | None
+    index: _Index
     def __init__(self, code: int, message: str,
-                 index: int | None = ...) -> None: ...
+                 index: _Index = ...) -> None: ...
 
 class ArgumentError(Error, ValueError): ...
 
@@ -51,10 +55,11 @@ class OverflowError(Error, builtins.OverflowError): ...
 
 class ParseError(Error, ValueError):
     offset: int
-    text: str | bytes | None
+    # The text given; a row's missing value (None, NaN) from frames().
+    text: str | bytes | float | None
     def __init__(self, code: int, message: str, offset: int,
-                 text: str | bytes | None = ...,
-                 index: int | None = ...) -> None: ...
+                 text: str | bytes | float | None = ...,
+                 index: _Index = ...) -> None: ...
 
 class Time:
     """An exact time: value / scale seconds."""

@@ -1,6 +1,8 @@
 #include "arguments.h"
 
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "errors.h"
 
@@ -36,17 +38,43 @@ bool IntInRange(py::handle number, long long low, long long high,
 
 }  // namespace
 
+const char* const kFrameRangeMessage =
+    "not a frame number: frames lie within -9223372036854775807 to "
+    "9223372036854775807 (ck.FRAME_MAX)";
+
 int64_t FrameArgument(py::handle frame) {
   if (PyFloat_Check(frame.ptr())) {
     throw py::type_error("a frame number is an int, not a float");
   }
-  const py::int_ number = AsInt(frame);
   long long value = 0;
-  if (!IntInRange(number, std::numeric_limits<long long>::min(),
-                  std::numeric_limits<long long>::max(), &value)) {
-    ThrowCode(CK_ErrOutOfRange,
-              "frame number beyond 64 bits (frames lie within "
-              "+-9223372036854775807)");
+  if (!IntArgument(frame, std::numeric_limits<long long>::min(),
+                   std::numeric_limits<long long>::max(), &value)) {
+    ThrowCode(CK_ErrOutOfRange, kFrameRangeMessage);
+  }
+  return value;
+}
+
+bool IntArgument(py::handle number, long long low, long long high,
+                 long long* out) {
+  return IntInRange(AsInt(number), low, high, out);
+}
+
+double DoubleArgument(py::handle number) {
+  if (PyUnicode_Check(number.ptr()) || PyBytes_Check(number.ptr())) {
+    ThrowTypeError("expected a float, not " + TypeName(number));
+  }
+  const double value = PyFloat_AsDouble(number.ptr());
+  if (value == -1.0 && PyErr_Occurred() != nullptr) {
+    if (!PyErr_ExceptionMatches(PyExc_OverflowError)) {
+      throw py::error_already_set();
+    }
+    // An int (or Fraction) beyond the doubles: an infinity of its sign.
+    PyErr_Clear();
+    const int positive =
+        PyObject_RichCompareBool(number.ptr(), py::int_(0).ptr(), Py_GT);
+    if (positive < 0) throw py::error_already_set();
+    return positive != 0 ? std::numeric_limits<double>::infinity()
+                         : -std::numeric_limits<double>::infinity();
   }
   return value;
 }
@@ -128,7 +156,7 @@ CK_Rate ParseRate(py::handle text, uint32_t* flags) {
   size_t offset = 0;
   const int32_t code =
       CK_RateParse(view.data, view.length, &rate, flags, &offset);
-  if (code != CK_ErrNone) ThrowParseError(code, offset, text);
+  if (code != CK_ErrNone) ThrowRateParseError(code, offset, text);
   return rate;
 }
 
@@ -173,39 +201,70 @@ CK_Rate RateArgument(py::handle rate, uint32_t* flags) {
   return RateFromInts(num, den);
 }
 
-int32_t RoundingArgument(const std::string& name) {
-  if (name == "floor") return CK_FrameRound_Floor;
-  if (name == "ceil") return CK_FrameRound_Ceil;
-  if (name == "nearest") return CK_FrameRound_Nearest;
-  if (name == "away-from-zero") return CK_FrameRound_AwayFromZero;
-  if (name == "toward-zero") return CK_FrameRound_TowardZero;
-  ThrowCode(CK_ErrBadRounding,
-            ("rounding is \"floor\", \"ceil\", \"nearest\", "
-             "\"away-from-zero\" or \"toward-zero\", not \"" +
-             name + "\"")
-                .c_str());
+std::string NameArgument(py::handle name, const char* what) {
+  if (PyUnicode_Check(name.ptr())) {
+    const TextView view = Utf8Of(name);
+    return {view.data, view.length};
+  }
+  if (PyBytes_Check(name.ptr())) {
+    return {PyBytes_AS_STRING(name.ptr()),
+            static_cast<size_t>(PyBytes_GET_SIZE(name.ptr()))};
+  }
+  ThrowTypeError(std::string(what) + " is a str, not " + TypeName(name));
 }
 
-bool CoerceArgument(const std::string& errors) {
-  if (errors == "raise") return false;
-  if (errors == "coerce") return true;
-  throw py::value_error("errors is \"raise\" or \"coerce\", not \"" + errors +
-                        "\"");
+int32_t RoundingArgument(py::handle name) {
+  const std::string rounding = NameArgument(name, "rounding");
+  if (rounding == "floor") return CK_FrameRound_Floor;
+  if (rounding == "ceil") return CK_FrameRound_Ceil;
+  if (rounding == "nearest") return CK_FrameRound_Nearest;
+  if (rounding == "away-from-zero") return CK_FrameRound_AwayFromZero;
+  if (rounding == "toward-zero") return CK_FrameRound_TowardZero;
+  ThrowCode(CK_ErrBadRounding,
+            "rounding is \"floor\", \"ceil\", \"nearest\", "
+            "\"away-from-zero\" or \"toward-zero\", not " +
+                ReprOf(name));
+}
+
+bool CoerceArgument(py::handle errors) {
+  const std::string name = NameArgument(errors, "errors");
+  if (name == "raise") return false;
+  if (name == "coerce") return true;
+  throw py::value_error("errors is \"raise\" or \"coerce\", not " +
+                        ReprOf(errors));
+}
+
+TextView Utf8Of(py::handle str) {
+  Py_ssize_t length = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(str.ptr(), &length);
+  if (data != nullptr) {
+    return TextView{data, static_cast<size_t>(length), py::object()};
+  }
+  py::bytes owner = SurrogatePassUtf8(str);
+  const char* bytes = PyBytes_AS_STRING(owner.ptr());
+  const auto size = static_cast<size_t>(PyBytes_GET_SIZE(owner.ptr()));
+  return TextView{bytes, size, std::move(owner)};
+}
+
+py::bytes SurrogatePassUtf8(py::handle str) {
+  if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) {
+    throw py::error_already_set();
+  }
+  PyErr_Clear();
+  PyObject* bytes =
+      PyUnicode_AsEncodedString(str.ptr(), "utf-8", "surrogatepass");
+  if (bytes == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::bytes>(bytes);
 }
 
 TextView TextArgument(py::handle text) {
-  if (PyUnicode_Check(text.ptr())) {
-    Py_ssize_t length = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &length);
-    if (data == nullptr) throw py::error_already_set();
-    return TextView{data, static_cast<size_t>(length)};
-  }
+  if (PyUnicode_Check(text.ptr())) return Utf8Of(text);
   if (PyBytes_Check(text.ptr())) {
     return TextView{PyBytes_AS_STRING(text.ptr()),
-                    static_cast<size_t>(PyBytes_GET_SIZE(text.ptr()))};
+                    static_cast<size_t>(PyBytes_GET_SIZE(text.ptr())),
+                    py::object()};
   }
-  throw py::type_error("expected a str or bytes, not " +
-                       std::string(Py_TYPE(text.ptr())->tp_name));
+  ThrowTypeError("expected a str or bytes, not " + TypeName(text));
 }
 
 }  // namespace ck::python

@@ -22,9 +22,24 @@ inline py::object NotImplemented() {
   return py::reinterpret_borrow<py::object>(py::handle(Py_NotImplemented));
 }
 
+// The message of a frame number outside [-FRAME_MAX, FRAME_MAX]: an int
+// beyond 64 bits, or ck.NO_FRAME (-2**63), which CK_TimecodeText refuses
+// with CK_ErrOutOfRange.
+extern const char* const kFrameRangeMessage;
+
 // A frame number from an int or any object with __index__ (numpy.int64):
-// ck.OverflowError (CK_ErrOutOfRange) beyond 64 bits, TypeError for others.
+// ck.ArgumentError (CK_ErrOutOfRange) beyond 64 bits, TypeError for others
+// (floats among them).
 int64_t FrameArgument(py::handle frame);
+
+// The value of an int (or an object with __index__; floats refused with
+// TypeError) when it lies within [low, high]: false when it lies outside.
+bool IntArgument(py::handle number, long long low, long long high,
+                 long long* out);
+
+// A float from a float, an int or any object with __float__ (a str is a
+// TypeError): an int too large for a double is an infinity of its sign.
+double DoubleArgument(py::handle number);
 
 // Whether obj is an int (bool included) or an exact rational number
 // (fractions.Fraction, ck.Time, any numbers.Rational).
@@ -59,19 +74,38 @@ CK_Rate RateFromInts(py::handle num, py::handle den);
 // Reads a rate from text: ck.ParseError on failure.
 CK_Rate ParseRate(py::handle text, uint32_t* flags);
 
+// The name an option is given as, a str (or bytes), in UTF-8 (a lone
+// surrogate as "surrogatepass" writes it, matching no name): TypeError for
+// other types, naming the option `what`.
+std::string NameArgument(py::handle name, const char* what);
+
 // CK_FrameRounding of "floor", "ceil", "nearest", "away-from-zero" and
 // "toward-zero"; ck.ArgumentError (CK_ErrBadRounding) for another name.
-int32_t RoundingArgument(const std::string& name);
+int32_t RoundingArgument(py::handle name);
 
 // True for errors="coerce", false for errors="raise"; ValueError otherwise.
-bool CoerceArgument(const std::string& errors);
+bool CoerceArgument(py::handle errors);
 
-// The UTF-8 bytes of a str, or the bytes of a bytes object; TypeError for
-// others. The view lives as long as text.
+// The bytes of a text: the UTF-8 of a str, or the bytes of a bytes object.
+// A str UTF-8 cannot hold (a lone surrogate, which Python's str allows) is
+// encoded with "surrogatepass": each code point as its 3-byte UTF-8 form,
+// which no label or rate accepts, so the text is refused as bad text at
+// the byte where it goes wrong, as a NumPy str array's rows are. The view
+// lives as long as the text and `owner` (the encoded copy, if one was
+// needed).
 struct TextView {
   const char* data;
   size_t length;
+  py::object owner;
 };
+TextView Utf8Of(py::handle str);
+
+// After PyUnicode_AsUTF8AndSize(str) failed: the "surrogatepass" UTF-8 of
+// str as bytes, when the failure was a lone surrogate (UnicodeEncodeError);
+// any other error propagates.
+py::bytes SurrogatePassUtf8(py::handle str);
+
+// Utf8Of of a str, or the bytes of a bytes object; TypeError for others.
 TextView TextArgument(py::handle text);
 
 }  // namespace ck::python

@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "CK_Timecode.h"
@@ -39,12 +40,38 @@ const char* MatchName(int32_t match) {
   }
 }
 
-py::tuple FromFloat(double fps, double tolerance) {
+py::tuple FromFloat(py::handle fpsNumber, py::handle toleranceNumber) {
+  const double fps = DoubleArgument(fpsNumber);
+  const double tolerance = DoubleArgument(toleranceNumber);
   CK_Rate rate{};
   int32_t match = 0;
   const int32_t code = CK_RateFromDouble(fps, tolerance, &rate, &match);
+  if (code == CK_ErrOutOfRange) {
+    ThrowCode(code, "tolerance is 0 or more frames per second, not " +
+                        ReprOf(py::float_(tolerance)));
+  }
   if (code != CK_ErrNone) ThrowCode(code);
   return py::make_tuple(rate, MatchName(match));
+}
+
+CK_Rate FromFixed(py::handle frameRate) {
+  long long fixed = 0;
+  CK_Rate rate{};
+  const int32_t code =
+      IntArgument(frameRate, std::numeric_limits<int32_t>::min(),
+                  std::numeric_limits<int32_t>::max(), &fixed)
+          ? CK_RateFromFixed(static_cast<int32_t>(fixed), &rate)
+          : CK_ErrBadRate;
+  if (code != CK_ErrNone) ThrowCode(code);
+  return rate;
+}
+
+// The rate of a pickle's state, (num, den): as Rate(num, den).
+CK_Rate FromState(const py::tuple& state) {
+  if (state.size() != 2) {
+    throw py::type_error("a ck.Rate's state is (num, den)");
+  }
+  return RateFromInts(state[0], state[1]);
 }
 
 // The drop-frame choice of a rate text's suffix: True, False or None.
@@ -85,9 +112,10 @@ family are read from their usual decimals ("23.976", "23.98", "29.97",
 Rate(25), Rate(Fraction(25, 2)) and the constants ck.RATE_23_976 ...
 ck.RATE_120 are rates too. A rate lies from 1 to 1000 frames per second.
 
-Raises ck.ParseError for a text that does not read and ck.ArgumentError
-(code BAD_RATE) for a rate out of range. Floats are refused: use
-Rate.from_float(fps, tolerance).)doc";
+Raises ck.ParseError for a text that does not read ("not a frame rate at
+byte 0: write 25, 29.97, 29.97df or 30000/1001"), or that names a rate out
+of range (code BAD_RATE), and ck.ArgumentError (BAD_RATE) for numbers out
+of range. Floats are refused: use Rate.from_float(fps, tolerance).)doc";
 
 }  // namespace
 
@@ -119,32 +147,28 @@ void BindRate(py::module_& module) {
           "ck.ParseError (with the byte offset) for text that does not read.")
       .def_static(
           "from_float",
-          [](double fps, double tolerance) {
+          [](py::handle fps, py::handle tolerance) {
             return py::object(FromFloat(fps, tolerance)[0]);
           },
           py::arg("fps"), py::arg("tolerance") = 0.0,
           "The rate of frames per second held in a float: the standard rate\n"
           "within tolerance of fps, else the simplest fraction whose nearest\n"
           "float is fps (29.97 with tolerance 0 is 2997/100; with 0.001 it\n"
-          "is 30000/1001). Raises ck.ArgumentError for NaN, infinities, a\n"
-          "rate out of range or a negative tolerance.")
+          "is 30000/1001). Raises ck.ArgumentError for NaN, infinities or\n"
+          "a rate out of range (BAD_RATE), or a NaN or negative tolerance\n"
+          "(OUT_OF_RANGE).")
       .def_static("from_float_match", &FromFloat, py::arg("fps"),
                   py::arg("tolerance") = 0.0,
                   "As from_float, with how the rate was reached: (rate,\n"
                   "match), match \"exact\", \"snapped\" (moved to a standard\n"
                   "rate within tolerance) or \"as-is\" (the closest fraction).")
       .def_static(
-          "from_fixed",
-          [](int32_t frameRate) {
-            CK_Rate rate{};
-            const int32_t code = CK_RateFromFixed(frameRate, &rate);
-            if (code != CK_ErrNone) ThrowCode(code);
-            return rate;
-          },
-          py::arg("frame_rate"),
+          "from_fixed", &FromFixed, py::arg("frame_rate"),
           "The rate of a 16.16 fixed-point frame rate, as CK.h's display\n"
           "takes it: the 1001 family is recognised within 4 units (1964114\n"
-          "is 30000/1001); any other value is exact (1638400 is 25).")
+          "is 30000/1001); any other value is exact (1638400 is 25).\n"
+          "Raises ck.ArgumentError (BAD_RATE) for a rate below 1 or above\n"
+          "1000 frames per second, or beyond 32 bits.")
       .def_property_readonly(
           "num", [](const CK_Rate& r) { return r.num; },
           "Frames per den seconds (lowest terms).")
@@ -198,11 +222,17 @@ void BindRate(py::module_& module) {
            })
       .def("__repr__", &RateRepr)
       .def("__str__", &Text)
+      // Pickles as Rate(num, den), at every protocol; __setstate__ reads
+      // the pickles of earlier versions (see ck.Time).
+      .def("__reduce__",
+           [](py::handle self) {
+             const auto r = self.cast<CK_Rate>();
+             return py::make_tuple(py::type::of(self),
+                                   py::make_tuple(r.num, r.den));
+           })
       .def(py::pickle(
           [](const CK_Rate& r) { return py::make_tuple(r.num, r.den); },
-          [](const py::tuple& state) {
-            return RateFromInts(state[0], state[1]);
-          }));
+          &FromState));
 
   py::list standard;
   for (const NamedRate& named : kNamedRates) {

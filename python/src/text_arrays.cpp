@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "arguments.h"
+#include "errors.h"
+
 namespace ck::python {
 namespace {
 
@@ -43,13 +46,19 @@ void TextColumn::CopyObjects(PyObject* const* objects) {
   // Labels are short: reserve for a dozen bytes a row, grow past that.
   bytes_.reserve(12 * n);
   for (size_t i = 0; i < n; ++i) {
-    PyObject* object = objects[i];
+    // NumPy reads a null item of an object array as None.
+    PyObject* object = objects[i] != nullptr ? objects[i] : Py_None;
     starts_.push_back(bytes_.size());
     const char* data = nullptr;
     Py_ssize_t length = 0;
+    py::object encoded;  // a str with a lone surrogate only (see Utf8Of)
     if (PyUnicode_Check(object)) {
       data = PyUnicode_AsUTF8AndSize(object, &length);
-      if (data == nullptr) throw py::error_already_set();
+      if (data == nullptr) {
+        encoded = SurrogatePassUtf8(object);
+        data = PyBytes_AS_STRING(encoded.ptr());
+        length = PyBytes_GET_SIZE(encoded.ptr());
+      }
     } else if (PyBytes_Check(object)) {
       data = PyBytes_AS_STRING(object);
       length = PyBytes_GET_SIZE(object);
@@ -83,6 +92,11 @@ TextColumn::TextColumn(py::handle texts)
   const char kind = array.dtype().kind();
   size_ = array.size();
   shape_.assign(array.shape(), array.shape() + array.ndim());
+  if (kind == 'U' && !array.dtype().attr("isnative").cast<bool>()) {
+    // Code points are read as native 32-bit words: a str array of the
+    // other byte order (">U11" here) is swapped first.
+    array = array.attr("astype")(array.dtype().attr("newbyteorder")("="));
+  }
   if (kind == 'U' || kind == 'S') {
     kind_ = kind == 'U' ? Kind::kUcs4 : Kind::kBytes;
     array_ = array;
@@ -97,6 +111,7 @@ TextColumn::TextColumn(py::handle texts)
         std::string(py::str(array.dtype())));
   }
   container_ = array;
+  array_ = array;
   CopyObjects(static_cast<PyObject* const*>(array.data()));
 }
 
@@ -142,22 +157,38 @@ TextRow TextColumn::Row(py::ssize_t i, std::vector<char>& scratch) const {
 }
 
 py::object TextColumn::Item(py::ssize_t i) const {
+  const auto index = static_cast<size_t>(i);
+  if (kind_ == Kind::kObjects && kinds_[index] != RowKind::kText) {
+    // The object itself, for its type. An object array is held here and
+    // its items read in C order, whatever its dimensions; a list may have
+    // changed since, at worst naming another object.
+    PyObject* object = nullptr;
+    if (PyList_Check(container_.ptr())) {
+      if (i < PyList_GET_SIZE(container_.ptr())) {
+        object = PyList_GET_ITEM(container_.ptr(), i);
+      }
+    } else if (PyTuple_Check(container_.ptr())) {
+      if (i < PyTuple_GET_SIZE(container_.ptr())) {
+        object = PyTuple_GET_ITEM(container_.ptr(), i);
+      }
+    } else {
+      object = static_cast<PyObject* const*>(array_.data())[index];
+    }
+    if (object == nullptr) return py::none();
+    return py::reinterpret_borrow<py::object>(object);
+  }
   std::vector<char> scratch;
   const TextRow row = Row(i, scratch);
-  const auto index = static_cast<size_t>(i);
-  if (row.kind != RowKind::kText) {
-    // The object itself, for its type: the container may have changed
-    // since, at worst naming another object.
-    if (PySequence_Check(container_.ptr()) &&
-        i < PySequence_Size(container_.ptr())) {
-      return container_.attr("__getitem__")(i);
-    }
-    return py::none();
-  }
   const bool isBytes =
       kind_ == Kind::kBytes || (kind_ == Kind::kObjects && isBytes_[index]);
   if (isBytes) return py::bytes(row.data, row.length);
-  return py::str(row.data, row.length);
+  // The text read: UTF-8, where a lone surrogate of the str given is in
+  // the form "surrogatepass" writes (see Utf8Of), so that it decodes back
+  // to the same str.
+  PyObject* text = PyUnicode_DecodeUTF8(
+      row.data, static_cast<Py_ssize_t>(row.length), "surrogatepass");
+  if (text == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(text);
 }
 
 }  // namespace ck::python

@@ -3,7 +3,11 @@
 // A TextColumn is made (with the GIL) from a list or tuple of str / bytes,
 // or a NumPy array of str (dtype U), bytes (dtype S) or objects, or anything
 // numpy.asarray turns into one of those (a pandas Series among them), and
-// hands out each row as bytes: UTF-8 for str, as they are for bytes.
+// hands out each row as bytes: UTF-8 for str, as they are for bytes. A
+// lone surrogate, which a str may hold and UTF-8 cannot, is written in its
+// 3-byte form ("surrogatepass"): bad text that no parser accepts, refused
+// at its byte like any other. An array of any dimensions is read in C
+// order: row i is the array's i-th element.
 //
 // A NumPy array of str or bytes is read in place: the column holds the
 // array. The rows of a sequence or an object array are Python objects
@@ -65,7 +69,9 @@ class TextColumn {
   std::vector<py::ssize_t> shape_;
   // The container given, kept for Item().
   py::object container_;
-  // kUcs4 and kBytes: the contiguous array and its item size in bytes.
+  // The contiguous array (for kObjects, only when given an object array:
+  // container_ is then the same array), and for kUcs4 and kBytes its data
+  // and item size in bytes.
   py::array array_;
   const char* data_ = nullptr;
   size_t itemSize_ = 0;

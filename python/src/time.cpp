@@ -101,10 +101,14 @@ py::tuple LowestTerms(const CK_Time& time) {
                         time.scale / divisor);
 }
 
-py::object AsFraction(const CK_Time& time) {
+const py::handle& FractionClass() {
   static const py::handle fraction =
       py::object(py::module_::import("fractions").attr("Fraction")).release();
-  return fraction(time.value, time.scale);
+  return fraction;
+}
+
+py::object AsFraction(const CK_Time& time) {
+  return FractionClass()(time.value, time.scale);
 }
 
 // Comparison with another ck.Time through the library; with an int, a
@@ -160,7 +164,8 @@ CK_Time Negate(const CK_Time& time) {
 }
 
 // Time(value, scale=1): ints are taken as the record's fields, unreduced;
-// any other exact number is divided by scale and reduced.
+// any other exact number is divided by scale and reduced. The scale is an
+// int of 1 or more either way (one beyond 32 bits may still reduce away).
 CK_Time Construct(py::handle value, py::handle scale) {
   if (PyLong_Check(value.ptr()) ||
       (!PyFloat_Check(value.ptr()) && PyIndex_Check(value.ptr()) &&
@@ -168,7 +173,30 @@ CK_Time Construct(py::handle value, py::handle scale) {
     return TimeFromFields(value, scale);
   }
   const CK_Time time = TimeArgument(value);
-  return TimeArgument(AsFraction(time).attr("__truediv__")(scale));
+  if (PyFloat_Check(scale.ptr()) || !IsExactNumber(scale)) {
+    ThrowTypeError("a time's scale is an int, not " + TypeName(scale));
+  }
+  const py::int_ zero(0);
+  const int positive = PyObject_RichCompareBool(scale.ptr(), zero.ptr(), Py_GT);
+  if (positive < 0) throw py::error_already_set();
+  if (positive == 0) {
+    ThrowArgumentError(py::reinterpret_borrow<py::object>(scale).equal(zero)
+                           ? int32_t{FR_ErrZeroDen}
+                           : int32_t{CK_ErrOutOfRange},
+                       "a time's scale counts units per second: more than 0");
+  }
+  // Both as Fractions: Fraction / Time and Fraction / numpy.int64 would
+  // leave the division to the other operand.
+  const py::object divisor = FractionClass()(scale);
+  return TimeArgument(AsFraction(time).attr("__truediv__")(divisor));
+}
+
+// The record of a pickle's state, (value, scale): as Time(value, scale).
+CK_Time FromState(const py::tuple& state) {
+  if (state.size() != 2) {
+    throw py::type_error("a ck.Time's state is (value, scale)");
+  }
+  return TimeFromFields(state[0], state[1]);
 }
 
 constexpr const char* kTimeDoc = R"doc(An exact time: value / scale seconds.
@@ -266,11 +294,19 @@ void BindTime(py::module_& module) {
       .def("__pos__", [](const CK_Time& t) { return t; })
       .def("__abs__",
            [](const CK_Time& t) { return t.value < 0 ? Negate(t) : t; })
+      // A pickle calls the class with the fields, at every protocol: a
+      // class of pybind11 has no instance that protocols 0 and 1 could make
+      // and fill. __setstate__ stays, for the pickles (protocol 2 and up)
+      // of earlier versions, which make the instance first and fill it.
+      .def("__reduce__",
+           [](py::handle self) {
+             const auto t = self.cast<CK_Time>();
+             return py::make_tuple(py::type::of(self),
+                                   py::make_tuple(t.value, t.scale));
+           })
       .def(py::pickle(
           [](const CK_Time& t) { return py::make_tuple(t.value, t.scale); },
-          [](const py::tuple& state) {
-            return TimeFromFields(state[0], state[1]);
-          }));
+          &FromState));
 }
 
 }  // namespace ck::python

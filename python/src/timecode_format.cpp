@@ -18,33 +18,38 @@ namespace {
 // The flags of the keyword options. drop is None (the rate's choice, or
 // the rate text's suffix), True or False; an explicit drop that contradicts
 // the suffix is refused.
-uint32_t OptionFlags(uint32_t suffix, py::handle drop, const std::string& hours,
+uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
                      bool negative, bool allSemicolons) {
   uint32_t flags = suffix;
   if (!drop.is_none()) {
-    const uint32_t chosen =
-        drop.cast<bool>() ? CK_Timecode_DropFrame : CK_Timecode_NonDrop;
+    // As the bool options take it: True, False, numpy.bool_, 0 or 1, ...
+    py::detail::make_caster<bool> isDrop;
+    if (!isDrop.load(drop, true)) {
+      ThrowTypeError("drop is True, False or None, not " + TypeName(drop));
+    }
+    const uint32_t chosen = py::detail::cast_op<bool>(isDrop)
+                                ? CK_Timecode_DropFrame
+                                : CK_Timecode_NonDrop;
     if (suffix != 0 && suffix != chosen) {
       ThrowCode(CK_ErrBadFlags,
                 "drop= contradicts the rate text's \"df\" or \"ndf\" suffix");
     }
     flags = chosen;
   }
+  const std::string hours = NameArgument(hoursName, "hours");
   if (hours == "run-on") {
     flags |= CK_Timecode_RunOnHours;
   } else if (hours != "wrap") {
-    ThrowCode(
-        CK_ErrBadFlags,
-        ("hours is \"wrap\" or \"run-on\", not \"" + hours + "\"").c_str());
+    ThrowCode(CK_ErrBadFlags,
+              "hours is \"wrap\" or \"run-on\", not " + ReprOf(hoursName));
   }
   if (negative) flags |= CK_Timecode_AllowNegative;
   if (allSemicolons) flags |= CK_Timecode_AllSemicolons;
   return flags;
 }
 
-CK_TimecodeFormat Construct(py::handle rate, py::handle drop,
-                            const std::string& hours, bool negative,
-                            bool allSemicolons) {
+CK_TimecodeFormat Construct(py::handle rate, py::handle drop, py::handle hours,
+                            bool negative, bool allSemicolons) {
   uint32_t suffix = 0;
   const CK_Rate exact = RateArgument(rate, &suffix);
   CK_TimecodeFormat format{};
@@ -55,9 +60,25 @@ CK_TimecodeFormat Construct(py::handle rate, py::handle drop,
   return format;
 }
 
-CK_TimecodeFormat FromState(const CK_Rate& rate, uint32_t flags) {
+// The options a ck.TimecodeFormat can be made with.
+constexpr uint32_t kOptionFlags =
+    CK_Timecode_DropFrame | CK_Timecode_NonDrop | CK_Timecode_RunOnHours |
+    CK_Timecode_AllowNegative | CK_Timecode_AllSemicolons;
+
+// The format of the pickle state of earlier versions, (rate, flags).
+CK_TimecodeFormat FromState(const py::tuple& state) {
+  if (state.size() != 2 || !py::isinstance<CK_Rate>(state[0])) {
+    throw py::type_error("a ck.TimecodeFormat's state is (rate, flags)");
+  }
+  const auto rate = state[0].cast<CK_Rate>();
+  long long flags = 0;
+  if (!IntArgument(state[1], 0, kOptionFlags, &flags) ||
+      (static_cast<uint32_t>(flags) & ~kOptionFlags) != 0) {
+    ThrowCode(CK_ErrBadFlags);
+  }
   CK_TimecodeFormat format{};
-  const int32_t code = CK_TimecodeFormatInit(&format, &rate, flags);
+  const int32_t code =
+      CK_TimecodeFormatInit(&format, &rate, static_cast<uint32_t>(flags));
   if (code != CK_ErrNone) ThrowCode(code);
   return format;
 }
@@ -89,6 +110,7 @@ py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
   size_t length = 0;
   const int32_t code =
       CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length);
+  if (code == CK_ErrOutOfRange) ThrowCode(code, kFrameRangeMessage);
   if (code != CK_ErrNone) ThrowCode(code);
   return {text, length};
 }
@@ -104,7 +126,7 @@ int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
 }
 
 int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
-                const std::string& rounding) {
+                py::handle rounding) {
   const CK_Time exact = TimeArgument(time);
   int64_t frame = 0;
   const int32_t code =
@@ -178,13 +200,16 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
            "The label text of a frame number: label(1800) is\n"
            "\"00:01:00;02\" at 29.97 drop-frame. With hours=\"wrap\" the\n"
            "hours are taken modulo 24. Raises ck.ArgumentError (NEGATIVE)\n"
-           "for a negative frame when negative=False.")
+           "for a negative frame when negative=False, and (OUT_OF_RANGE)\n"
+           "for ck.NO_FRAME or an int beyond 64 bits.")
       .def("frame", &Frame, py::arg("text"),
            "The frame number of a label text (str or bytes). Reads what\n"
            "label writes, any of : ; . , as separators, fields from the\n"
            "right (\"12\" is frame 12, \"01:00\" one second) and a leading\n"
            "sign. Raises ck.ParseError with the code and the byte offset of\n"
-           "the first offending byte: a label drop-frame skips\n"
+           "the first offending byte (a str holding a lone surrogate is\n"
+           "read as its \"surrogatepass\" UTF-8, and refused there): a\n"
+           "label drop-frame skips\n"
            "(PARSE_NO_SUCH_LABEL), a field out of range (PARSE_FIELD_RANGE),\n"
            "text not of that form (PARSE_MALFORMED), ...")
       .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
@@ -196,7 +221,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
       .def("time_of", &TimeOf, py::arg("frame"),
            "The exact start of a frame, frame * den / num seconds, as a\n"
            "ck.Time in lowest terms. Raises ck.OverflowError when it does\n"
-           "not fit.")
+           "not fit, ck.ArgumentError (OUT_OF_RANGE) for an int beyond 64\n"
+           "bits.")
       .def("__repr__", &Repr)
       .def("__eq__",
            [](const CK_TimecodeFormat& a, py::handle b) -> py::object {
@@ -211,14 +237,27 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
            [](const CK_TimecodeFormat& f) {
              return py::hash(py::make_tuple(f.rate.num, f.rate.den, f.flags));
            })
+      // Pickles as a call of the class with its options, at every protocol
+      // (the options are keywords, which a pickle passes through
+      // functools.partial); __setstate__ reads the pickles of earlier
+      // versions (see ck.Time).
+      .def("__reduce__",
+           [](py::handle self) {
+             static const py::handle partial =
+                 py::object(py::module_::import("functools").attr("partial"))
+                     .release();
+             const auto& f = self.cast<const CK_TimecodeFormat&>();
+             const py::object make = partial(
+                 py::type::of(self), py::arg("drop") = IsDrop(f),
+                 py::arg("hours") = Hours(f), py::arg("negative") = Negative(f),
+                 py::arg("all_semicolons") = AllSemicolons(f));
+             return py::make_tuple(make, py::make_tuple(f.rate));
+           })
       .def(py::pickle(
           [](const CK_TimecodeFormat& f) {
             return py::make_tuple(f.rate, f.flags);
           },
-          [](const py::tuple& state) {
-            return FromState(state[0].cast<CK_Rate>(),
-                             state[1].cast<uint32_t>());
-          }));
+          &FromState));
   return cls;
 }
 

@@ -32,33 +32,104 @@ using CodeArray = py::array_t<int32_t, py::array::c_style>;
 
 constexpr int64_t kNoFrame = std::numeric_limits<int64_t>::min();
 
+// No row has failed.
+constexpr py::ssize_t kNoRow = -1;
+
 // The first row a loop refused under errors="raise".
 struct Failure {
-  py::ssize_t index = kNoIndex;
+  py::ssize_t index = kNoRow;
   int32_t code = CK_ErrNone;
   size_t offset = 0;
   RowKind kind = RowKind::kText;
 };
 
-// obj as a C-contiguous int64 array, converted only where NumPy converts
-// safely (ints of any width up to 64 bits signed, lists of ints); TypeError
-// for floats, objects and the like.
-Int64Array IntegerArray(py::handle obj, const char* what) {
-  // A list goes through numpy.asarray first, so that [1.5] is an array of
-  // floats (refused) rather than ints cast from floats.
-  const py::object given = py::module_::import("numpy").attr("asarray")(obj);
-  Int64Array array = Int64Array::ensure(given);
-  if (!array) {
-    // ensure() clears NumPy's error: say what was given instead.
-    throw py::type_error(std::string(what) +
-                         " must be integers that fit 64 bits signed, not " +
-                         std::string(py::str(given.attr("dtype"))));
-  }
-  return array;
-}
-
 std::vector<py::ssize_t> ShapeOf(const py::array& array) {
   return {array.shape(), array.shape() + array.ndim()};
+}
+
+// numpy.array(obj, dtype=object): a list's or tuple's elements as they are
+// (no int turned into a float), nested ones as dimensions. A nesting NumPy
+// cannot make an array of is a TypeError.
+py::array ObjectArray(const py::module_& numpy, py::handle obj,
+                      const char* what) {
+  try {
+    return numpy.attr("array")(obj, py::arg("dtype") = "O");
+  } catch (py::error_already_set& error) {
+    if (!error.matches(PyExc_ValueError)) throw;
+    ThrowTypeError(std::string(what) +
+                   " must be ints, or nested sequences of ints of one shape");
+  }
+}
+
+// An integer input as a C-contiguous int64 array of its shape. Rows that
+// hold an int beyond 64 bits are set to `outsideValue` and marked in
+// `outside` (empty when there is none).
+struct IntegerColumn {
+  Int64Array values;
+  std::vector<py::ssize_t> shape;
+  std::vector<uint8_t> outside;
+
+  bool IsOutside(py::ssize_t i) const {
+    return !outside.empty() && outside[static_cast<size_t>(i)] != 0;
+  }
+};
+
+// The ints of an object array, one by one: each an int (or an object with
+// __index__, numpy.int64 among them) or a TypeError naming its row.
+void ReadObjectInts(const py::array& array, const char* what,
+                    int64_t outsideValue, IntegerColumn* column) {
+  const py::ssize_t n = array.size();
+  column->values = Int64Array(column->shape);
+  int64_t* out = column->values.mutable_data();
+  auto* const* objects = static_cast<PyObject* const*>(array.data());
+  for (py::ssize_t i = 0; i < n; ++i) {
+    PyObject* item = objects[i];
+    if (item == nullptr || PyFloat_Check(item) || !PyIndex_Check(item)) {
+      const py::handle shown = item == nullptr ? Py_None : item;
+      ThrowTypeError(Where(Position(i, column->shape)) + std::string(what) +
+                     " must be ints, not " + TypeName(shown));
+    }
+    // Held: an __index__ of the caller's may change the array meanwhile.
+    const auto held = py::reinterpret_borrow<py::object>(item);
+    long long value = 0;
+    if (IntArgument(held, std::numeric_limits<long long>::min(),
+                    std::numeric_limits<long long>::max(), &value)) {
+      out[i] = value;
+      continue;
+    }
+    if (column->outside.empty()) {
+      column->outside.assign(static_cast<size_t>(n), 0);
+    }
+    column->outside[static_cast<size_t>(i)] = 1;
+    out[i] = outsideValue;
+  }
+}
+
+// obj as an integer column. A list or tuple is read element by element, so
+// that an int beyond 64 bits is its row's error (not a float64 array, as
+// NumPy would make of [1, 2**63]); so is an array of objects. Other arrays
+// convert only where NumPy converts safely (ints of any width up to 64 bits
+// signed, bools): TypeError for floats, strings, uint64 and the like.
+IntegerColumn Integers(py::handle obj, const char* what, int64_t outsideValue) {
+  const py::module_ numpy = py::module_::import("numpy");
+  const bool sequence = PyList_Check(obj.ptr()) || PyTuple_Check(obj.ptr());
+  py::array given = sequence ? ObjectArray(numpy, obj, what)
+                             : py::array(numpy.attr("asarray")(obj));
+  IntegerColumn column;
+  column.shape = ShapeOf(given);
+  if (given.dtype().kind() == 'O') {
+    given = numpy.attr("ascontiguousarray")(given);
+    ReadObjectInts(given, what, outsideValue, &column);
+    return column;
+  }
+  column.values = Int64Array::ensure(given);
+  if (!column.values) {
+    // ensure() clears NumPy's error: say what was given instead.
+    ThrowTypeError(std::string(what) +
+                   " must be integers that fit 64 bits signed, not " +
+                   std::string(py::str(given.dtype())));
+  }
+  return column;
 }
 
 // The result of a coercing call, or the result alone.
@@ -110,12 +181,14 @@ void StoreUcs4(const char* text, size_t length, uint32_t* cell, size_t width) {
 }
 
 py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
-                  const std::string& errors) {
+                  py::handle errors) {
   const bool coerce = CoerceArgument(errors);
-  const Int64Array in = IntegerArray(frames, "frames");
-  const py::ssize_t n = in.size();
-  const int64_t* src = in.data();
-  const std::vector<py::ssize_t> shape = ShapeOf(in);
+  // An int beyond 64 bits is no frame, as ck.NO_FRAME is not: both are
+  // refused by CK_TimecodeText with CK_ErrOutOfRange.
+  const IntegerColumn in = Integers(frames, "frames", kNoFrame);
+  const py::ssize_t n = in.values.size();
+  const int64_t* src = in.values.data();
+  const std::vector<py::ssize_t>& shape = in.shape;
 
   size_t width = 1;
   {
@@ -159,12 +232,18 @@ py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
       if (codeOut != nullptr) codeOut[i] = code;
     }
   }
-  if (failure.index != kNoIndex) ThrowCode(failure.code, failure.index);
+  if (failure.index != kNoRow) {
+    const py::object where = Position(failure.index, shape);
+    if (failure.code == CK_ErrOutOfRange) {
+      ThrowCode(failure.code, kFrameRangeMessage, where);
+    }
+    ThrowCode(failure.code, where);
+  }
   return Result(out, codes, coerce);
 }
 
 py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
-                  const std::string& errors) {
+                  py::handle errors) {
   const bool coerce = CoerceArgument(errors);
   const TextColumn column(texts);
   const py::ssize_t n = column.size();
@@ -195,14 +274,14 @@ py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
       if (codeOut != nullptr) codeOut[i] = code;
     }
   }
-  if (failure.index != kNoIndex) {
+  if (failure.index != kNoRow) {
     const py::object item = column.Item(failure.index);
+    const py::object where = Position(failure.index, column.shape());
     if (failure.kind == RowKind::kOther) {
-      throw py::type_error("row " + std::to_string(failure.index) +
-                           ": expected a str or bytes, not " +
-                           std::string(Py_TYPE(item.ptr())->tp_name));
+      ThrowTypeError(Where(where) + "expected a str or bytes, not " +
+                     TypeName(item));
     }
-    ThrowParseError(failure.code, failure.offset, item, failure.index);
+    ThrowParseError(failure.code, failure.offset, item, where);
   }
   return Result(out, codes, coerce);
 }
@@ -247,36 +326,57 @@ int32_t MakeTime(int64_t value, int64_t scale, CK_Time* time) {
   return CK_ErrNone;
 }
 
+// The message of a row of frames_of refused with CK_ErrOutOfRange.
+std::string OutOfRangeMessage(bool valueOutside, bool scaleOutside) {
+  if (valueOutside) {
+    return "a value beyond 64 bits: values lie within -2**63 to 2**63 - 1";
+  }
+  if (scaleOutside) {
+    return "a scale beyond 64 bits: scales lie within 1 to 2**63 - 1";
+  }
+  return "a time's scale counts units per second: more than 0";
+}
+
 py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
-                    py::handle scale, const std::string& rounding,
-                    const std::string& errors) {
+                    py::handle scale, py::handle rounding, py::handle errors) {
   const bool coerce = CoerceArgument(errors);
   const int32_t mode = RoundingArgument(rounding);
-  const Int64Array in = IntegerArray(values, "values");
-  const py::ssize_t n = in.size();
-  const std::vector<py::ssize_t> shape = ShapeOf(in);
+  // A row beyond 64 bits is refused with CK_ErrOutOfRange, whatever
+  // value it is given here.
+  const IntegerColumn in = Integers(values, "values", 0);
+  const py::ssize_t n = in.values.size();
+  const std::vector<py::ssize_t>& shape = in.shape;
 
   // One scale for every value, or one per value.
   int64_t oneScale = 0;
-  Int64Array scales;
+  IntegerColumn scales;
   const bool perValue = py::isinstance<py::array>(scale) ||
                         PyList_Check(scale.ptr()) || PyTuple_Check(scale.ptr());
   if (perValue) {
-    scales = IntegerArray(scale, "scale");
-    if (ShapeOf(scales) != shape) {
+    scales = Integers(scale, "scale", 1);
+    if (scales.shape != shape) {
       throw py::value_error(
           "scale is one int, or an array of the shape of values");
     }
   } else {
-    oneScale = FrameArgument(scale);
+    if (PyFloat_Check(scale.ptr())) {
+      throw py::type_error("scale is an int, not a float");
+    }
+    long long value = 0;
+    if (!IntArgument(scale, std::numeric_limits<long long>::min(),
+                     std::numeric_limits<long long>::max(), &value)) {
+      ThrowCode(CK_ErrOutOfRange, OutOfRangeMessage(false, true));
+    }
+    oneScale = value;
   }
 
   Int64Array out(shape);
   CodeArray codes = CodesFor(coerce, shape);
-  const int64_t* src = in.data();
-  const int64_t* scaleSrc = perValue ? scales.data() : nullptr;
+  const int64_t* src = in.values.data();
+  const int64_t* scaleSrc = perValue ? scales.values.data() : nullptr;
   int64_t* frames = out.mutable_data();
   int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+  const bool anyOutside = !in.outside.empty() || !scales.outside.empty();
 
   Failure failure;
   {
@@ -284,8 +384,11 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
     for (py::ssize_t i = 0; i < n; ++i) {
       CK_Time time{};
       int64_t frame = kNoFrame;
-      int32_t code =
-          MakeTime(src[i], scaleSrc != nullptr ? scaleSrc[i] : oneScale, &time);
+      int32_t code = CK_ErrOutOfRange;
+      if (!anyOutside || (!in.IsOutside(i) && !scales.IsOutside(i))) {
+        code = MakeTime(src[i], scaleSrc != nullptr ? scaleSrc[i] : oneScale,
+                        &time);
+      }
       if (code == CK_ErrNone) {
         code = CK_TimeToFrame(&f.rate, &time, mode, &frame);
       }
@@ -298,7 +401,16 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
       if (codeOut != nullptr) codeOut[i] = code;
     }
   }
-  if (failure.index != kNoIndex) ThrowCode(failure.code, failure.index);
+  if (failure.index != kNoRow) {
+    const py::object where = Position(failure.index, shape);
+    if (failure.code == CK_ErrOutOfRange) {
+      ThrowCode(failure.code,
+                OutOfRangeMessage(in.IsOutside(failure.index),
+                                  scales.IsOutside(failure.index)),
+                where);
+    }
+    ThrowCode(failure.code, where);
+  }
   return Result(out, codes, coerce);
 }
 
@@ -307,18 +419,25 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
 void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
   format
       .def("labels", &Labels, py::arg("frames"), py::arg("errors") = "raise",
-           "The labels of an array of frame numbers (any integer array or\n"
-           "sequence), as a NumPy array of str of the same shape: label()\n"
-           "of every element. The loop runs without the GIL.\n"
-           "errors=\"raise\" raises as label() does, with `index` the\n"
-           "first bad row; errors=\"coerce\" returns (labels, codes), \"\"\n"
-           "and the code in the rows that failed.")
+           "The labels of an array of frame numbers, as a NumPy array of\n"
+           "str of the same shape: label() of every element. frames is an\n"
+           "integer array (up to 64 bits signed, bools too) or a sequence,\n"
+           "nested or not, of ints; TypeError for anything else (floats,\n"
+           "uint64 arrays). The loop runs without the GIL.\n"
+           "errors=\"raise\" raises as label() does for the first bad\n"
+           "element, with `index` the row (or, in an N-d array, the tuple\n"
+           "of coordinates); an int beyond 64 bits, like ck.NO_FRAME, is\n"
+           "ck.ArgumentError (OUT_OF_RANGE). errors=\"coerce\" returns\n"
+           "(labels, codes), \"\" and the code in the rows that failed.")
       .def("frames", &Frames, py::arg("texts"), py::arg("errors") = "raise",
            "The frame numbers of many label texts: a list or tuple of str\n"
            "or bytes, or a NumPy array of str, bytes or objects (a pandas\n"
            "Series), as an int64 array: frame() of every element. The loop\n"
            "runs without the GIL. errors=\"raise\" raises ck.ParseError for\n"
-           "the first bad row (its `index`); errors=\"coerce\" returns\n"
+           "the first bad row (its `index`: the row, or the coordinates in\n"
+           "an N-d array), TypeError for a row that is not text or missing;\n"
+           "a str holding a lone surrogate is text that does not read.\n"
+           "errors=\"coerce\" returns\n"
            "(frames, codes): ck.NO_FRAME and the code (PARSE_EMPTY for None\n"
            "or NaN, PARSE_MALFORMED for a row that is not text) in the rows\n"
            "that failed, so a bad row never stops the good ones.")
@@ -329,7 +448,9 @@ void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
            "an integer array; scale one int or an integer array of the same\n"
            "shape. A time beyond a ck.Time's 32-bit fields is reduced first\n"
            "(180000/90000 is 2/1), and fails with OVERFLOW when it still does\n"
-           "not fit. The loop runs without the GIL; errors as frames().");
+           "not fit. A scale of 0 fails with ZERO_SCALE, a negative one or\n"
+           "an int beyond 64 bits with OUT_OF_RANGE (ck.ArgumentError). The\n"
+           "loop runs without the GIL; errors as frames().");
 }
 
 }  // namespace ck::python

@@ -3,6 +3,7 @@ survive pickling (as errors raised in a Dask worker do)."""
 
 import builtins
 import pickle
+from fractions import Fraction
 
 import pytest
 
@@ -100,3 +101,160 @@ def test_unknown_code_stays_an_int():
     error = ck.ArgumentError(0x7777, "made up")
     assert error.code == 0x7777 and not isinstance(error.code, ck.Code)
     assert str(error) == "made up (code 0x7777)"
+
+
+# Arguments outside their range are ValueErrors (ck.ArgumentError, code
+# OUT_OF_RANGE), not overflows: nothing was computed that did not fit.
+OUT_OF_RANGE_CALLS = {
+    "from_float tolerance -1": lambda: ck.Rate.from_float(25.0, -1.0),
+    "from_float tolerance NaN":
+        lambda: ck.Rate.from_float(25.0, float("nan")),
+    "from_float_match tolerance -inf":
+        lambda: ck.Rate.from_float_match(25.0, float("-inf")),
+    "frames_of scale -1": lambda: ck.TimecodeFormat(25).frames_of([1], -1),
+    "frames_of scale 2**64":
+        lambda: ck.TimecodeFormat(25).frames_of([1], 2**64),
+    "frames_of scales [30, -30]":
+        lambda: ck.TimecodeFormat(25).frames_of([1, 1], [30, -30]),
+    "label NO_FRAME": lambda: ck.TimecodeFormat(25).label(ck.NO_FRAME),
+    "label 2**63": lambda: ck.TimecodeFormat(25).label(2**63),
+    "label -2**70": lambda: ck.TimecodeFormat(25).label(-2**70),
+    "time_of 2**64": lambda: ck.TimecodeFormat(25).time_of(2**64),
+    "labels [NO_FRAME]": lambda: ck.TimecodeFormat(25).labels([ck.NO_FRAME]),
+    "Time scale -1": lambda: ck.Time(1, -1),
+}
+
+
+@pytest.mark.parametrize("call", OUT_OF_RANGE_CALLS.values(),
+                         ids=OUT_OF_RANGE_CALLS.keys())
+def test_arguments_out_of_range_are_value_errors(call):
+    with pytest.raises(ck.ArgumentError) as caught:
+        call()
+    error = caught.value
+    assert error.code == ck.Code.OUT_OF_RANGE
+    assert isinstance(error, ValueError)
+    assert not isinstance(error, ArithmeticError)
+
+
+RATE_TEXT = "write 25, 29.97, 29.97df or 30000/1001"
+
+
+@pytest.mark.parametrize("text, code, message", [
+    ("x", ck.Code.PARSE_MALFORMED, f"not a frame rate at byte 0: {RATE_TEXT}"),
+    ("", ck.Code.PARSE_EMPTY, f"not a frame rate at byte 0: {RATE_TEXT}"),
+    ("29.97x", ck.Code.PARSE_MALFORMED,
+     f"not a frame rate at byte 5: {RATE_TEXT}"),
+    ("25 fps", ck.Code.PARSE_MALFORMED,
+     f"not a frame rate at byte 2: {RATE_TEXT}"),
+    ("99999999999", ck.Code.PARSE_TOO_LARGE,
+     "a rate's numerator or denominator is beyond 32 bits (at byte 0)"),
+    ("30000/99999999999", ck.Code.PARSE_TOO_LARGE,
+     "a rate's numerator or denominator is beyond 32 bits (at byte 6)"),
+])
+def test_rate_text_errors_say_it_is_not_a_rate(text, code, message):
+    for call in (ck.Rate, ck.Rate.parse, ck.TimecodeFormat):
+        with pytest.raises(ck.ParseError) as caught:
+            call(text)
+        error = caught.value
+        assert (error.code, error.message) == (code, message)
+        # The message names the byte once.
+        assert str(error) == f"{text!r}: {message} (code 0x{code:04x})"
+
+
+@pytest.mark.xfail(strict=True, reason=(
+    "until CK_RateParse reads a decimal whose numerator is beyond 32 bits "
+    "as PARSE_TOO_LARGE (it gives BAD_RATE); then remove this mark"))
+@pytest.mark.parametrize("text", ["29.123456789", "999.999999999"])
+def test_rate_decimals_beyond_32_bits_are_too_large(text):
+    with pytest.raises(ck.ParseError) as caught:
+        ck.Rate(text)
+    error = caught.value
+    assert error.code == ck.Code.PARSE_TOO_LARGE
+    assert error.message == ("a rate's numerator or denominator is beyond "
+                             f"32 bits (at byte {error.offset})")
+
+
+# Text that UTF-8 cannot hold (a str with a lone surrogate) is bad text: a
+# ParseError with the offset of its first byte that does not read, as the
+# same text in a NumPy str array gives.
+SURROGATE_TEXTS = [
+    ("\ud800", 0),
+    ("00:00:0\udfff", 7),
+    ("00:00:01;0\ud83d\ude00", 10),  # a pair split into two lone halves
+    ("\ud800" * 3 + "x", 0),
+    ("25\udc80", 2),
+]
+
+
+@pytest.mark.parametrize("text, offset", SURROGATE_TEXTS)
+def test_lone_surrogates_are_bad_text(text, offset):
+    fmt = ck.TimecodeFormat("29.97")
+    with pytest.raises(ck.ParseError) as caught:
+        fmt.frame(text)
+    assert (caught.value.offset, caught.value.text) == (offset, text)
+    for call in (ck.Rate, ck.Rate.parse, ck.TimecodeFormat):
+        with pytest.raises(ck.ParseError) as caught:
+            call(text)
+        assert caught.value.text == text
+        assert str(caught.value)  # prints without a second exception
+
+
+@pytest.mark.parametrize("kwargs, error, code", [
+    ({"hours": "wrap\ud800"}, ck.ArgumentError, ck.Code.BAD_FLAGS),
+    ({"hours": "wrap\x00"}, ck.ArgumentError, ck.Code.BAD_FLAGS),
+    ({"hours": None}, TypeError, None),
+    ({"drop": "yes"}, TypeError, None),
+    ({"drop": [True]}, TypeError, None),
+])
+def test_bad_options_are_argument_or_type_errors(kwargs, error, code):
+    with pytest.raises(error) as caught:
+        ck.TimecodeFormat("29.97", **kwargs)
+    assert getattr(caught.value, "code", None) == code
+    assert str(caught.value)
+
+
+BAD_ARGUMENTS = {
+    "rounding with a surrogate": (lambda f: f.frame_of(1, "floor\ud800"),
+                                  ck.ArgumentError, ck.Code.BAD_ROUNDING),
+    "rounding with a NUL": (lambda f: f.frame_of(1, "floor\x00"),
+                            ck.ArgumentError, ck.Code.BAD_ROUNDING),
+    "frames_of rounding a surrogate": (
+        lambda f: f.frames_of([1], 1, "\ud800"), ck.ArgumentError,
+        ck.Code.BAD_ROUNDING),
+    "errors a surrogate": (lambda f: f.frames(["1"], errors="\ud800"),
+                           ValueError, None),
+    "errors with a NUL": (lambda f: f.labels([1], errors="coerce\x00"),
+                          ValueError, None),
+    "errors None": (lambda f: f.labels([1], errors=None), TypeError, None),
+    "from_fixed 2**40": (lambda f: ck.Rate.from_fixed(2**40),
+                         ck.ArgumentError, ck.Code.BAD_RATE),
+    "from_fixed -2**40": (lambda f: ck.Rate.from_fixed(-2**40),
+                          ck.ArgumentError, ck.Code.BAD_RATE),
+    "from_float 10**400": (lambda f: ck.Rate.from_float(10**400),
+                           ck.ArgumentError, ck.Code.BAD_RATE),
+    "from_float a str": (lambda f: ck.Rate.from_float("25"), TypeError, None),
+    "Time(Fraction, 0)": (lambda f: ck.Time(Fraction(1, 2), 0),
+                          ck.ArgumentError, ck.Code.ZERO_SCALE),
+    "Time(Fraction, -3)": (lambda f: ck.Time(Fraction(1, 2), -3),
+                           ck.ArgumentError, ck.Code.OUT_OF_RANGE),
+    "Time(Fraction, str)": (lambda f: ck.Time(Fraction(1, 2), "3"),
+                            TypeError, None),
+    "Time(Fraction, float)": (lambda f: ck.Time(Fraction(1, 2), 1.5),
+                              TypeError, None),
+}
+
+
+@pytest.mark.parametrize("call, error, code", BAD_ARGUMENTS.values(),
+                         ids=BAD_ARGUMENTS.keys())
+def test_bad_arguments_give_the_documented_exceptions(call, error, code):
+    with pytest.raises(error) as caught:
+        call(ck.TimecodeFormat("29.97"))
+    assert type(caught.value) in (error, ck.ArgumentError)
+    assert getattr(caught.value, "code", None) == code
+
+
+def test_an_exact_scale_divides_an_exact_value():
+    assert ck.Time(Fraction(1, 2), ck.Time(1, 3)) == Fraction(3, 2)
+    assert ck.Time(Fraction(1, 2), Fraction(1, 3)) == Fraction(3, 2)
+    # A scale beyond 32 bits may reduce away.
+    assert ck.Time(Fraction(2**10, 3), 2**40) == Fraction(1, 3 * 2**30)

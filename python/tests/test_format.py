@@ -115,10 +115,11 @@ class TestLabels:
         fmt = ck.TimecodeFormat(1, hours="run-on")
         assert fmt.label(-ck.FRAME_MAX) == "-2562047788015215:30:07:00"
         assert fmt.frame("-2562047788015215:30:07:00") == -ck.FRAME_MAX
-        with pytest.raises(ck.OverflowError) as caught:
+        # Not frames: arguments out of range (ValueErrors), not overflows.
+        with pytest.raises(ck.ArgumentError) as caught:
             fmt.label(ck.NO_FRAME)
         assert caught.value.code == ck.Code.OUT_OF_RANGE
-        with pytest.raises(ck.OverflowError):
+        with pytest.raises(ck.ArgumentError):
             fmt.label(2**63)
         with pytest.raises(TypeError):
             fmt.label(1.0)

@@ -161,9 +161,9 @@ def test_labels_coerce_and_raise():
     with pytest.raises(ck.ArgumentError) as caught:
         fmt.labels(frames)
     assert (caught.value.index, caught.value.code) == (1, ck.Code.NEGATIVE)
-    with pytest.raises(ck.OverflowError) as caught:
+    with pytest.raises(ck.ArgumentError) as caught:
         fmt.labels(frames[2:])
-    assert caught.value.index == 0
+    assert (caught.value.index, caught.value.code) == (0, ck.Code.OUT_OF_RANGE)
     with pytest.raises(ValueError):
         fmt.labels(frames, errors="ignore")
 
@@ -221,3 +221,175 @@ class TestFramesOf:
             fmt.frames_of([1], 30, rounding="up")
         with pytest.raises(TypeError):
             fmt.frames_of(np.array([0.5]), 30)
+
+
+def grid_of(rows, dtype=object):
+    array = np.empty((len(rows), len(rows[0])), dtype=dtype)
+    for i, row in enumerate(rows):
+        for j, item in enumerate(row):
+            array[i, j] = item
+    return array
+
+
+# In an N-d array an error names the element by its coordinates, so that
+# array[error.index] is the element that failed (a TypeError names it in
+# its message); a list or a 1-D array names the row.
+N_D_FAULTS = {
+    "object grid holding an int": (
+        lambda f: f.frames(grid_of([["00:00:00;01", "1"], [2, None]])),
+        TypeError, None, "item (1, 0): expected a str or bytes, not int"),
+    "object grid holding a float": (
+        lambda f: f.frames(grid_of([["1", 1.5]])),
+        TypeError, None, "item (0, 1): expected a str or bytes, not float"),
+    "object grid holding None": (
+        lambda f: f.frames(grid_of([["1", "2"], ["3", None]])),
+        ck.ParseError, (1, 1), "item (1, 1): None: empty text"),
+    "str grid": (
+        lambda f: f.frames(np.array([["1", "2"], ["x", "4"]])),
+        ck.ParseError, (1, 0), "item (1, 0): 'x'"),
+    "bytes cube": (
+        lambda f: f.frames(np.array([[[b"1"], [b"2"]], [[b"3"], [b"y"]]])),
+        ck.ParseError, (1, 1, 0), "item (1, 1, 0): b'y'"),
+    "labels of a grid": (
+        lambda f: f.labels(np.array([[0, 1], [2, ck.NO_FRAME]])),
+        ck.ArgumentError, (1, 1), "item (1, 1): not a frame number"),
+    "labels of nested lists": (
+        lambda f: f.labels([[0, 1, 2**64]]),
+        ck.ArgumentError, (0, 2), "item (0, 2): not a frame number"),
+    "frames_of a grid": (
+        lambda f: f.frames_of(np.ones((2, 3), np.int64),
+                              np.array([[1, 1, 1], [1, 0, 1]])),
+        ck.ArgumentError, (1, 1), "item (1, 1): a time has a scale of 0"),
+    "frames_of an object grid": (
+        lambda f: f.frames_of(grid_of([[1, 2], [3, "4"]]), 1),
+        TypeError, None, "item (1, 1): values must be ints, not str"),
+}
+
+
+@pytest.mark.parametrize("call, error, index, start", N_D_FAULTS.values(),
+                         ids=N_D_FAULTS.keys())
+def test_n_d_errors_name_the_element(call, error, index, start):
+    fmt = ck.TimecodeFormat("29.97")
+    with pytest.raises(error) as caught:
+        call(fmt)
+    assert str(caught.value).startswith(start), str(caught.value)
+    if index is not None:
+        assert caught.value.index == index
+
+
+def test_n_d_coerce_keeps_the_shape():
+    fmt = ck.TimecodeFormat("29.97")
+    texts = grid_of([["00:00:01;00", 7], [None, "00:01:00;00"]])
+    frames, codes = fmt.frames(texts, errors="coerce")
+    assert frames.tolist() == [[30, ck.NO_FRAME], [ck.NO_FRAME, ck.NO_FRAME]]
+    assert codes.tolist() == [[0, ck.Code.PARSE_MALFORMED],
+                              [ck.Code.PARSE_EMPTY,
+                               ck.Code.PARSE_NO_SUCH_LABEL]]
+
+
+# An int beyond 64 bits is an error of its row, which names the range; NumPy
+# alone would make [1, 2**63] an array of floats.
+BEYOND_64_BITS = [
+    [1, 2**63],
+    [1, -2**63 - 1],
+    (1, 2**64),
+    [1, 10**30],
+    np.array([1, 2**70], dtype=object),
+]
+
+
+@pytest.mark.parametrize("frames", BEYOND_64_BITS, ids=repr)
+def test_labels_of_ints_beyond_64_bits(frames):
+    fmt = ck.TimecodeFormat(25)
+    with pytest.raises(ck.ArgumentError) as caught:
+        fmt.labels(frames)
+    error = caught.value
+    assert (error.index, error.code) == (1, ck.Code.OUT_OF_RANGE)
+    assert str(error).startswith("row 1: not a frame number: frames lie "
+                                 "within -9223372036854775807 to "
+                                 "9223372036854775807")
+    labels, codes = fmt.labels(frames, errors="coerce")
+    assert labels.tolist() == ["00:00:00:01", ""]
+    assert codes.tolist() == [0, ck.Code.OUT_OF_RANGE]
+
+
+@pytest.mark.parametrize("values", BEYOND_64_BITS, ids=repr)
+def test_frames_of_ints_beyond_64_bits(values):
+    fmt = ck.TimecodeFormat(25)
+    with pytest.raises(ck.ArgumentError) as caught:
+        fmt.frames_of(values, 25)
+    assert (caught.value.index, caught.value.code) == (1, ck.Code.OUT_OF_RANGE)
+    assert "values lie within -2**63 to 2**63 - 1" in str(caught.value)
+    with pytest.raises(ck.ArgumentError) as caught:
+        fmt.frames_of([25, 25], values)
+    assert "scales lie within" in str(caught.value)
+    frames, codes = fmt.frames_of(values, 25, errors="coerce")
+    assert frames.tolist() == [1, ck.NO_FRAME]
+    assert codes.tolist() == [0, ck.Code.OUT_OF_RANGE]
+
+
+def test_integer_inputs_that_are_not_ints():
+    fmt = ck.TimecodeFormat(25)
+    for bad in ([1, 1.0], [1, "2"], [1, None], [[1], [1, 2]], [1, [2]],
+                np.array([1, 1.5], dtype=object)):
+        with pytest.raises(TypeError, match="frames must be ints"):
+            fmt.labels(bad)
+    # Ints as NumPy holds them, and bools, stay ints.
+    assert fmt.labels([np.int64(3), np.uint64(4), True]).tolist() == [
+        "00:00:00:03", "00:00:00:04", "00:00:00:01"]
+
+
+SURROGATE_ROWS = [
+    ["00:00:01;00", "\ud800"],
+    ["00:00:01;00", "00:00:0\udfff"],
+    ["00:00:01;00", "\udc80" * 4],
+]
+
+
+@pytest.mark.parametrize("texts", SURROGATE_ROWS, ids=ascii)
+def test_lone_surrogates_in_rows_are_bad_text(texts):
+    fmt = ck.TimecodeFormat("29.97")
+    bad = texts[1]
+    offset = fmt_offset(fmt, bad)
+    for given in (texts, tuple(texts), np.array(texts),
+                  np.array(texts, dtype=object)):
+        frames, codes = fmt.frames(given, errors="coerce")
+        assert frames.tolist() == [30, ck.NO_FRAME]
+        assert codes.tolist() == [0, ck.Code.PARSE_MALFORMED]
+        with pytest.raises(ck.ParseError) as caught:
+            fmt.frames(given)
+        error = caught.value
+        assert (error.index, error.text, error.offset) == (1, bad, offset)
+
+
+def fmt_offset(fmt, text):
+    with pytest.raises(ck.ParseError) as caught:
+        fmt.frame(text)
+    return caught.value.offset
+
+
+def test_str_arrays_of_either_byte_order():
+    fmt = ck.TimecodeFormat("29.97")
+    for dtype in ("<U11", ">U11", "=U11"):
+        texts = np.array(["00:00:01;00", "00:01:00;02"], dtype=dtype)
+        assert fmt.frames(texts).tolist() == [30, 1800]
+    with pytest.raises(ck.ParseError) as caught:
+        fmt.frames(np.array(["1", "x\u00e9"], dtype=">U2"))
+    assert (caught.value.text, caught.value.offset) == ("x\u00e9", 0)
+
+
+def test_an_index_that_changes_its_array():
+    # __index__ runs the caller's code while the array is read: it may drop
+    # the very element being read, and the rows after it.
+    frames = np.empty(3, dtype=object)
+
+    class Changing:
+        def __index__(self):
+            frames[0] = 7
+            frames[2] = None
+            return 5
+
+    frames[:] = [Changing(), 1, 2]
+    with pytest.raises(TypeError, match="row 2: frames must be ints"):
+        ck.TimecodeFormat(25).labels(frames)
+    assert frames.tolist() == [7, 1, None]

@@ -1,0 +1,423 @@
+"""Hostile input with Hypothesis: every public callable of ck given any str
+(lone surrogates and NULs among them), bytes, ints beyond 64 bits, floats
+(NaN and infinities), other objects, and arrays of every dtype, byte order
+and dimension. Each either returns or raises an exception its
+documentation names: ck's own (ck.ParseError, ck.ArgumentError,
+ck.OverflowError), TypeError for a wrong type, ZeroDivisionError for a
+division by a zero time, and a plain ValueError only where documented (the
+errors= option, frames_of's scale shape). Never a UnicodeError, a bare
+OverflowError, a RuntimeError, or the end of the process. Where a call
+succeeds or coerces, its result agrees with the scalar calls row by row.
+Every object pickles at every protocol and loads back equal."""
+
+import copy
+import math
+import pickle
+from decimal import Decimal
+from fractions import Fraction
+
+import pytest
+
+import ck
+
+hypothesis = pytest.importorskip(
+    "hypothesis", reason="Hypothesis is not installed (python3-hypothesis)")
+np = pytest.importorskip("numpy", reason="NumPy is not installed "
+                         "(python3-numpy)")
+from hypothesis import given, settings  # noqa: E402
+from hypothesis import strategies as st  # noqa: E402
+from hypothesis.extra import numpy as hnp  # noqa: E402
+
+# Bounded, and the same examples on every run (the suite runs in CI, under
+# the sanitizers too): the profile of conftest.py (no deadline, no example
+# database) with fewer examples, drawn from a fixed seed.
+HOSTILE = settings(max_examples=200, derandomize=True)
+
+PROTOCOLS = range(pickle.HIGHEST_PROTOCOL + 1)
+
+# --- What hostile input is made of ---------------------------------------
+
+# Any code point: lone surrogates (category Cs) and NUL included.
+any_char = st.characters(blacklist_categories=())
+# The bytes the parsers look at, and a few they must refuse, so that texts
+# reach past the first byte.
+label_char = st.sampled_from(list("0123456789:;.,+-/dfnDFN ") +
+                             ["\x00", "\ud800", "\udfff", "\u00e9", "\uff11"])
+texts = st.one_of(
+    st.text(any_char, max_size=12),
+    st.text(label_char, max_size=16),
+    st.builds(lambda h, m, s, f, sep: f"{h:02}{sep}{m:02}{sep}{s:02}{sep}"
+              f"{f:02}", st.integers(0, 30), st.integers(0, 61),
+              st.integers(0, 61), st.integers(0, 130),
+              st.sampled_from([":", ";", ".", ","])),
+    st.sampled_from(["29.97", "29.97df", "23.976", "30000/1001", "25ndf",
+                     "119.88DF", "0", "1001", "1/0", "29.123456789"]))
+text_or_bytes = st.one_of(texts, st.binary(max_size=16),
+                          texts.map(lambda t: t.encode("utf-8",
+                                                       "surrogatepass")))
+EDGES = [0, 1, -1, 2**31 - 1, -2**31, 2**32 - 1, 2**32, 2**63 - 1, -2**63,
+         2**63, -2**63 - 1, 2**64 - 1, 2**64, 10**30, -10**30]
+ints = st.one_of(st.integers(), st.integers(-2**64 - 2, 2**64 + 2),
+                 st.sampled_from(EDGES))
+floats = st.floats()  # NaN and the infinities among them
+anything = st.one_of(
+    text_or_bytes, ints, floats, st.none(), st.booleans(), st.fractions(),
+    st.complex_numbers(), st.decimals(allow_nan=False, allow_infinity=True),
+    st.just(Decimal("NaN")),
+    st.lists(ints, max_size=3), st.just(object()),
+    st.builds(np.int64, st.integers(-2**63, 2**63 - 1)),
+    st.builds(np.float32, st.floats(width=32)),
+    st.sampled_from([ck.Time(1, 2), ck.RATE_29_97, ck.Code.PARSE_EMPTY]))
+names = st.one_of(st.sampled_from(["floor", "ceil", "nearest",
+                                   "away-from-zero", "toward-zero", "wrap",
+                                   "run-on", "raise", "coerce"]),
+                  anything)
+
+rates = st.one_of(
+    st.sampled_from(ck.STANDARD_RATES),
+    st.builds(Fraction, st.integers(1, 120000), st.integers(1, 1001))
+    .filter(lambda r: 1 <= r <= 1000).map(ck.Rate))
+
+
+@st.composite
+def formats(draw):
+    rate = draw(rates)
+    drops = [None, False] + ([True] if rate.has_drop_frame else [])
+    return ck.TimecodeFormat(
+        rate, drop=draw(st.sampled_from(drops)),
+        hours=draw(st.sampled_from(["wrap", "run-on"])),
+        negative=draw(st.booleans()), all_semicolons=draw(st.booleans()))
+
+
+times = st.builds(ck.Time, st.integers(-2**31, 2**31 - 1),
+                  st.integers(1, 2**32 - 1))
+
+# Arrays of every dtype NumPy has a strategy for, either byte order, 0 to 3
+# dimensions (sides of 0 included).
+shapes = hnp.array_shapes(min_dims=0, max_dims=3, min_side=0, max_side=3)
+dtypes = st.one_of(hnp.scalar_dtypes(),
+                   hnp.integer_dtypes(endianness="?"),
+                   hnp.unsigned_integer_dtypes(endianness="?"),
+                   hnp.floating_dtypes(endianness="?"),
+                   hnp.unicode_string_dtypes(endianness="?"),
+                   hnp.byte_string_dtypes(endianness="?"))
+typed_arrays = hnp.arrays(dtypes, shapes)
+
+
+@st.composite
+def object_arrays(draw, elements=anything):
+    shape = draw(shapes)
+    array = np.empty(shape, dtype=object)
+    for index in np.ndindex(*shape):
+        array[index] = draw(elements)
+    return array
+
+
+@st.composite
+def str_arrays(draw):
+    """NumPy str (either byte order) or bytes arrays of hostile texts."""
+    shape = draw(shapes)
+    size = int(np.prod(shape))
+    if draw(st.booleans()):
+        items = draw(st.lists(texts, min_size=size, max_size=size))
+        order = draw(st.sampled_from("<>="))
+        width = max([len(t) for t in items] + [1])
+        array = np.array(items, dtype=f"{order}U{width}")
+    else:
+        items = draw(st.lists(st.binary(max_size=12), min_size=size,
+                              max_size=size))
+        array = np.array(items, dtype=f"S{max([len(b) for b in items] + [1])}")
+    return array.reshape(shape)
+
+
+text_inputs = st.one_of(
+    st.lists(st.one_of(text_or_bytes, st.none(), floats, ints), max_size=6),
+    st.lists(text_or_bytes, max_size=6).map(tuple),
+    str_arrays(),
+    object_arrays(st.one_of(text_or_bytes, st.none(), floats, ints)))
+
+integer_inputs = st.one_of(
+    st.lists(ints, max_size=6),
+    st.integers(0, 3).flatmap(
+        lambda n: st.lists(st.lists(ints, min_size=n, max_size=n),
+                           max_size=3)),
+    hnp.arrays(st.one_of(hnp.integer_dtypes(endianness="?"),
+                         hnp.unsigned_integer_dtypes(sizes=(8, 16, 32),
+                                                     endianness="?"),
+                         hnp.boolean_dtypes()), shapes),
+    object_arrays(ints))
+
+# --- The exceptions allowed ----------------------------------------------
+
+
+def utf8(text):
+    if isinstance(text, bytes):
+        return text
+    return text.encode("utf-8", "surrogatepass")
+
+
+def check_error(error):
+    """A ck error is whole: it prints, names a code, points into its text,
+    and pickles at every protocol."""
+    assert str(error) and isinstance(error.message, str)
+    assert int(error.code) > 0
+    assert error.index is None or isinstance(error.index, (int, tuple))
+    if isinstance(error, ck.ParseError):
+        # The text, or the missing value (None, NaN) of a row.
+        text = error.text if isinstance(error.text, (str, bytes)) else b""
+        assert 0 <= error.offset <= len(utf8(text))
+    for protocol in PROTOCOLS:
+        back = pickle.loads(pickle.dumps(error, protocol))
+        assert type(back) is type(error) and str(back) == str(error)
+
+
+def outcome(call, *documented):
+    """Runs call: ("ok", result), or ("error", the exception) when it is
+    ck's own, a TypeError, or one of the documented classes. Any other
+    exception fails the test."""
+    try:
+        return "ok", call()
+    except ck.Error as error:
+        check_error(error)
+        return "error", error
+    except TypeError as error:
+        assert str(error)
+        return "error", error
+    except documented as error:
+        # A UnicodeError is a ValueError, but never a documented one.
+        assert not isinstance(error, UnicodeError), repr(error)
+        assert type(error) is not OverflowError, repr(error)
+        assert str(error)
+        return "error", error
+
+
+# --- Every callable, any argument ----------------------------------------
+
+
+small_fractions = st.fractions(-10**6, 10**6, max_denominator=10**4)
+
+
+@HOSTILE
+@given(st.one_of(small_fractions, times, anything),
+       st.one_of(st.sampled_from(EDGES), small_fractions, anything))
+def test_time_construction(value, scale):
+    kind, result = outcome(lambda: ck.Time(value, scale))
+    if kind == "ok":
+        assert isinstance(result, ck.Time)
+        assert Fraction(result) == Fraction(value) / Fraction(scale)
+    outcome(lambda: ck.Time(value))
+    outcome(lambda: ck.Time.from_fraction(value))
+
+
+@HOSTILE
+@given(times, anything)
+def test_time_operators(t, other):
+    for op in ("__add__", "__radd__", "__sub__", "__rsub__", "__mul__",
+               "__rmul__", "__truediv__", "__rtruediv__"):
+        kind, result = outcome(lambda: getattr(t, op)(other),
+                               ZeroDivisionError)
+        assert kind == "error" or result is NotImplemented or \
+            isinstance(result, ck.Time)
+    for op in ("__eq__", "__ne__"):
+        # Never raises (a numpy.bool_ from a NumPy operand).
+        result = getattr(t, op)(other)
+        assert result is NotImplemented or result in (True, False)
+    for op in ("__lt__", "__le__", "__gt__", "__ge__"):
+        outcome(lambda: getattr(t, op)(other))
+    assert isinstance(hash(t), int) and not math.isnan(float(t))
+
+
+@HOSTILE
+@given(anything, anything, text_or_bytes)
+def test_rate_construction(a, b, text):
+    outcome(lambda: ck.Rate(a))
+    outcome(lambda: ck.Rate(a, b))
+    outcome(lambda: ck.Rate.from_fixed(a))
+    outcome(lambda: ck.Rate.from_float(a, b))
+    outcome(lambda: ck.Rate.from_float_match(a))
+    kind, result = outcome(lambda: ck.Rate.parse(text))
+    if kind == "ok":
+        rate, drop = result
+        assert ck.Rate(text) == rate and drop in (True, False, None)
+        assert ck.Rate(str(rate)) == rate
+    assert (ck.RATE_25 == a) in (False, True)
+
+
+@HOSTILE
+@given(anything, st.one_of(st.none(), st.booleans(), anything), names,
+       st.one_of(st.booleans(), anything), st.one_of(st.booleans(), anything))
+def test_format_construction(rate, drop, hours, negative, all_semicolons):
+    kind, fmt = outcome(lambda: ck.TimecodeFormat(
+        rate, drop=drop, hours=hours, negative=negative,
+        all_semicolons=all_semicolons))
+    if kind == "ok":
+        assert eval(repr(fmt), {"ck": ck}) == fmt
+
+
+@HOSTILE
+@given(formats(), anything, names)
+def test_scalar_calls(fmt, arg, rounding):
+    kind, text = outcome(lambda: fmt.label(arg))
+    if kind == "ok":
+        back = fmt.frame(text)
+        assert fmt.label(back) == text
+    kind, frame = outcome(lambda: fmt.frame(arg))
+    if kind == "ok":
+        assert isinstance(frame, int) and abs(frame) <= ck.FRAME_MAX
+    outcome(lambda: fmt.frame_of(arg))
+    outcome(lambda: fmt.frame_of(ck.Time(1, 3), rounding))
+    kind, t = outcome(lambda: fmt.time_of(arg))
+    if kind == "ok":
+        assert fmt.frame_of(t) == arg
+
+
+@HOSTILE
+@given(formats(), text_or_bytes)
+def test_frame_of_any_text(fmt, text):
+    kind, result = outcome(lambda: fmt.frame(text))
+    if kind == "ok":
+        # What reads is ASCII: a text with a byte above 0x7f never does.
+        assert max(utf8(text), default=0) < 0x80
+    else:
+        assert isinstance(result, ck.ParseError)
+        assert result.text == text
+
+
+@HOSTILE
+@given(formats(), st.one_of(typed_arrays, object_arrays(), anything),
+       st.one_of(typed_arrays, anything, st.just(30000)),
+       st.sampled_from(["raise", "coerce"]))
+def test_vectorised_calls_of_any_array(fmt, array, scale, errors):
+    for call in (lambda: fmt.labels(array, errors=errors),
+                 lambda: fmt.frames(array, errors=errors)):
+        kind, result = outcome(call)
+        if kind == "ok" and isinstance(array, np.ndarray):
+            got = result[0] if errors == "coerce" else result
+            assert got.size == array.size
+    outcome(lambda: fmt.frames_of(array, scale, errors=errors), ValueError)
+
+
+# --- Results agree with the scalar calls ---------------------------------
+
+
+def items_of(given):
+    """The elements of a vectorised call's input, in C order, as the
+    scalar calls would be given them."""
+    if isinstance(given, (list, tuple)):
+        return list(given)
+    return [given[index] for index in np.ndindex(*given.shape)] if \
+        given.dtype.kind == "O" else given.ravel().tolist()
+
+
+def expected_frame(fmt, item):
+    if isinstance(item, (str, bytes)):
+        try:
+            return fmt.frame(item), 0
+        except ck.ParseError as error:
+            return ck.NO_FRAME, int(error.code)
+    if item is None or (isinstance(item, float) and math.isnan(item)):
+        return ck.NO_FRAME, int(ck.Code.PARSE_EMPTY)
+    return ck.NO_FRAME, int(ck.Code.PARSE_MALFORMED)
+
+
+def first_failure(codes):
+    """(where, index): the first element whose code is not 0, in C order,
+    and the index its error names (None for a 0-d array); (None, None)
+    when every code is 0."""
+    bad = np.flatnonzero(codes)
+    if bad.size == 0:
+        return None, None
+    where = np.unravel_index(bad[0], codes.shape)
+    if codes.ndim == 0:
+        return where, None
+    if codes.ndim == 1:
+        return where, int(where[0])
+    return where, tuple(map(int, where))
+
+
+@HOSTILE
+@given(formats(), text_inputs)
+def test_frames_agree_with_frame(fmt, texts):
+    frames, codes = fmt.frames(texts, errors="coerce")
+    assert frames.shape == codes.shape and codes.dtype == np.int32
+    expected = [expected_frame(fmt, item) for item in items_of(texts)]
+    assert list(zip(frames.ravel().tolist(), codes.ravel().tolist())) == \
+        expected
+    kind, result = outcome(lambda: fmt.frames(texts))
+    where, index = first_failure(codes)
+    if where is None:
+        assert kind == "ok" and (result == frames).all()
+    elif isinstance(result, ck.ParseError):
+        assert (result.index, result.code) == (index, codes[where])
+    else:
+        assert isinstance(result, TypeError)
+        assert codes[where] == ck.Code.PARSE_MALFORMED
+
+
+def expected_label(fmt, item):
+    try:
+        return fmt.label(item), 0
+    except ck.ArgumentError as error:
+        return "", int(error.code)
+
+
+@HOSTILE
+@given(formats(), integer_inputs)
+def test_labels_agree_with_label(fmt, frames):
+    labels, codes = fmt.labels(frames, errors="coerce")
+    items = items_of(np.array(frames, dtype=object)
+                     if isinstance(frames, list) else frames)
+    assert list(zip(labels.ravel().tolist(), codes.ravel().tolist())) == \
+        [expected_label(fmt, int(item)) for item in items]
+    kind, result = outcome(lambda: fmt.labels(frames))
+    where, index = first_failure(codes)
+    if where is None:
+        assert kind == "ok" and (result == labels).all()
+    else:
+        assert (result.index, result.code) == (index, codes[where])
+
+
+def expected_frame_of(fmt, value, scale):
+    """floor(value / scale * rate) and its code, from Fraction."""
+    if not -2**63 <= value < 2**63 or not -2**63 <= scale < 2**63:
+        return ck.NO_FRAME, int(ck.Code.OUT_OF_RANGE)
+    if scale == 0:
+        return ck.NO_FRAME, int(ck.Code.ZERO_SCALE)
+    if scale < 0:
+        return ck.NO_FRAME, int(ck.Code.OUT_OF_RANGE)
+    time = Fraction(value, scale)
+    # As given when the fields hold it, else in lowest terms.
+    fits = (-2**31 <= value < 2**31 and scale < 2**32) or (
+        -2**31 <= time.numerator < 2**31 and time.denominator < 2**32)
+    if not fits:
+        return ck.NO_FRAME, int(ck.Code.OVERFLOW)
+    return math.floor(time * Fraction(*fmt.rate.as_integer_ratio())), 0
+
+
+@HOSTILE
+@given(formats(), st.lists(st.tuples(ints, ints), max_size=6))
+def test_frames_of_agrees_with_exact_arithmetic(fmt, rows):
+    values = [v for v, _ in rows]
+    scales = [s for _, s in rows]
+    frames, codes = fmt.frames_of(values, scales, errors="coerce")
+    assert list(zip(frames.tolist(), codes.tolist())) == [
+        expected_frame_of(fmt, v, s) for v, s in rows]
+    kind, result = outcome(lambda: fmt.frames_of(values, scales))
+    where, index = first_failure(codes)
+    if where is None:
+        assert kind == "ok" and (result == frames).all()
+    else:
+        assert (result.index, result.code) == (index, codes[where])
+
+
+# --- Pickles at every protocol -------------------------------------------
+
+
+@HOSTILE
+@given(st.one_of(times, rates, formats()))
+def test_every_object_pickles_at_every_protocol(obj):
+    for protocol in PROTOCOLS:
+        back = pickle.loads(pickle.dumps(obj, protocol))
+        assert type(back) is type(obj) and back == obj
+        assert repr(back) == repr(obj) and hash(back) == hash(obj)
+    assert copy.deepcopy(obj) == obj

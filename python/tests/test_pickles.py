@@ -1,0 +1,141 @@
+"""Pickling: every object of ck at every pickle protocol, copies, the
+pickles earlier versions wrote, and states that are not a ck object's,
+which are refused with an exception and never end the process."""
+
+import copy
+import pickle
+import subprocess
+import sys
+from fractions import Fraction
+
+import pytest
+
+import ck
+
+PROTOCOLS = range(pickle.HIGHEST_PROTOCOL + 1)
+
+OBJECTS = [
+    ck.Time(1001, 30000),
+    ck.Time(2, 4),  # kept unreduced
+    ck.Time(-2**31, 2**32 - 1),
+    ck.Time(0, 7),
+    ck.RATE_29_97,
+    ck.Rate(25, 2),
+    ck.Rate(1000),
+    ck.TimecodeFormat("29.97"),
+    ck.TimecodeFormat("29.97ndf"),
+    ck.TimecodeFormat(25),
+    ck.TimecodeFormat("59.94", drop=False, hours="run-on", negative=False),
+    ck.TimecodeFormat("119.88", all_semicolons=True),
+    ck.TimecodeFormat(Fraction(25, 2), hours="run-on"),
+]
+
+
+def same(a, b):
+    """Equal, and alike in every field that equality leaves out."""
+    return type(a) is type(b) and a == b and repr(a) == repr(b) and \
+        hash(a) == hash(b)
+
+
+@pytest.mark.parametrize("protocol", PROTOCOLS)
+def test_every_object_at_every_protocol(protocol):
+    for obj in OBJECTS:
+        assert same(pickle.loads(pickle.dumps(obj, protocol)), obj), obj
+    # Nested in other objects, as a Dask task's arguments are.
+    nested = pickle.loads(pickle.dumps({"objects": OBJECTS}, protocol))
+    assert all(same(a, b) for a, b in zip(nested["objects"], OBJECTS))
+
+
+def test_reduce_calls_the_class_at_every_protocol():
+    # Protocols 0 and 1 pickle through __reduce__ and __reduce_ex__, which
+    # once aborted the interpreter (a pybind11 instance made without its
+    # class's constructor).
+    for obj in OBJECTS:
+        make, arguments = obj.__reduce__()
+        assert same(make(*arguments), obj)
+        for protocol in PROTOCOLS:
+            make, arguments = obj.__reduce_ex__(protocol)[:2]
+            assert same(make(*arguments), obj)
+
+
+def test_copies():
+    for obj in OBJECTS:
+        assert same(copy.copy(obj), obj) and same(copy.deepcopy(obj), obj)
+
+
+def test_protocol_0_in_a_fresh_interpreter():
+    # The process that pickles is not the one that loads, and neither ends
+    # with a signal.
+    code = ("import ck, pickle, sys; "
+            "sys.stdout.buffer.write(pickle.dumps(ck.TimecodeFormat("
+            "'29.97', hours='run-on'), 0))")
+    done = subprocess.run([sys.executable, "-c", code], capture_output=True,
+                          timeout=60)
+    assert done.returncode == 0, done.stderr
+    assert pickle.loads(done.stdout) == ck.TimecodeFormat("29.97",
+                                                          hours="run-on")
+
+
+# Pickles of the earlier versions (protocols 2 and 5), which make the
+# instance and then call __setstate__.
+EARLIER = [
+    (b"\x80\x02cck\nTime\nq\x00)\x81q\x01K\x02K\x04\x86q\x02b.",
+     ck.Time(2, 4)),
+    (b"\x80\x05\x95\x1c\x00\x00\x00\x00\x00\x00\x00\x8c\x02ck\x94\x8c\x04Time"
+     b"\x94\x93\x94)\x81\x94J\xf9\xff\xff\xffK\x03\x86\x94b.", ck.Time(-7, 3)),
+    (b"\x80\x02cck\nRate\nq\x00)\x81q\x01M0uM\xe9\x03\x86q\x02b.",
+     ck.RATE_29_97),
+    (b"\x80\x02cck\nTimecodeFormat\nq\x00)\x81q\x01cck\nRate\nq\x02)\x81q\x03"
+     b"M0uM\xe9\x03\x86q\x04bK\x15\x86q\x05b.",
+     ck.TimecodeFormat("29.97", hours="run-on", negative=False,
+                       all_semicolons=True)),
+    (b"\x80\x05\x956\x00\x00\x00\x00\x00\x00\x00\x8c\x02ck\x94\x8c\x0e"
+     b"TimecodeFormat\x94\x93\x94)\x81\x94h\x00\x8c\x04Rate\x94\x93\x94)\x81"
+     b"\x94K\x19K\x01\x86\x94bK\n\x86\x94b.", ck.TimecodeFormat(25)),
+]
+
+
+@pytest.mark.parametrize("data, expected", EARLIER)
+def test_pickles_of_earlier_versions_load(data, expected):
+    assert same(pickle.loads(data), expected)
+
+
+@pytest.mark.parametrize("cls, state, error", [
+    (ck.Time, (1,), TypeError),
+    (ck.Time, (1, 2, 3), TypeError),
+    (ck.Time, (1, 0), ck.ArgumentError),
+    (ck.Time, (2**40, 1), ck.OverflowError),
+    (ck.Time, ("1", 2), TypeError),
+    (ck.Rate, (30, 0), ck.ArgumentError),
+    (ck.Rate, (), TypeError),
+    (ck.TimecodeFormat, (25, 10), TypeError),
+    (ck.TimecodeFormat, (ck.RATE_25, "x"), TypeError),
+    (ck.TimecodeFormat, (ck.RATE_25, 2**40), ck.ArgumentError),
+    (ck.TimecodeFormat, (ck.RATE_25, 0x40), ck.ArgumentError),
+    (ck.TimecodeFormat, (ck.RATE_25, 0x1), ck.ArgumentError),
+])
+def test_states_that_are_not_an_objects_are_refused(cls, state, error):
+    # What an altered pickle would hand __setstate__.
+    data = pickle.dumps(state, 2)
+    forged = (b"\x80\x02cck\n" + cls.__name__.encode() + b"\n)\x81" +
+              data[2:-1] + b"b.")
+    with pytest.raises(error):
+        pickle.loads(forged)
+
+
+@pytest.mark.parametrize("protocol", PROTOCOLS)
+def test_exceptions_at_every_protocol(protocol):
+    fmt = ck.TimecodeFormat("29.97")
+    grid = fmt.labels([[0, 1], [2, 3]]).astype(object)
+    grid[1, 0] = "00:01:00;00"
+    for make in (lambda: fmt.frame("00:01:00;00"),
+                 lambda: ck.Rate("x"),
+                 lambda: fmt.frames(grid),
+                 lambda: fmt.labels([[0, 1], [ck.NO_FRAME, 2]]),
+                 lambda: ck.Time(2**31 - 1, 1) + 1):
+        with pytest.raises(ck.Error) as caught:
+            make()
+        error = caught.value
+        back = pickle.loads(pickle.dumps(error, protocol))
+        assert type(back) is type(error) and str(back) == str(error)
+        assert (back.code, back.index) == (error.code, error.index)
