@@ -38,6 +38,11 @@ if(NOT "$ENV{DEBEMAIL}" STREQUAL "")
   endif()
   set(ck_maintainer_default "${ck_maintainer_name} <$ENV{DEBEMAIL}>")
 endif()
+# A tree configured by an older CK holds that CK's default, an address at
+# localhost that no user chose; it gives way to the default above.
+if(CK_PACKAGE_MAINTAINER STREQUAL "CK developers <ck@localhost>")
+  set_property(CACHE CK_PACKAGE_MAINTAINER PROPERTY VALUE "${ck_maintainer_default}")
+endif()
 set(CK_PACKAGE_MAINTAINER "${ck_maintainer_default}" CACHE STRING
     "Maintainer field of the Debian packages, \"Name <address>\" (default: \
 $DEBFULLNAME <$DEBEMAIL>, else a placeholder)")

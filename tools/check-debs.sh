@@ -242,9 +242,10 @@ echo "check-debs: the headers in /usr/include/ck, as ck.pc and the CMake package
 find "$root/usr/include" -maxdepth 1 -type f | grep . &&
   fail "headers straight in /usr/include"
 cflags=$(PKG_CONFIG_PATH="$root/$lib/pkgconfig" pkg-config --cflags ck)
-[[ $cflags =~ ^-I([^ ]+)\ *$ ]] &&
-  [ "$(realpath -m "${BASH_REMATCH[1]}")" = "$root/usr/include/ck" ] ||
+if ! [[ $cflags =~ ^-I([^ ]+)\ *$ ]] ||
+   [ "$(realpath -m "${BASH_REMATCH[1]}")" != "$root/usr/include/ck" ]; then
   fail "ck.pc gives \"$cflags\", not -I$root/usr/include/ck"
+fi
 
 echo "check-debs: examples/consumer against the unpacked libck-dev"
 cmake -S examples/consumer -B "$scratch/consumer" -G Ninja \
