@@ -2,6 +2,11 @@
 # links, the base services it loads (libCKbs.so), a CMake package giving
 # CK::CK, and a pkg-config file, ck.pc. Included when CK_INSTALL is on.
 #
+# The headers go into a directory of their own, include/ck/ (CK_INSTALL_
+# INCLUDEDIR): FR.h and BS.h are names too short to put straight into
+# /usr/include. The CMake package and ck.pc give -I<prefix>/include/ck, so
+# consumers keep writing #include "CK.h".
+#
 # Each rule names its component, which is its Debian package
 # (cmake/CKPackaging.cmake): "runtime" the shared libraries, "development"
 # the rest of this file.
@@ -15,6 +20,9 @@ set(CK_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/CK" CACHE STRING
     "Where CKConfig.cmake is installed, relative to the prefix")
 set(CK_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig" CACHE STRING
     "Where ck.pc is installed, relative to the prefix")
+set(CK_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/ck" CACHE STRING
+    "Where CK.h and the headers that go with it are installed, relative to \
+the prefix")
 
 # The names consumers see under CK::.
 set_target_properties(ck_bs PROPERTIES EXPORT_NAME bs)
@@ -34,11 +42,24 @@ if(CK_BS_LIBRARY STREQUAL "ck_bs")
   list(APPEND ck_installed_headers platform/bs/include/BS.h)
 endif()
 
+# The targets name the include directory of an installed tree as
+# $<INSTALL_INTERFACE:...>; the exported package gives CK_INSTALL_INCLUDEDIR
+# in its place.
+foreach(target IN LISTS ck_installed_targets)
+  get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+  if(NOT dirs)
+    continue()
+  endif()
+  list(FILTER dirs EXCLUDE REGEX "^\\$<INSTALL_INTERFACE:")
+  list(APPEND dirs "$<INSTALL_INTERFACE:${CK_INSTALL_INCLUDEDIR}>")
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${dirs}")
+endforeach()
+
 install(TARGETS ${ck_installed_targets} EXPORT CKTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     COMPONENT runtime NAMELINK_COMPONENT development)
 install(FILES ${ck_installed_headers}
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+  DESTINATION ${CK_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # CMake package: find_package(CK CONFIG) gives CK::CK. A library of another
 # major version has another SONAME, so only the same major version matches.
@@ -68,11 +89,11 @@ else()
   string(REGEX REPLACE "/$" "" ck_up "${ck_up}")
   set(CK_PC_PREFIX "\${pcfiledir}/${ck_up}")
 endif()
-foreach(dir LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(CK_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+foreach(dir CMAKE_INSTALL_LIBDIR CK_INSTALL_INCLUDEDIR)
+  if(IS_ABSOLUTE "${${dir}}")
+    set(CK_PC_${dir} "${${dir}}")
   else()
-    set(CK_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    set(CK_PC_${dir} "\${prefix}/${${dir}}")
   endif()
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ck.pc.in ${PROJECT_BINARY_DIR}/ck.pc

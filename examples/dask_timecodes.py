@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Converts a CSV column of timecodes to frame numbers on a Dask cluster.
 
+    python3 examples/dask_timecodes.py LOG.csv --make-log 100000 --rate 29.97
     python3 examples/dask_timecodes.py LOG.csv --column timecode --rate 29.97
     python3 examples/dask_timecodes.py LOG.csv --scheduler tcp://10.0.0.5:8786
     python3 examples/dask_timecodes.py LOG.csv --output frames.csv
@@ -21,9 +22,13 @@ cluster instead; every worker there needs the module ck (the python3-ck
 package, or PYTHONPATH pointing at a build) and the CSV at the same path,
 or a path all of them reach (a shared file system, s3://, ...).
 
+With --make-log ROWS the script first writes LOG.csv itself: ROWS random
+timecodes of the format, one row in a thousand one that does not read, so
+there is something to convert on a machine that has no log of its own.
+
 convert() is the whole of the Dask part; convert_partition() the whole of
 the CK part, and convert_serial() the same work in one process with pandas
-alone, for comparison.
+alone, for comparison; make_log() writes the sample input.
 """
 
 import argparse
@@ -44,6 +49,30 @@ def convert_partition(partition, column, fmt):
         {column: partition[column], "frame": frames, "code": codes,
          "label": labels.astype(object)},
         index=partition.index)
+
+
+# Rows of a sample log that do not read, each for its own reason: a label
+# drop-frame skips (at 29.97 and 59.94), text, an empty field, frames past
+# the rate.
+SAMPLE_BAD_ROWS = ("00:01:00;00", "bogus", "", "00:00:00;99")
+
+
+def make_log(path, rows, fmt, column="timecode", seed=2026):
+    """Writes a CSV of an id column and `rows` timecodes of fmt, at random
+    frames of a day; row 7 and every thousandth row after it are one of
+    SAMPLE_BAD_ROWS instead. Returns the frames of the good rows' labels
+    (those of the bad rows are left as drawn)."""
+    import numpy
+
+    rng = numpy.random.default_rng(seed)
+    frames = rng.integers(0, fmt.frames_per_day, rows)
+    texts = fmt.labels(frames).astype(object)
+    bad_at = numpy.arange(7, rows, 1000)
+    texts[bad_at] = [SAMPLE_BAD_ROWS[k % len(SAMPLE_BAD_ROWS)]
+                     for k in range(len(bad_at))]
+    pandas.DataFrame({"id": numpy.arange(rows), column: texts}).to_csv(
+        path, index=False)
+    return frames
 
 
 def result_meta(column):
@@ -111,9 +140,18 @@ def main(argv=None):
                         help="bytes of CSV per partition (default 16MB)")
     parser.add_argument("--output", help="write the result here as one CSV; "
                                          "without it, print a summary")
+    parser.add_argument("--make-log", type=int, metavar="ROWS",
+                        help="first write the CSV: ROWS random timecodes "
+                             "of the format (replacing the file)")
     args = parser.parse_args(argv)
 
     fmt = ck.TimecodeFormat(args.rate, hours=args.hours)
+    if args.make_log is not None:
+        if args.make_log < 0:
+            parser.error("--make-log takes a number of rows, 0 or more")
+        make_log(args.csv, args.make_log, fmt, args.column)
+        print(f"wrote {args.make_log} rows of {args.rate} timecodes to "
+              f"{args.csv}")
     with start_client(args.scheduler, args.workers) as client:
         result = convert(read_csv(args.csv, args.column, args.blocksize),
                          args.column, fmt)
