@@ -225,7 +225,8 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
 // and lists.
 void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_flag("--json", invocation->style.json,
-                "one JSON object per result line");
+                "one JSON object per result line; an input that is not "
+                "UTF-8 has its bytes in hexadecimal too (inputHex)");
   sub->add_flag("-v,--verbose", invocation->style.verbose,
                 "show the rate, timebase, mode and frame duration used "
                 "(on standard error; with --json in each object)");
