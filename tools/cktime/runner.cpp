@@ -105,6 +105,16 @@ class ItemLoop {
     return true;
   }
 
+  // The first line failed before it was read (too long, a quote left
+  // open). With --header naming the column, no column is found: returns
+  // false, with the message in headerError().
+  bool HeaderUnread() {
+    if (!csv_.header || csv_.columnName.empty()) return true;
+    headerError_ = "the header line could not be read, so it names no column " +
+                   Quote(csv_.columnName);
+    return false;
+  }
+
   // The message for a header that lacks the column (empty when found).
   const std::string& headerError() const { return headerError_; }
 
@@ -230,15 +240,20 @@ void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
   InputLine line;
   bool first = true;
   while (!out.failed() && lines.Next(&line)) {
-    if (line.tooLong) {
-      loop.reporter().Fail(line.text, line.number, TooLong(line));
-    } else if (line.openQuote) {
+    bool go = true;
+    if (line.tooLong || line.openQuote) {
       loop.reporter().Fail(
           line.text, line.number,
-          Status::Error(kErrOpenQuote,
-                        "a quoted field runs to the end of the input: its "
-                        "closing quote is missing"));
-    } else if (!loop.Line(line.text, line.number, first)) {
+          line.tooLong
+              ? TooLong(line)
+              : Status::Error(kErrOpenQuote,
+                              "a quoted field runs to the end of the input: "
+                              "its closing quote is missing"));
+      go = !first || loop.HeaderUnread();
+    } else {
+      go = loop.Line(line.text, line.number, first);
+    }
+    if (!go) {
       err.Append("cktime: ");
       err.Append(loop.headerError());
       err.Line();
