@@ -1,22 +1,32 @@
 // Fuzzes cktime's conversion of labels frame to frame (LabelConverter)
 // against its general route (the item read as an exact time, that time
-// shown), on any text and any pair of the tool's formats.
+// shown), on any text and any pair of the tool's formats; and, on the same
+// item's bytes (quotes, line breaks, NULs, bytes that are not UTF-8), the
+// tool's other readers and writers of hostile text.
 //
 // Properties: where the converter takes an item, the general route gives
 // the same text; where it does not, it wrote nothing. FrameMap gives the
 // frame and the code of FrameOf(FrameStart(...)) for any frame, rates and
-// rounding.
+// rounding. A JSON string member gives its bytes back: read as JSON, or
+// from its "...Hex" member when it has one, and the output is UTF-8. CSV
+// fields written by AppendField (the item cut into values) split and read
+// back as those values, and make one record: a line feed only inside a
+// quoted field, none left open at the end. A rate that is refused as text names
+// a byte inside the text.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check.h"
+#include "csv.h"
 #include "exact.h"
 #include "format.h"
 #include "input.h"
 #include "label_converter.h"
+#include "output.h"
 #include "rate.h"
 #include "show.h"
 #include "time_item.h"
@@ -93,6 +103,160 @@ void CheckFrameMap(const Format& from, const Format& to, int32_t rounding,
   if (code == 0) CK_FUZZ_CHECK(got == expected);
 }
 
+// The length of the UTF-8 sequence at text[i] (RFC 3629), 0 if none.
+size_t Utf8Length(std::string_view text, size_t i) {
+  const auto at = [&text](size_t k) {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0U;
+  };
+  const unsigned lead = at(i);
+  size_t length = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : low;
+    high = lead == 0xED ? 0x9F : high;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : low;
+    high = lead == 0xF4 ? 0x8F : high;
+  } else {
+    return 0;
+  }
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned c = at(i + k);
+    if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Reads the JSON string at json[*i] (its opening quote) as a JSON reader
+// does, into UTF-8: the escapes the tool writes (\" \\ and \u00XX, the
+// code point U+00XX) and UTF-8 as it is. Checks that every byte is ASCII
+// or in a UTF-8 sequence.
+std::string ReadJsonString(std::string_view json, size_t* i) {
+  CK_FUZZ_CHECK(*i < json.size() && json[*i] == '"');
+  std::string bytes;
+  for (++*i;; ++*i) {
+    CK_FUZZ_CHECK(*i < json.size());
+    const char c = json[*i];
+    if (c == '"') break;
+    if (c == '\\') {
+      CK_FUZZ_CHECK(*i + 1 < json.size());
+      const char next = json[++*i];
+      if (next == 'u') {
+        CK_FUZZ_CHECK(json.substr(*i + 1, 2) == "00");
+        const int high = *i + 4 < json.size() ? HexDigit(json[*i + 3]) : -1;
+        const int low = *i + 4 < json.size() ? HexDigit(json[*i + 4]) : -1;
+        CK_FUZZ_CHECK(high >= 0 && low >= 0);
+        const int point = high * 16 + low;
+        if (point < 0x80) {
+          bytes += static_cast<char>(point);
+        } else {
+          bytes += static_cast<char>(0xC0 | (point >> 6));
+          bytes += static_cast<char>(0x80 | (point & 0x3F));
+        }
+        *i += 4;
+      } else {
+        CK_FUZZ_CHECK(next == '"' || next == '\\');
+        bytes += next;
+      }
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      const size_t length = Utf8Length(json, *i);
+      CK_FUZZ_CHECK(length != 0);
+      bytes.append(json.substr(*i, length));
+      *i += length - 1;
+    } else {
+      CK_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+      bytes += c;
+    }
+  }
+  ++*i;
+  return bytes;
+}
+
+void CheckJsonString(std::string_view item) {
+  cktime::Output out;
+  cktime::JsonObject(out).String("input", item).End();
+  const std::string json = out.Take();
+  size_t i = 0;
+  CK_FUZZ_CHECK(json.substr(0, 9) == "{\"input\":");
+  i = 9;
+  const std::string read = ReadJsonString(json, &i);
+  if (json.substr(i, 12) == ",\"inputHex\":") {
+    CK_FUZZ_CHECK(read != item);  // only where the string is not the bytes
+    i += 12;
+    const std::string hex = ReadJsonString(json, &i);
+    CK_FUZZ_CHECK(hex.size() == 2 * item.size());
+    for (size_t k = 0; k < item.size(); ++k) {
+      const int high = HexDigit(hex[2 * k]);
+      const int low = HexDigit(hex[2 * k + 1]);
+      CK_FUZZ_CHECK(high >= 0 && low >= 0);
+      CK_FUZZ_CHECK(static_cast<char>(high * 16 + low) == item[k]);
+    }
+  } else {
+    CK_FUZZ_CHECK(read == item);  // the string alone gives the bytes back
+  }
+  CK_FUZZ_CHECK(json.substr(i) == "}");
+}
+
+// The item cut into values at each 0x1F byte, written as one record's
+// fields and read back.
+void CheckCsvRoundTrip(std::string_view item, char delimiter) {
+  std::vector<std::string_view> values;
+  size_t begin = 0;
+  for (size_t at = item.find('\x1f'); at != std::string_view::npos;
+       at = item.find('\x1f', begin)) {
+    values.push_back(item.substr(begin, at - begin));
+    begin = at + 1;
+  }
+  values.push_back(item.substr(begin));
+  cktime::Output out;
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k != 0) out.Append(delimiter);
+    cktime::AppendField(values[k], delimiter, out);
+  }
+  const std::string record = out.Take();
+  // One record: a line feed only inside a quoted field, none left open.
+  cktime::FieldState state = cktime::FieldState::kStart;
+  bool endsField = false;
+  for (const char c : record) {
+    CK_FUZZ_CHECK(c != '\n' || state == cktime::FieldState::kQuoted);
+    state = cktime::NextFieldState(state, c, delimiter, &endsField);
+  }
+  CK_FUZZ_CHECK(state != cktime::FieldState::kQuoted);
+  const std::vector<std::string_view> fields =
+      cktime::SplitFields(record, delimiter);
+  CK_FUZZ_CHECK(fields.size() == values.size());
+  for (size_t k = 0; k < values.size(); ++k) {
+    CK_FUZZ_CHECK(cktime::FieldValue(fields[k]) == values[k]);
+  }
+}
+
+// A refused rate text names a byte within it, or its end.
+void CheckRateText(std::string_view item) {
+  cktime::Rate rate;
+  const cktime::Status status = cktime::ParseRate(item, &rate);
+  const std::string& message = status.message;
+  const std::string_view mark = "at byte ";
+  const size_t at = message.find(mark);
+  if (at == std::string::npos) return;
+  size_t offset = 0;
+  for (size_t k = at + mark.size();
+       k < message.size() && message[k] >= '0' && message[k] <= '9'; ++k) {
+    offset = offset * 10 + static_cast<size_t>(message[k] - '0');
+  }
+  CK_FUZZ_CHECK(offset <= item.size());
+}
+
 }  // namespace
 }  // namespace ck_fuzz
 
@@ -104,17 +268,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const cktime::Rounding rounding = ReadRounding(in);
   const int32_t frameRounding = in.Byte() % 6;  // 5: not a rounding
   const auto frame = static_cast<int64_t>(in.Raw(8));
+  // The rest of the input is the item.
+  size_t length = 0;
+  const uint8_t* rest = in.Rest(&length);
+  const std::string_view item(reinterpret_cast<const char*>(rest), length);
+  SetContext("item of %zu bytes", item.size());
+  CheckJsonString(item);
+  for (const char delimiter : {',', ';', '\t'}) {
+    CheckCsvRoundTrip(item, delimiter);
+  }
+  CheckRateText(item);
   Format from;
   Format to;
   if (!Resolve(source, rounding, &from).ok() ||
       !Resolve(target, rounding, &to).ok()) {
     return 0;
   }
-  // The rest of the input is the item.
-  size_t length = 0;
-  const uint8_t* rest = in.Rest(&length);
-  const std::string_view item(reinterpret_cast<const char*>(rest), length);
-  SetContext("item of %zu bytes", item.size());
   CheckConverter(from, to, item);
   SetContext("frame %lld, rounding %d", static_cast<long long>(frame),
              frameRounding);

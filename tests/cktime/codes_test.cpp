@@ -22,6 +22,7 @@ TEST(Codes, NamesAreTheEnumerators) {
   EXPECT_STREQ(CodeName(FR_ErrOverflow), "FR_ErrOverflow");
   EXPECT_STREQ(CodeName(CK_ErrNoDropFrame), "CK_ErrNoDropFrame");
   EXPECT_STREQ(CodeName(kErrLineTooLong), "cktime_ErrLineTooLong");
+  EXPECT_STREQ(CodeName(kErrOpenQuote), "cktime_ErrOpenQuote");
   EXPECT_STREQ(CodeName(0x12345), "unknown");
 }
 

@@ -27,6 +27,60 @@ TEST(Csv, FieldsSplitOutsideQuotes) {
   EXPECT_EQ(Split("a\tb", '\t'), (std::vector<std::string>{"a", "b"}));
 }
 
+// A quote opens a quoted field only where the field starts (after white
+// space at most); anywhere else it is a byte of the field. A quoted field
+// holds delimiters and line breaks.
+TEST(Csv, QuotesOpenAQuotedFieldOnlyAtItsStart) {
+  const struct {
+    const char* line;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"12\" monitor,1s", {"12\" monitor", "1s"}},
+      {"a\"b,c\"d", {"a\"b", "c\"d"}},
+      {"5'6\",2s,\"x\"", {"5'6\"", "2s", "\"x\""}},
+      {" \"x,y\" ,z", {" \"x,y\" ", "z"}},
+      {"\"a,b\"c,d", {"\"a,b\"c", "d"}},
+      {"\"two\nlines\",1s", {"\"two\nlines\"", "1s"}},
+      {"\"\"\"\",\"\"", {"\"\"\"\"", "\"\""}},
+      {"\"open,to the end", {"\"open,to the end"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;
+}
+
+// Whether the bytes so far leave a reader inside a quoted field, where a
+// line feed does not end the record.
+TEST(Csv, TheStateAfterTheBytesSaysWhetherALineFeedEndsTheRecord) {
+  const struct {
+    const char* text;
+    FieldState state;
+  } cases[] = {
+      {"", FieldState::kStart},
+      {"a,b", FieldState::kBare},
+      {"a,", FieldState::kStart},
+      {"a,  ", FieldState::kStart},
+      {"a,\"x", FieldState::kQuoted},
+      {"a,  \"x,y", FieldState::kQuoted},
+      {"a,\"x\"", FieldState::kClosed},
+      {"a,\"x\"\"", FieldState::kQuoted},  // a doubled quote
+      {"a,\"x\"\"\"", FieldState::kClosed},
+      {"a,\"x\"y", FieldState::kBare},
+      {"a,\"x\"y\"", FieldState::kBare},  // after the closing quote
+      {"a,x\"", FieldState::kBare},
+      {"\"x\ny", FieldState::kQuoted},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScanFields(c.text, ',', FieldState::kStart), c.state) << c.text;
+  }
+  // Read in pieces, the state carries over.
+  EXPECT_EQ(
+      ScanFields("y\",1", ',', ScanFields("a,\"x", ',', FieldState::kStart)),
+      FieldState::kBare);
+  // The delimiter is the one given: a tab, not a comma.
+  EXPECT_EQ(ScanFields("a\t\"x,", '\t', FieldState::kStart),
+            FieldState::kQuoted);
+  EXPECT_EQ(ScanFields("a,\"x", '\t', FieldState::kStart), FieldState::kBare);
+}
+
 TEST(Csv, ValuesLoseTheirQuotes) {
   EXPECT_EQ(FieldValue("plain"), "plain");
   EXPECT_EQ(FieldValue("\"x,y\""), "x,y");

@@ -63,6 +63,31 @@ TEST(Output, JsonStringsKeepUtf8AsUtf8) {
   EXPECT_EQ(Json("\x80"), "\"\\u0080\"");
 }
 
+// A string that is not UTF-8 reads as Latin-1 in JSON, which does not
+// give its bytes back (0xFF and the UTF-8 of U+00FF read alike): the
+// member then has its bytes beside it in hexadecimal, and only then.
+TEST(Output, JsonMembersOfTextThatIsNotUtf8CarryItsBytes) {
+  const struct {
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {"\xff", R"({"input":"\u00ff","inputHex":"ff","line":1})"},
+      {"\xc3\xbf", "{\"input\":\"\xc3\xbf\",\"line\":1}"},
+      {std::string("1s\0", 3), R"({"input":"1s\u0000","line":1})"},
+      {"a\n\x7f", R"({"input":"a\u000a\u007f","line":1})"},
+      {"\xe2\x82", R"({"input":"\u00e2\u0082","inputHex":"e282","line":1})"},
+      {"", R"({"input":"","line":1})"},
+  };
+  for (const auto& c : cases) {
+    Output out;
+    JsonObject(out).String("input", c.text).Int("line", 1).End();
+    EXPECT_EQ(out.Take(), c.json) << c.json;
+  }
+  Output out;
+  EXPECT_FALSE(out.AppendJsonString("\x80"));
+  EXPECT_TRUE(out.AppendJsonString("caf\xc3\xa9\x01"));
+}
+
 TEST(Output, RatiosAsHeld) {
   Output out;
   out.AppendRatio(CK_Time{-100, 2997});

@@ -102,6 +102,43 @@ TEST(Rate, RefusedRates) {
   }
 }
 
+// Text that is no rate names the byte where it stops being one, counted
+// in the text as typed (white space before it included), in the words
+// every face of the library gives these codes.
+TEST(Rate, MalformedTextNamesTheByteInTheSharedWords) {
+  const std::string notARate = ": write 25, 29.97, 29.97df or 30000/1001";
+  const struct {
+    const char* text;
+    int32_t code;
+    std::string message;
+  } cases[] = {
+      {"x", CK_ErrParseMalformed, "not a frame rate at byte 0" + notARate},
+      {"29.97xx", CK_ErrParseMalformed,
+       "not a frame rate at byte 5" + notARate},
+      {"  2x", CK_ErrParseMalformed, "not a frame rate at byte 3" + notARate},
+      {"25/", CK_ErrParseMalformed, "not a frame rate at byte 3" + notARate},
+      {"", CK_ErrParseEmpty, "not a frame rate at byte 0" + notARate},
+      {"0x1DZ852", CK_ErrParseMalformed,
+       "not a frame rate at byte 4" + notARate +
+           " (16.16 in hexadecimal is 0x and one to eight digits: 0x1DF852)"},
+      {" 0x123456789", CK_ErrParseMalformed,
+       "not a frame rate at byte 11" + notARate +
+           " (16.16 in hexadecimal is 0x and one to eight digits: 0x1DF852)"},
+      {"30000/10010000000000", CK_ErrParseTooLarge,
+       "a rate's numerator or denominator is beyond 32 bits (at byte 6)"},
+      {"99999999999999999999", CK_ErrParseTooLarge,
+       "a rate's numerator or denominator is beyond 32 bits (at byte 0)"},
+      {" 5000000000", CK_ErrParseTooLarge,
+       "a rate's numerator or denominator is beyond 32 bits (at byte 1)"},
+  };
+  for (const auto& c : cases) {
+    Rate rate;
+    const Status status = ParseRate(c.text, &rate);
+    EXPECT_EQ(status.code, c.code) << c.text;
+    EXPECT_EQ(status.message, c.message) << c.text;
+  }
+}
+
 TEST(Rate, DropFrameWhereTheRateRoundsToAMultipleOf30AndIsNotWhole) {
   EXPECT_TRUE(HasDropFrame(CK_Rate{30000, 1001}));
   EXPECT_TRUE(HasDropFrame(CK_Rate{60000, 1001}));

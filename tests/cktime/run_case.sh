@@ -11,6 +11,8 @@
 #   in-bom TEXT        the same, after a UTF-8 byte-order mark
 #   in-long N          a line of N '1' bytes
 #   tail TEXT          the input's last bytes, with no line feed after them
+#   bytes TEXT         bytes of input as printf's %b writes TEXT (\0NNN an
+#                      octal byte, \0 a NUL, \n a line feed), nothing added
 #   out TEXT           a line of expected standard output, in order ("out"
 #                      alone: an empty line); the output must match exactly
 #   has TEXT           standard output must contain TEXT; a case with such
@@ -52,6 +54,7 @@ while IFS= read -r line || [ -n "$line" ]; do
         'BEGIN { for (i = 0; i < n; i++) printf "1"; print "" }' \
         >> "$work/in" ;;
     "tail "*) printf '%s' "${line#tail }" >> "$work/in" ;;
+    "bytes "*) printf '%b' "${line#bytes }" >> "$work/in" ;;
     out) printf '\n' >> "$work/want" ;;
     "out "*) printf '%s\n' "${line#out }" >> "$work/want" ;;
     "err "*) printf '%s\n' "${line#err }" >> "$work/errs" ;;

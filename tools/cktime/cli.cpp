@@ -43,10 +43,13 @@ constexpr const char* kItemsHelp =
     "With no item on the command line, items are read one per line from\n"
     "standard input (at most 65536 bytes a line; a UTF-8 byte-order mark is\n"
     "skipped), one result line each, blank for a blank line; with --column,\n"
-    "one field of each line (CSV), the result in its place. A bad line is\n"
-    "reported on standard error and gives an empty line (with --json an\n"
-    "error object with its code and name). Input from a pipe or a terminal\n"
-    "gets each answer before cktime waits for the next line.\n"
+    "one field of each CSV record (RFC 4180: a field in double quotes may\n"
+    "hold the delimiter, doubled quotes and line breaks, and its record\n"
+    "then spans lines, 65536 bytes at most), the result in its place. A\n"
+    "bad line is reported on standard error with the number of the line it\n"
+    "starts on, and gives an empty line (with --json an error object with\n"
+    "its code and name). Input from a pipe or a terminal gets each answer\n"
+    "before cktime waits for the next line.\n"
     "\n"
     "Exit codes: 0 success, 1 an item could not be read or computed, 2 bad\n"
     "options or arguments, 3 output could not be written, 4 internal error.\n";
@@ -225,7 +228,8 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
 // and lists.
 void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_flag("--json", invocation->style.json,
-                "one JSON object per result line");
+                "one JSON object per result line; an input that is not "
+                "UTF-8 has its bytes in hexadecimal too (inputHex)");
   sub->add_flag("-v,--verbose", invocation->style.verbose,
                 "show the rate, timebase, mode and frame duration used "
                 "(on standard error; with --json in each object)");
@@ -247,7 +251,7 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_option_function<std::string>(
          "--column",
          [invocation](const std::string& text) { invocation->column = text; },
-         "read field N (from 1) of each delimited line, or the field the "
+         "read field N (from 1) of each CSV record, or the field the "
          "header names; the result replaces it")
       ->type_name("N|NAME")
       ->group(lists);

@@ -53,6 +53,8 @@ const char* CodeName(int32_t code) {
       return "cktime_ErrBadItem";
     case kErrNoSum:
       return "cktime_ErrNoSum";
+    case kErrOpenQuote:
+      return "cktime_ErrOpenQuote";
     default:
       return "unknown";
   }

@@ -13,7 +13,8 @@ enum ToolCode : int32_t {
   kErrLineTooLong = 0x7F01,  // an input line beyond the line limit
   kErrNoField = 0x7F02,      // CSV: the line has no such column
   kErrBadItem = 0x7F03,      // an item of no kind the grammar knows
-  kErrNoSum = 0x7F04         // sum: a line failed, so there is no total
+  kErrNoSum = 0x7F04,        // sum: a line failed, so there is no total
+  kErrOpenQuote = 0x7F05     // CSV: the input ends inside a quoted field
 };
 
 // The name of a code: the library's enumerator ("CK_ErrParseNoSuchLabel",

@@ -5,15 +5,33 @@
 
 namespace cktime {
 
+FieldState ScanFields(std::string_view text, char delimiter, FieldState state) {
+  bool endsField = false;
+  for (const char c : text) {
+    state = NextFieldState(state, c, delimiter, &endsField);
+  }
+  return state;
+}
+
 std::vector<std::string_view> SplitFields(std::string_view line,
                                           char delimiter) {
   std::vector<std::string_view> fields;
   size_t begin = 0;
-  bool quoted = false;
+  if (line.find('"') == std::string_view::npos) {
+    // No quote, no quoted field: every delimiter ends a field.
+    for (size_t at = line.find(delimiter); at != std::string_view::npos;
+         at = line.find(delimiter, begin)) {
+      fields.push_back(line.substr(begin, at - begin));
+      begin = at + 1;
+    }
+    fields.push_back(line.substr(begin));
+    return fields;
+  }
+  FieldState state = FieldState::kStart;
+  bool endsField = false;
   for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      quoted = !quoted;  // a doubled quote toggles twice
-    } else if (line[i] == delimiter && !quoted) {
+    state = NextFieldState(state, line[i], delimiter, &endsField);
+    if (endsField) {
       fields.push_back(line.substr(begin, i - begin));
       begin = i + 1;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output.h"
+#include "text.h"
 
 namespace cktime {
 
@@ -22,9 +23,51 @@ struct CsvOptions {
   bool append = false;     // --append: the result after the last field
 };
 
-// The fields of one line, as they are written (quotes kept), split at the
-// delimiter outside double quotes (RFC 4180, within one line: a quoted
-// field holds delimiters and doubled quotes, not line breaks).
+// Where a reader of a record's fields stands after a byte (RFC 4180, read
+// leniently). A field whose first byte other than white space is a double
+// quote is quoted: it runs to the next lone quote ("" inside is one quote
+// of the text) and holds delimiters and line breaks as text; bytes after
+// its closing quote, up to the delimiter, are kept as they are. A quote
+// anywhere else is a byte like any other (12" monitor). A line feed ends
+// the record unless it is inside a quoted field.
+enum class FieldState : unsigned char {
+  kStart,   // at the start of a field: nothing, or white space only, yet
+  kBare,    // in a field that is not quoted
+  kQuoted,  // inside a quoted field
+  kClosed   // just after a quote inside a quoted field: its end, or the
+            // first of a doubled quote
+};
+
+// The state after byte c, in state. *endsField is set when c is a
+// delimiter that ends the field before it.
+inline FieldState NextFieldState(FieldState state, char c, char delimiter,
+                                 bool* endsField) {
+  *endsField = false;
+  switch (state) {
+    case FieldState::kQuoted:
+      return c == '"' ? FieldState::kClosed : FieldState::kQuoted;
+    case FieldState::kClosed:
+      if (c == '"') return FieldState::kQuoted;  // a doubled quote
+      break;
+    case FieldState::kStart:
+      if (c == delimiter) break;
+      if (c == '"') return FieldState::kQuoted;
+      return IsSpace(c) ? FieldState::kStart : FieldState::kBare;
+    case FieldState::kBare:
+      break;
+  }
+  if (c == delimiter) {
+    *endsField = true;
+    return FieldState::kStart;
+  }
+  return FieldState::kBare;
+}
+
+// The state after the bytes of text, read from state.
+FieldState ScanFields(std::string_view text, char delimiter, FieldState state);
+
+// The fields of one record, as they are written (quotes kept), split at
+// each delimiter outside quoted fields (FieldState).
 std::vector<std::string_view> SplitFields(std::string_view line,
                                           char delimiter);
 

@@ -1,11 +1,15 @@
 // Line reading: the buffer holds at least one whole line of up to maxLine
 // bytes plus room to read ahead; bytes already returned are moved out of
-// the way only when a line reaches the buffer's end.
+// the way only when a line reaches the buffer's end. Records (set_records)
+// are found the same way, line feed by line feed: a line with no quote is
+// a record as it is, and only a line with one is read byte by byte for
+// whether its line feed is inside a quoted field.
 #include "lines.h"
 
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,17 +41,29 @@ bool LineReader::Fill() {
 
 bool LineReader::SkipToLineEnd() {
   for (;;) {
-    const void* found =
-        std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
-    if (found != nullptr) {
-      begin_ = static_cast<size_t>(static_cast<const char*>(found) -
-                                   buffer_.data()) +
-               1;
+    const char* data = buffer_.data();
+    const void* found = std::memchr(data + begin_, '\n', end_ - begin_);
+    if (found == nullptr) {
+      if (records_) {
+        skipState_ = ScanFields(std::string_view(data + begin_, end_ - begin_),
+                                delimiter_, skipState_);
+      }
+      begin_ = end_;
+      if (!Fill()) return false;
+      continue;
+    }
+    const auto at = static_cast<size_t>(static_cast<const char*>(found) - data);
+    ++number_;
+    if (records_) {
+      skipState_ = ScanFields(std::string_view(data + begin_, at - begin_),
+                              delimiter_, skipState_);
+    }
+    begin_ = at + 1;
+    if (skipState_ != FieldState::kQuoted) {
       skipping_ = false;
+      skipState_ = FieldState::kStart;
       return true;
     }
-    begin_ = end_;
-    if (!Fill()) return false;
   }
 }
 
@@ -57,53 +73,106 @@ void LineReader::WaitIfNothingReady() {
   if (poll(&ready, 1, 0) == 0) beforeWait_();
 }
 
-bool LineReader::Next(std::string_view* line, bool* tooLong) {
-  if (!NextRaw(line, tooLong)) return false;
-  if (first_) {
-    first_ = false;
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (line->substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-      line->remove_prefix(kByteOrderMark.size());
+void LineReader::SkipByteOrderMark() {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  for (;;) {
+    const size_t have = std::min(end_ - begin_, kMark.size());
+    if (std::string_view(buffer_.data() + begin_, have) !=
+        kMark.substr(0, have)) {
+      return;
     }
+    if (have == kMark.size()) {
+      begin_ += have;
+      return;
+    }
+    // Only while the bytes so far could begin the mark: a first line
+    // typed at a terminal is never kept waiting for more.
+    if (!Fill()) return;
   }
-  return true;
 }
 
-bool LineReader::NextRaw(std::string_view* line, bool* tooLong) {
-  *tooLong = false;
+bool LineReader::Next(InputLine* line) {
+  if (first_) {
+    first_ = false;
+    SkipByteOrderMark();
+  }
+  return NextRaw(line);
+}
+
+bool LineReader::QuotedLineFeed(size_t at, size_t* fed,
+                                FieldState* state) const {
+  const char* data = buffer_.data();
+  if (*state != FieldState::kQuoted &&
+      std::memchr(data + *fed, '"', at - *fed) == nullptr) {
+    return false;  // no quote since the record's start: the common line
+  }
+  *state =
+      ScanFields(std::string_view(data + *fed, at - *fed), delimiter_, *state);
+  *fed = at + 1;  // a line feed leaves kQuoted as it is
+  return *state == FieldState::kQuoted;
+}
+
+bool LineReader::NextRaw(InputLine* line) {
+  line->tooLong = false;
+  line->openQuote = false;
   if (skipping_ && !SkipToLineEnd()) return false;
-  size_t scanned = begin_;
+  line->number = number_;
+  size_t scanned = begin_;  // no line feed before it ends the line
+  size_t fed = begin_;      // records: the bytes before it are in state
+  FieldState state = FieldState::kStart;
+  size_t breaks = 0;  // records: line feeds inside quoted fields
   for (;;) {
     const char* data = buffer_.data();
     const void* found = std::memchr(data + scanned, '\n', end_ - scanned);
     if (found != nullptr) {
       const auto at =
           static_cast<size_t>(static_cast<const char*>(found) - data);
+      if (records_ && QuotedLineFeed(at, &fed, &state)) {
+        ++breaks;
+        scanned = at + 1;
+        continue;
+      }
       size_t length = at - begin_;
       if (length > maxLine_) {
         length = maxLine_;
-        *tooLong = true;
+        line->tooLong = true;
       }
-      *line = std::string_view(data + begin_, length);
+      line->text = std::string_view(data + begin_, length);
       begin_ = at + 1;
+      number_ += breaks + 1;
       return true;
     }
     if (end_ - begin_ > maxLine_) {
       // Too long: hand out its start, drop the rest on the next call. The
       // bytes stay in place until then.
-      *tooLong = true;
-      *line = std::string_view(data + begin_, maxLine_);
+      line->tooLong = true;
+      line->text = std::string_view(data + begin_, maxLine_);
+      if (records_) {
+        skipState_ = ScanFields(std::string_view(data + fed, end_ - fed),
+                                delimiter_, state);
+      }
       begin_ = end_;
+      number_ += breaks;
       skipping_ = true;
       return true;
     }
+    // Fill moves the kept bytes to the buffer's start, read or not.
     const size_t offset = end_ - begin_;
-    if (!Fill()) break;
+    const size_t fedOffset = fed - begin_;
+    const bool more = Fill();
     scanned = begin_ + offset;
+    fed = begin_ + fedOffset;
+    if (!more) break;
   }
   if (end_ > begin_) {
-    *line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+    line->text = std::string_view(buffer_.data() + begin_, end_ - begin_);
+    if (records_) {
+      line->openQuote =
+          ScanFields(std::string_view(buffer_.data() + fed, end_ - fed),
+                     delimiter_, state) == FieldState::kQuoted;
+    }
     begin_ = end_;
+    number_ += breaks;
     return true;
   }
   return false;

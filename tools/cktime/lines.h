@@ -1,4 +1,5 @@
-// Reading standard input one line at a time, in large blocks.
+// Reading standard input one line (or one CSV record) at a time, in large
+// blocks.
 #ifndef CKTIME_LINES_H
 #define CKTIME_LINES_H
 
@@ -8,7 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "csv.h"
+
 namespace cktime {
+
+// One line of the input, or one record.
+struct InputLine {
+  std::string_view text;   // without its last line feed
+  size_t number = 0;       // the input line it starts on, from 1
+  bool tooLong = false;    // cut to the limit; the rest was skipped
+  bool openQuote = false;  // a record that the end of the input cut inside
+                           // a quoted field (its closing quote is missing)
+};
 
 class LineReader {
  public:
@@ -24,32 +36,48 @@ class LineReader {
     beforeWait_ = std::move(beforeWait);
   }
 
-  // The next line, without its line feed (a carriage return before it is
-  // left for the reader's white space handling); a UTF-8 byte-order mark
-  // at the start of the input is not part of the first line. A last line
-  // without a line feed counts; an empty input has no lines. Lines longer
-  // than
-  // maxLine are returned cut to maxLine with *tooLong set, and the rest of
+  // Reads CSV records in place of lines: a line feed inside a quoted field
+  // (FieldState, csv.h) belongs to the record and does not end it.
+  void set_records(char delimiter) {
+    records_ = true;
+    delimiter_ = delimiter;
+  }
+
+  // The next line (or record), without its line feed (a carriage return
+  // before it is left for the reader's white space handling). A UTF-8
+  // byte-order mark at the start of the input is not part of the first
+  // line and does not count toward its length. A last line without a line
+  // feed counts; an empty input has no lines. Lines longer than maxLine
+  // bytes are returned cut to maxLine with tooLong set, and the rest of
   // them is skipped. Returns false at the end of the input or on a read
-  // error (then error() is true). *line stays valid until the next call.
-  bool Next(std::string_view* line, bool* tooLong);
+  // error (then error() is true). line->text stays valid until the next
+  // call.
+  bool Next(InputLine* line);
   bool error() const { return error_; }
 
  private:
   bool Fill();  // reads more bytes after the kept ones; false at the end
-  bool SkipToLineEnd();  // drops bytes through the next line feed
-  bool NextRaw(std::string_view* line, bool* tooLong);
+  bool SkipToLineEnd();  // drops bytes through the end of the line
+  void SkipByteOrderMark();
+  bool NextRaw(InputLine* line);
+  // Records: whether the line feed at `at` is inside a quoted field, the
+  // bytes from *fed up to it read into *state (and *fed moved past them).
+  bool QuotedLineFeed(size_t at, size_t* fed, FieldState* state) const;
   void WaitIfNothingReady();
 
   int fd_;
   size_t maxLine_;
   std::vector<char> buffer_;
-  size_t begin_ = 0;  // first byte not yet returned
-  size_t end_ = 0;    // one past the last byte read
+  size_t begin_ = 0;   // first byte not yet returned
+  size_t end_ = 0;     // one past the last byte read
+  size_t number_ = 1;  // the input line at begin_
   bool eof_ = false;
   bool error_ = false;
   bool skipping_ = false;  // the rest of a too-long line is still to drop
   bool first_ = true;      // no line returned yet
+  bool records_ = false;   // set_records
+  char delimiter_ = ',';
+  FieldState skipState_ = FieldState::kStart;  // at begin_, while skipping
   std::function<void()> beforeWait_;
 };
 

@@ -138,8 +138,9 @@ void Output::AppendTimeJson(const Exact& time) {
   JsonObject(*this).Int("value", time.num).Int("scale", time.den).End();
 }
 
-void Output::AppendJsonString(std::string_view text) {
+bool Output::AppendJsonString(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
+  bool kept = true;
   Append('"');
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -154,12 +155,23 @@ void Output::AppendJsonString(std::string_view text) {
       Append(text.substr(i, length));
       i += length - 1;
     } else {
+      kept = kept && byte < 0x80;
       Append("\\u00");
       Append(kHex[byte >> 4]);
       Append(kHex[byte & 15]);
     }
   }
   Append('"');
+  return kept;
+}
+
+void Output::AppendHex(std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    Append(kHex[byte >> 4]);
+    Append(kHex[byte & 15]);
+  }
 }
 
 void Output::Grow(size_t n) {
@@ -210,7 +222,12 @@ JsonObject& JsonObject::Int(std::string_view name, Int128 value) {
 
 JsonObject& JsonObject::String(std::string_view name, std::string_view text) {
   Key(name);
-  out_.AppendJsonString(text);
+  if (!out_.AppendJsonString(text)) {
+    Key(std::string(name) + "Hex");
+    out_.Append('"');
+    out_.AppendHex(text);
+    out_.Append('"');
+  }
   return *this;
 }
 

@@ -53,8 +53,12 @@ class Output {
   // A JSON string: quotes, backslashes and control bytes escaped; UTF-8
   // kept as it is; each byte that is not part of a well-formed UTF-8
   // sequence written as \u00XX (its Latin-1 reading), so the output is
-  // always valid UTF-8 and no byte is lost.
-  void AppendJsonString(std::string_view text);
+  // always valid UTF-8. That reading is not unique (the byte 0xFF and the
+  // UTF-8 of U+00FF both read "\u00ff"), so returns false when any byte
+  // was written so: the string alone does not give the bytes back.
+  bool AppendJsonString(std::string_view text);
+  // Two lowercase hexadecimal digits for each byte of text ("ff").
+  void AppendHex(std::string_view text);
   // Appends what write(at) writes at `at`, which has room for `most`
   // bytes; write returns how many bytes it wrote (0: nothing is appended).
   // Text written in place is not read back to be copied: a copy of bytes
@@ -111,6 +115,10 @@ class JsonObject {
   JsonObject& operator=(const JsonObject&) = delete;
 
   JsonObject& Int(std::string_view name, Int128 value);
+  // "name":"text", as Output::AppendJsonString writes it. When text is
+  // not well-formed UTF-8 the string cannot give its bytes back, and a
+  // second member follows with them: "nameHex", the bytes in hexadecimal
+  // ({"input":"\u00ff","inputHex":"ff"}). No byte is lost.
   JsonObject& String(std::string_view name, std::string_view text);
   JsonObject& True(std::string_view name);
   // value / scale as a number, as Output::AppendDecimal writes it.

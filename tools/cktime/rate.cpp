@@ -46,10 +46,27 @@ DropChoice TakeSuffix(std::string_view* text) {
   return DropChoice::kUnset;
 }
 
-bool ReadHex(std::string_view text, uint64_t* value) {
-  if (text.empty() || text.size() > 8) return false;
+// The failures of rate text, in the words every face of the library gives
+// them; offset is the byte of the text as typed that CK_RateParse (or the
+// 16.16 reader) stopped at.
+Status RateTextError(int32_t code, size_t offset) {
+  const std::string at = std::to_string(offset);
+  if (code == CK_ErrParseTooLarge) {
+    return Status::Error(code,
+                         "a rate's numerator or denominator is beyond 32 "
+                         "bits (at byte " +
+                             at + ")");
+  }
+  return Status::Error(code, "not a frame rate at byte " + at +
+                                 ": write 25, 29.97, 29.97df or 30000/1001");
+}
+
+// Reads one to eight hexadecimal digits. On failure *bad is the offset of
+// the first byte that is not a digit, or of the ninth digit.
+bool ReadHex(std::string_view text, uint64_t* value, size_t* bad) {
   uint64_t v = 0;
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     unsigned digit = 0;
     if (c >= '0' && c <= '9') {
       digit = static_cast<unsigned>(c - '0');
@@ -58,9 +75,18 @@ bool ReadHex(std::string_view text, uint64_t* value) {
     } else if (c >= 'A' && c <= 'F') {
       digit = static_cast<unsigned>(c - 'A' + 10);
     } else {
+      *bad = i;
+      return false;
+    }
+    if (i == 8) {
+      *bad = i;
       return false;
     }
     v = v * 16 + digit;
+  }
+  if (text.empty()) {
+    *bad = 0;
+    return false;
   }
   *value = v;
   return true;
@@ -77,17 +103,27 @@ Status FromFixed(uint64_t fixed, CK_Rate* rate) {
 }
 
 // The 16.16 forms: true when body is one of them, with *status the outcome.
-bool ReadFixed(std::string_view body, CK_Rate* rate, Status* status) {
+// leading: the bytes of white space the text had before body, for the
+// offset of an error.
+bool ReadFixed(std::string_view body, size_t leading, CK_Rate* rate,
+               Status* status) {
   uint64_t raw = 0;
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
-    *status = ReadHex(body.substr(2), &raw)
-                  ? FromFixed(raw, rate)
-                  : Status::Error(CK_ErrParseMalformed,
-                                  "a 16.16 rate in hexadecimal is 0x and one "
-                                  "to eight digits (0x1DF852)");
+    size_t bad = 0;
+    if (ReadHex(body.substr(2), &raw, &bad)) {
+      *status = FromFixed(raw, rate);
+    } else {
+      const Status error =
+          RateTextError(CK_ErrParseMalformed, leading + 2 + bad);
+      *status = Status::Error(error.code,
+                              error.message +
+                                  " (16.16 in hexadecimal is 0x and one to "
+                                  "eight digits: 0x1DF852)");
+    }
     return true;
   }
-  if (!ReadUnsigned(body, UINT64_MAX, &raw) || raw <= kMaxWholeRate) {
+  // Past 32 bits it is no 16.16 value: CK_RateParse says it is too large.
+  if (!ReadUnsigned(body, UINT32_MAX, &raw) || raw <= kMaxWholeRate) {
     return false;
   }
   *status = raw < static_cast<uint64_t>(CK_kFixedRateOne)
@@ -136,15 +172,17 @@ std::string RateText(const CK_Rate& rate) {
 
 Status ParseRate(std::string_view text, Rate* rate) {
   const std::string_view trimmed = Trim(text);
+  const auto leading = static_cast<size_t>(trimmed.data() - text.data());
   std::string_view body = trimmed;
   const DropChoice drop = TakeSuffix(&body);
   Rate out;
   out.drop = drop;
   Status status;
-  if (!ReadFixed(body, &out.exact, &status)) {
+  if (!ReadFixed(body, leading, &out.exact, &status)) {
     uint32_t flags = 0;
+    size_t offset = 0;
     const int32_t rc = CK_RateParse(trimmed.data(), trimmed.size(), &out.exact,
-                                    &flags, nullptr);
+                                    &flags, &offset);
     switch (rc) {
       case CK_ErrNone:
         break;
@@ -154,10 +192,12 @@ Status ParseRate(std::string_view text, Rate* rate) {
         return Status::Error(rc,
                              "a frame rate is from 1 to 1000 frames per "
                              "second");
+      case CK_ErrParseEmpty:
+      case CK_ErrParseMalformed:
+      case CK_ErrParseTooLarge:
+        return RateTextError(rc, leading + offset);
       default:
-        return Status::Error(rc,
-                             "not a frame rate (try 25, 29.97, 30000/1001, "
-                             "29.97df or 0x1DF852)");
+        return Status::FromCode(rc);
     }
   } else if (!status.ok()) {
     return status;

@@ -83,8 +83,10 @@ class ItemLoop {
     }
   }
 
-  // Returns false when the run must stop (a header without the column).
-  bool Line(std::string_view line, size_t lineNumber) {
+  // A line, or with --column a record, that starts on input line
+  // lineNumber; first: the first of the input. Returns false when the run
+  // must stop (a header without the column).
+  bool Line(std::string_view line, size_t lineNumber, bool first) {
     if (!csv_.enabled) {
       if (IsBlank(line)) {
         Blank(line);
@@ -93,7 +95,7 @@ class ItemLoop {
       }
       return true;
     }
-    if (lineNumber == 1 && csv_.header) return Header(line);
+    if (first && csv_.header) return Header(line);
     if (IsBlank(line)) {
       if (!options_.json && !options_.finish) out_.Append(line);
       Blank(line);
@@ -101,6 +103,16 @@ class ItemLoop {
     }
     Field(line, lineNumber);
     return true;
+  }
+
+  // The first line failed before it was read (too long, a quote left
+  // open). With --header naming the column, no column is found: returns
+  // false, with the message in headerError().
+  bool HeaderUnread() {
+    if (!csv_.header || csv_.columnName.empty()) return true;
+    headerError_ = "the header line could not be read, so it names no column " +
+                   Quote(csv_.columnName);
+    return false;
   }
 
   // The message for a header that lacks the column (empty when found).
@@ -204,28 +216,50 @@ class ItemLoop {
   std::string headerError_;
 };
 
+// The failure of a line the limit cut. A cut record that holds a line
+// break (a quoted field runs on past its line) most likely has a quote
+// left open.
+Status TooLong(const InputLine& line) {
+  if (line.text.find('\n') != std::string_view::npos) {
+    return Status::Error(kErrLineTooLong,
+                         "record longer than 65536 bytes, the limit of one "
+                         "input line, its quoted line breaks included (is a "
+                         "quote left open?); skipped");
+  }
+  return Status::Error(kErrLineTooLong,
+                       "line longer than 65536 bytes, the limit of one input "
+                       "line; skipped");
+}
+
 void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
               Output& err) {
   out.set_flush_each_line(options.lineBuffered);
   LineReader lines(STDIN_FILENO, kMaxLine);
+  if (options.csv.enabled) lines.set_records(options.csv.delimiter);
   lines.set_before_wait([&out] { out.Flush(); });
-  std::string_view line;
-  bool tooLong = false;
-  size_t number = 0;
-  while (!out.failed() && lines.Next(&line, &tooLong)) {
-    ++number;
-    if (tooLong) {
+  InputLine line;
+  bool first = true;
+  while (!out.failed() && lines.Next(&line)) {
+    bool go = true;
+    if (line.tooLong || line.openQuote) {
       loop.reporter().Fail(
-          line, number,
-          Status::Error(kErrLineTooLong,
-                        "line longer than 65536 bytes, the limit of one "
-                        "input line; skipped"));
-    } else if (!loop.Line(line, number)) {
+          line.text, line.number,
+          line.tooLong
+              ? TooLong(line)
+              : Status::Error(kErrOpenQuote,
+                              "a quoted field runs to the end of the input: "
+                              "its closing quote is missing"));
+      go = !first || loop.HeaderUnread();
+    } else {
+      go = loop.Line(line.text, line.number, first);
+    }
+    if (!go) {
       err.Append("cktime: ");
       err.Append(loop.headerError());
       err.Line();
       return;
     }
+    first = false;
   }
   if (lines.error()) {
     err.Append("cktime: error reading standard input");
