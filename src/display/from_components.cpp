@@ -11,15 +11,20 @@
 // does not fit 32 bits has no time: the result is the invalid time.
 #include <cstdint>
 
-#include "display/drop_frame.h"
 #include "display/examine.h"
 #include "display/failure.h"
 #include "display/from_components.h"
+#include "labels/drop_frame.h"
 #include "time/ntsc.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
 
 namespace ck::display_internal {
+
+using labels_internal::DropFrameRule;
+using labels_internal::FindDropFrameRule;
+using labels_internal::LabelIndex;
+using labels_internal::LabelsToFrames;
 namespace {
 
 using time_internal::FitsInt32;

@@ -2,13 +2,20 @@
 //
 // The scan walks a [begin, end) byte range once; every read is guarded by
 // the end, so a text needs no terminating zero and may hold any bytes.
-// Digits are accumulated in 64 bits and stop growing once past the field
-// bound, so no run of digits can overflow.
+// Digits are read by the label layer's scanner, which stops a value at the
+// field bound, so no run of digits can overflow.
 #include "display/text_shape.h"
 
-#include "display/text_words.h"
+#include "labels/scanner.h"
+#include "labels/text_words.h"
 
 namespace ck::display_internal {
+
+using labels_internal::AllDigits;
+using labels_internal::AllSeparators;
+using labels_internal::ByteAt;
+using labels_internal::LoadWord;
+using labels_internal::PairValues;
 namespace {
 
 bool IsSpace(unsigned char c) {
@@ -16,10 +23,10 @@ bool IsSpace(unsigned char c) {
          c == '\f';
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
+// The label separators, and the '+' of feet+frames: the display reads
+// every mode's text with one shape.
 bool IsSeparator(unsigned char c) {
-  return c == ':' || c == ';' || c == '.' || c == ',' || c == '+';
+  return labels_internal::IsSeparator(static_cast<char>(c)) || c == '+';
 }
 
 // A run of the text's bytes, [begin, end).
@@ -38,16 +45,14 @@ ByteRange Trim(const unsigned char* begin, const unsigned char* end) {
 // Reads a run of one or more digits at *at into *value, capped just past
 // kMaxFieldValue. Returns false when *at holds no digit.
 bool ReadField(ByteRange* at, uint32_t* value, bool* tooLarge) {
-  if (at->begin == at->end || !IsDigit(*at->begin)) return false;
-  constexpr uint64_t kCap = uint64_t{kMaxFieldValue} + 1;
-  uint64_t v = 0;
-  while (at->begin != at->end && IsDigit(*at->begin)) {
-    v = v * 10 + static_cast<uint64_t>(*at->begin - '0');
-    if (v > kCap) v = kCap;
-    ++at->begin;
-  }
-  if (v > kMaxFieldValue) *tooLarge = true;
-  *value = static_cast<uint32_t>(v);
+  const auto* text = reinterpret_cast<const char*>(at->begin);
+  const auto length = static_cast<size_t>(at->end - at->begin);
+  const labels_internal::DigitRun run =
+      labels_internal::ReadDigits(text, length, 0, kMaxFieldValue);
+  if (run.count() == 0) return false;
+  at->begin += run.end;
+  if (run.tooLarge) *tooLarge = true;
+  *value = static_cast<uint32_t>(run.value);
   return true;
 }
 

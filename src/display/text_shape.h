@@ -40,7 +40,7 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // around the whole text. A separator is any of : ; . , + and must stand
 // between two runs of digits; a '-' may follow only the last separator and
 // only when that separator is '+'. A field of any number of digits is read
-// without overflow: its value stops at kMaxFieldValue + 1 and tooLarge is
+// without overflow: its value stops at kMaxFieldValue or below and tooLarge is
 // set. Returns kEmpty for a null text or one of nothing but white space,
 // kMalformed for any other text that does not have the shape. *shape is
 // cleared first and filled as the scan goes, so after kEmpty it is empty

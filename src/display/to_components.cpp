@@ -19,14 +19,19 @@
 #include <cstdint>
 
 #include "display/components.h"
-#include "display/drop_frame.h"
 #include "display/failure.h"
 #include "display/timebase.h"
+#include "labels/drop_frame.h"
 #include "time/frames.h"
 #include "time/ntsc.h"
 #include "time/ratio.h"
 
 namespace ck::display_internal {
+
+using labels_internal::DropFrameRule;
+using labels_internal::FindDropFrameRule;
+using labels_internal::FramesToLabels;
+using labels_internal::HasDropFrameRule;
 namespace {
 
 using time_internal::FitsInt32;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "CK_TimecodeWord.h"
+#include "labels/scanner.h"
 #include "timecode/rate.h"
 #include "timecode/text_writer.h"
 
@@ -136,18 +137,6 @@ static_assert((Bit(kFamily30.group0) | Bit(kFamily30.group1) |
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-int32_t Fail(int32_t code, size_t offset, size_t* errorOffset) {
-  if (errorOffset != nullptr) *errorOffset = offset;
-  return code;
-}
-
 }  // namespace
 }  // namespace ck::film_internal
 
@@ -207,12 +196,13 @@ int32_t CK_TimecodeWordText(uint32_t word, char* buffer, size_t bufferSize,
 
 int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
                              size_t* errorOffset) {
-  using ck::film_internal::Fail;
-  using ck::film_internal::HexValue;
+  using ck::labels_internal::Fault;
+  using ck::labels_internal::HexValue;
+  using ck::labels_internal::Report;
   if (word == nullptr || (text == nullptr && length != 0)) {
     return CK_ErrNullPointer;
   }
-  if (length == 0) return Fail(CK_ErrParseEmpty, 0, errorOffset);
+  if (length == 0) return Report(Fault{CK_ErrParseEmpty, 0}, 0, errorOffset);
   size_t at = 0;
   if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     at = 2;
@@ -223,12 +213,17 @@ int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
   // a ninth digit.
   for (; at < length; ++at) {
     const int digit = HexValue(text[at]);
-    if (digit < 0) return Fail(CK_ErrParseMalformed, at, errorOffset);
+    if (digit < 0) {
+      return Report(Fault{CK_ErrParseMalformed, at}, length, errorOffset);
+    }
     if (at - first < 8) value = value << 4 | static_cast<uint32_t>(digit);
   }
-  if (at == first) return Fail(CK_ErrParseMalformed, at, errorOffset);
-  if (at - first > 8) return Fail(CK_ErrParseTooLarge, first, errorOffset);
+  if (at == first) {
+    return Report(Fault{CK_ErrParseMalformed, at}, length, errorOffset);
+  }
+  if (at - first > 8) {
+    return Report(Fault{CK_ErrParseTooLarge, first}, length, errorOffset);
+  }
   *word = value;
-  if (errorOffset != nullptr) *errorOffset = length;
-  return CK_ErrNone;
+  return Report(ck::labels_internal::kNoFault, length, errorOffset);
 }

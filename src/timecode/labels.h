@@ -28,12 +28,12 @@
 #include <cstdint>
 
 #include "CK_Timecode.h"
-#include "display/drop_frame.h"
+#include "labels/drop_frame.h"
 #include "timecode/format.h"
 
 namespace ck::timecode_internal {
 
-using display_internal::DropFrameRule;
+using labels_internal::DropFrameRule;
 
 // A label's magnitude and sign, as the engine computes it.
 struct Label {
@@ -49,11 +49,10 @@ struct FixedRule {
   static constexpr uint32_t fps = kFps;
   static constexpr bool dropFrame = kDropFrame;
   static constexpr DropFrameRule drop =
-      kDropFrame ? *display_internal::FindDropFrameRule(kFps) : DropFrameRule{};
-  static constexpr uint32_t day =
-      kDropFrame ? static_cast<uint32_t>(144 * drop.framesPerBlock)
-                 : 86400 * kFps;
-  static constexpr uint32_t frameDigits = kFps > 100 ? 3 : 2;
+      kDropFrame ? *labels_internal::FindDropFrameRule(kFps) : DropFrameRule{};
+  static constexpr auto day =
+      static_cast<uint32_t>(labels_internal::FramesPerDay(kFps, kDropFrame));
+  static constexpr uint32_t frameDigits = labels_internal::FrameDigits(kFps);
 };
 
 struct RuntimeRule {
@@ -67,7 +66,7 @@ struct RuntimeRule {
 inline RuntimeRule MakeRuntimeRule(const CK_TimecodeFormat& format) {
   const bool dropFrame = IsDropFrame(format);
   return RuntimeRule{format.fps, dropFrame,
-                     dropFrame ? display_internal::MakeDropFrameRule(format.fps)
+                     dropFrame ? labels_internal::MakeDropFrameRule(format.fps)
                                : DropFrameRule{},
                      static_cast<uint32_t>(format.framesPerDay),
                      format.frameDigits};
@@ -122,8 +121,7 @@ decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
 template <typename Count, typename Rule>
 [[gnu::always_inline]] inline Label SplitMagnitude(Count n, const Rule& rule) {
   const Count labels =
-      rule.dropFrame ? display_internal::FramesToLabels<Count>(n, rule.drop)
-                     : n;
+      rule.dropFrame ? labels_internal::FramesToLabels<Count>(n, rule.drop) : n;
   const Count totalSeconds = labels / rule.fps;
   const Count totalMinutes = totalSeconds / 60;
   Label label{};
@@ -193,7 +191,7 @@ template <typename Rule>
 template <typename Rule>
 constexpr bool IsSkipped(const Rule& rule, uint32_t minutes, uint32_t seconds,
                          uint32_t frames) {
-  return rule.dropFrame && display_internal::IsSkippedLabel<uint32_t>(
+  return rule.dropFrame && labels_internal::IsSkippedLabel<uint32_t>(
                                minutes, seconds, frames, rule.drop);
 }
 
@@ -208,18 +206,18 @@ template <typename Rule>
   // Below 2^40 hours, the index stays below 2^40 * 3600 * 1000 < 2^62.
   constexpr uint64_t kNarrowHours = uint64_t{1} << 40;
   if (label.hours < kNarrowHours) {
-    const uint64_t index = display_internal::LabelIndex<uint64_t>(
+    const uint64_t index = labels_internal::LabelIndex<uint64_t>(
         label.hours, label.minutes, label.seconds, label.frames, rule.fps);
     *frame = rule.dropFrame
-                 ? display_internal::LabelsToFrames<uint64_t>(index, rule.drop)
+                 ? labels_internal::LabelsToFrames<uint64_t>(index, rule.drop)
                  : index;
     return *frame <= INT64_MAX;
   }
   __extension__ typedef unsigned __int128 Wide;
-  const Wide index = display_internal::LabelIndex<Wide>(
+  const Wide index = labels_internal::LabelIndex<Wide>(
       label.hours, label.minutes, label.seconds, label.frames, rule.fps);
   const Wide result =
-      rule.dropFrame ? display_internal::LabelsToFrames<Wide>(index, rule.drop)
+      rule.dropFrame ? labels_internal::LabelsToFrames<Wide>(index, rule.drop)
                      : index;
   if (result > INT64_MAX) return false;
   *frame = static_cast<uint64_t>(result);

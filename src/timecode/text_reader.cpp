@@ -12,7 +12,8 @@
 #include <cstdint>
 
 #include "CK_Timecode.h"
-#include "display/text_words.h"
+#include "labels/scanner.h"
+#include "labels/text_words.h"
 #include "timecode/format.h"
 #include "timecode/label_record.h"
 #include "timecode/labels.h"
@@ -20,11 +21,16 @@
 namespace ck::timecode_internal {
 namespace {
 
-using display_internal::AllDigits;
-using display_internal::ByteAt;
-using display_internal::DigitValues;
-using display_internal::LoadWord;
-using display_internal::PairAt;
+using labels_internal::AllDigits;
+using labels_internal::ByteAt;
+using labels_internal::DigitRun;
+using labels_internal::DigitValues;
+using labels_internal::Fault;
+using labels_internal::IsSeparator;
+using labels_internal::kNoFault;
+using labels_internal::LoadWord;
+using labels_internal::PairAt;
+using labels_internal::ReadDigits;
 
 enum Role { kHours = 0, kMinutes = 1, kSeconds = 2, kFrames = 3, kRoles = 4 };
 
@@ -36,19 +42,6 @@ struct Fields {
   bool hoursTooLarge;     // hours beyond 64 bits
   bool negative;
 };
-
-// A failure and where it lies.
-struct Fault {
-  int32_t code;
-  size_t offset;
-};
-
-constexpr Fault kNoFault{CK_ErrNone, 0};
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsSeparator(char c) {
-  return c == ':' || c == ';' || c == '.' || c == ',';
-}
 
 // The most digits a field of each role may have; 0 for no limit.
 struct DigitLimits {
@@ -84,22 +77,17 @@ Fault ReadAnyForm(const char* text, size_t length, const DigitLimits& limits,
   }
   bool tooLarge = false;
   for (int role = first; role < kRoles; ++role) {
-    const size_t start = pos;
+    const DigitRun run = ReadDigits(text, length, pos, UINT64_MAX);
     const size_t most = limits.most[role];
-    uint64_t value = 0;
-    while (pos < length && IsDigit(text[pos])) {
-      if (most != 0 && pos - start == most) {
-        return Fault{CK_ErrParseMalformed, pos};
-      }
-      const auto digit = static_cast<uint64_t>(text[pos] - '0');
-      if (value > (UINT64_MAX - digit) / 10) tooLarge = true;
-      value = value * 10 + digit;
-      ++pos;
+    if (run.count() == 0) return Fault{CK_ErrParseMalformed, pos};
+    if (most != 0 && run.count() > most) {
+      return Fault{CK_ErrParseMalformed, run.start + most};
     }
-    if (pos == start) return Fault{CK_ErrParseMalformed, pos};
-    f->value[role] = value;
-    f->start[role] = start;
-    f->digits[role] = pos - start;
+    if (role == kHours) tooLarge = run.tooLarge;
+    pos = run.end;
+    f->value[role] = run.value;
+    f->start[role] = run.start;
+    f->digits[role] = run.count();
     if (role + 1 < kRoles) {
       // Not the last field: a separator follows, or the byte is at fault.
       if (pos == length || !IsSeparator(text[pos])) {
@@ -111,7 +99,7 @@ Fault ReadAnyForm(const char* text, size_t length, const DigitLimits& limits,
   if (pos != length) return Fault{CK_ErrParseMalformed, pos};
   // Only the hours may hold more than 64 bits: the other fields' digits
   // are limited above.
-  f->hoursTooLarge = count == kRoles && tooLarge;
+  f->hoursTooLarge = tooLarge;
   return kNoFault;
 }
 
@@ -250,10 +238,7 @@ template <typename Deliver>
   if (text == nullptr && length != 0) return CK_ErrNullPointer;
   const Fault fault =
       WithRule(*format, ReadWithRule<Deliver>{*format, text, length, deliver});
-  if (errorOffset != nullptr) {
-    *errorOffset = fault.code == CK_ErrNone ? length : fault.offset;
-  }
-  return fault.code;
+  return labels_internal::Report(fault, length, errorOffset);
 }
 
 struct DeliverFrame {

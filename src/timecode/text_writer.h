@@ -35,7 +35,7 @@ constexpr Separators TextSeparators(const CK_TimecodeFormat& format) {
   return Separators{':', ':', ';'};
 }
 
-using display_internal::WritePair;
+using labels_internal::WritePair;
 
 // Writes the text of label (fields in range) to out, which has room for
 // CK_kTimecodeTextMax bytes, without a terminating zero, and returns its
@@ -49,7 +49,7 @@ template <typename Rule>
   if (label.hours < 100) {
     p = WritePair(p, static_cast<uint32_t>(label.hours));
   } else {
-    p = display_internal::WriteUnsigned(p, label.hours, 2);
+    p = labels_internal::WriteUnsigned(p, label.hours, 2);
   }
   *p++ = separators.minutes;
   p = WritePair(p, label.minutes);

@@ -5,13 +5,13 @@
 // byte on every platform. A mask has 0xFF in each byte a test looks at and
 // 0 elsewhere. The arithmetic never carries from one byte into the next,
 // so each byte's answer is its own.
-#ifndef CK_SRC_DISPLAY_TEXT_WORDS_H
-#define CK_SRC_DISPLAY_TEXT_WORDS_H
+#ifndef CK_SRC_LABELS_TEXT_WORDS_H
+#define CK_SRC_LABELS_TEXT_WORDS_H
 
 #include <cstdint>
 #include <cstring>
 
-namespace ck::display_internal {
+namespace ck::labels_internal {
 
 inline constexpr uint64_t kOnes = 0x0101010101010101u;
 
@@ -76,6 +76,6 @@ constexpr uint64_t DigitValues(uint64_t word, uint64_t mask) {
   return word - (0x30 * kOnes & mask);
 }
 
-}  // namespace ck::display_internal
+}  // namespace ck::labels_internal
 
-#endif  // CK_SRC_DISPLAY_TEXT_WORDS_H
+#endif  // CK_SRC_LABELS_TEXT_WORDS_H
