@@ -9,8 +9,8 @@
 #include "CK_FeetFrames.h"
 #include "film/gauge.h"
 #include "labels/digits.h"
+#include "labels/label_text.h"
 #include "labels/scanner.h"
-#include "timecode/text_writer.h"
 
 namespace ck::film_internal {
 namespace {
@@ -109,7 +109,7 @@ int32_t CK_FeetFramesText(const CK_Gauge* gauge, int64_t frame, char* buffer,
   if (buffer == nullptr && bufferSize != 0) return CK_ErrNullPointer;
   char text[CK_kFeetFramesTextMax];
   const size_t n = ck::film_internal::WriteText(ff, text);
-  return ck::timecode_internal::Deliver(text, n, buffer, bufferSize, length);
+  return ck::labels_internal::Deliver(text, n, buffer, bufferSize, length);
 }
 
 int32_t CK_FeetFramesParse(const CK_Gauge* gauge, const char* text,

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "CK_TimecodeWord.h"
+#include "labels/label_text.h"
 #include "labels/scanner.h"
 #include "timecode/rate.h"
-#include "timecode/text_writer.h"
 
 namespace ck::film_internal {
 namespace {
@@ -191,7 +191,7 @@ int32_t CK_TimecodeWordText(uint32_t word, char* buffer, size_t bufferSize,
   for (int i = 0; i < 8; ++i) {
     text[2 + i] = ck::film_internal::kHex[(word >> (28 - 4 * i)) & 0xF];
   }
-  return ck::timecode_internal::Deliver(text, 10, buffer, bufferSize, length);
+  return ck::labels_internal::Deliver(text, 10, buffer, bufferSize, length);
 }
 
 int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
