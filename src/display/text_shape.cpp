@@ -6,16 +6,11 @@
 // field bound, so no run of digits can overflow.
 #include "display/text_shape.h"
 
+#include "labels/label_text.h"
 #include "labels/scanner.h"
-#include "labels/text_words.h"
 
 namespace ck::display_internal {
 
-using labels_internal::AllDigits;
-using labels_internal::AllSeparators;
-using labels_internal::ByteAt;
-using labels_internal::LoadWord;
-using labels_internal::PairValues;
 namespace {
 
 bool IsSpace(unsigned char c) {
@@ -93,31 +88,20 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
 
 bool ReadFixedTimecodeShape(const char* text, size_t length,
                             FixedTimecodeShape* shape) {
-  constexpr size_t kFieldsLength = 11;  // HH?MM?SS?FF
-  if (text == nullptr) return false;
-  const bool negative = length == kFieldsLength + 1 && text[0] == '-';
-  if (length != kFieldsLength && !negative) return false;
-  const char* fields = negative ? text + 1 : text;
-  // Both words hold digits at bytes 0, 1, 3, 4, 6, 7 and separators at 2
-  // and 5: HH?MM?SS and, three bytes on, MM?SS?FF, which ends at the text's
-  // end. The tail's last separator (byte 5) joins the head's two in the
-  // head's byte 0, so that one test covers all three.
-  const uint64_t head = LoadWord(fields);
-  const uint64_t tail = LoadWord(fields + 3);
-  constexpr uint64_t kDigits = 0xFFFF00FFFF00FFFFu;
-  constexpr uint64_t kSeparators = ~kDigits;
-  const uint64_t separators = (head & kSeparators) | (tail >> 40 & 0xFF);
-  // &= on bools, not &&: one branch on the whole test.
-  bool fixed = AllDigits(head, kDigits);
-  fixed &= AllDigits(tail, kDigits);
-  fixed &= AllSeparators(separators, kSeparators | 0xFF);
-  if (!fixed) return false;
-  const uint64_t headPairs = PairValues(head, kDigits);
-  shape->negative = negative;
-  shape->hours = ByteAt(headPairs, 0);
-  shape->minutes = ByteAt(headPairs, 3);
-  shape->seconds = ByteAt(headPairs, 6);
-  shape->frames = ByteAt(PairValues(tail, kDigits), 6);
+  // The writer's form of the label layer, two-digit frames: HH?MM?SS?FF,
+  // with a '-' or none (the display writes no '+'), read as two words.
+  if (text == nullptr || (length > 0 && text[0] == '+')) return false;
+  labels_internal::Fields fields;
+  if (!labels_internal::ReadWrittenForm(text, length, 2, &fields)) {
+    return false;
+  }
+  shape->negative = fields.negative;
+  shape->hours = static_cast<uint32_t>(fields.value[labels_internal::kHours]);
+  shape->minutes =
+      static_cast<uint32_t>(fields.value[labels_internal::kMinutes]);
+  shape->seconds =
+      static_cast<uint32_t>(fields.value[labels_internal::kSeconds]);
+  shape->frames = static_cast<uint32_t>(fields.value[labels_internal::kFrames]);
   return true;
 }
 

@@ -57,11 +57,11 @@ struct FixedTimecodeShape {
   uint32_t frames = 0;
 };
 
-// The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any of
-// : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12 with
-// the '-'. Checks and converts the text as two 8-byte words that overlap,
-// HH?MM?SS and MM?SS?FF; no byte at or past length is read (a shorter text
-// is not this shape). Returns true and fills *shape for such a text, for
+// The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any
+// of : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12
+// with the '-'. The label layer's reader of the form its writer gives
+// (labels/label_text.h) checks and converts it as two words; no byte at or
+// past length is read. Returns true and fills *shape for such a text, for
 // which ReadShape gives kOk, sign '-' or none, four fields and no flag set;
 // returns false, with *shape unwritten, for every other text.
 bool ReadFixedTimecodeShape(const char* text, size_t length,

@@ -176,6 +176,22 @@ template <typename Rule>
   return true;
 }
 
+// The frame a label index of any sign stands for, fields not held to their
+// ranges and skipped labels not refused (a skipped label gives the frames
+// just before its minute's first label): the display's components, any
+// 32-bit values. Indices of 0 to 2^32 - 1, nearly every one, take 32-bit
+// arithmetic, where truncating division gives the same and takes fewer
+// instructions.
+template <typename Rule>
+[[gnu::always_inline]] inline int64_t FramesOfLabelIndex(const Rule& rule,
+                                                         int64_t labels) {
+  if (!rule.dropFrame) return labels;
+  if (labels >= 0 && labels <= UINT32_MAX) {
+    return LabelsToFrames(static_cast<uint32_t>(labels), rule.drop);
+  }
+  return LabelsToFrames(labels, rule.drop);
+}
+
 }  // namespace ck::labels_internal
 
 #endif  // CK_SRC_LABELS_ENGINE_H
