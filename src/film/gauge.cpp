@@ -1,10 +1,10 @@
 // Making gauges: from a ratio, and from their names or a ratio in text.
 #include <cstdint>
-#include <numeric>
 
 #include "CK_FeetFrames.h"
 #include "film/gauge.h"
 #include "labels/scanner.h"
+#include "time/gcd.h"
 
 namespace ck::film_internal {
 namespace {
@@ -69,7 +69,8 @@ Ratio ReadRatio(const char* text, size_t length) {
 int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge) {
   if (gauge == nullptr) return CK_ErrNullPointer;
   if (num < 1 || den < 1) return CK_ErrBadGauge;
-  const int64_t g = std::gcd(num, den);
+  const auto g = static_cast<int64_t>(ck::time_internal::Gcd(
+      static_cast<uint64_t>(num), static_cast<uint64_t>(den)));
   const int64_t n = num / g;
   const int64_t d = den / g;
   if (n < d || n > CK_kGaugeMax) return CK_ErrBadGauge;

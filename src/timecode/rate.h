@@ -11,6 +11,7 @@
 
 #include "CK_Timecode.h"
 #include "labels/drop_frame.h"
+#include "time/gcd.h"
 
 namespace ck::timecode_internal {
 
@@ -32,24 +33,7 @@ constexpr uint32_t NominalFps(const CK_Rate& rate) {
   return static_cast<uint32_t>(labels_internal::NominalFps(rate.num, rate.den));
 }
 
-// The greatest common divisor, binary (Stein): shifts and subtractions in
-// place of divisions. Gcd(a, 0) is a.
-constexpr uint64_t Gcd(uint64_t a, uint64_t b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
-  do {
-    b >>= __builtin_ctzll(b);
-    if (a > b) {
-      const uint64_t t = a;
-      a = b;
-      b = t;
-    }
-    b -= a;
-  } while (b != 0);
-  return a << shift;
-}
+using time_internal::Gcd;
 
 // num/den in lowest terms, or false when it is not a valid rate (num or den
 // beyond 32 bits after reduction among the reasons).

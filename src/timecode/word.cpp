@@ -13,7 +13,7 @@
 #include "labels/scanner.h"
 #include "timecode/rate.h"
 
-namespace ck::film_internal {
+namespace ck::timecode_internal {
 namespace {
 
 constexpr uint32_t kColourFrameBit = uint32_t{1} << 31;
@@ -118,7 +118,7 @@ int32_t Unpack(const CK_TimecodeFormat& format, uint32_t word,
     return CK_ErrWordDigit;
   }
   const bool dropFlag = (word & kDropFrameBit) != 0;
-  if (dropFlag && !timecode_internal::HasDropFrame(format.rate)) {
+  if (dropFlag && !HasDropFrame(format.rate)) {
     return CK_ErrNoDropFrame;
   }
   if (dropFlag != (format.dropLabels != 0)) return CK_ErrWordDropFlag;
@@ -138,7 +138,7 @@ static_assert((Bit(kFamily30.group0) | Bit(kFamily30.group1) |
 constexpr char kHex[] = "0123456789ABCDEF";
 
 }  // namespace
-}  // namespace ck::film_internal
+}  // namespace ck::timecode_internal
 
 int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format, int64_t frame,
                             uint32_t flags, uint32_t* word) {
@@ -148,7 +148,7 @@ int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format, int64_t frame,
   CK_TimecodeLabel label{};
   const int32_t labelled = CK_TimecodeFrameToLabel(format, frame, &label);
   if (labelled != CK_ErrNone) return labelled;
-  return ck::film_internal::Pack(*format, label, flags, word);
+  return ck::timecode_internal::Pack(*format, label, flags, word);
 }
 
 int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
@@ -163,7 +163,7 @@ int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
   if (label->negative != 0 && (format->flags & CK_Timecode_RunOnHours) == 0) {
     return CK_TimecodeWordPack(format, frame, flags, word);
   }
-  return ck::film_internal::Pack(*format, *label, flags, word);
+  return ck::timecode_internal::Pack(*format, *label, flags, word);
 }
 
 int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format, uint32_t word,
@@ -173,7 +173,7 @@ int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format, uint32_t word,
   if (rc != CK_ErrNone) return rc;
   CK_TimecodeLabel read{};
   uint32_t readFlags = 0;
-  rc = ck::film_internal::Unpack(*format, word, &read, &readFlags);
+  rc = ck::timecode_internal::Unpack(*format, word, &read, &readFlags);
   if (rc != CK_ErrNone) return rc;
   int64_t named = 0;
   rc = CK_TimecodeLabelToFrame(format, &read, &named);
@@ -189,7 +189,7 @@ int32_t CK_TimecodeWordText(uint32_t word, char* buffer, size_t bufferSize,
   if (buffer == nullptr && bufferSize != 0) return CK_ErrNullPointer;
   char text[CK_kTimecodeWordTextMax] = {'0', 'x'};
   for (int i = 0; i < 8; ++i) {
-    text[2 + i] = ck::film_internal::kHex[(word >> (28 - 4 * i)) & 0xF];
+    text[2 + i] = ck::timecode_internal::kHex[(word >> (28 - 4 * i)) & 0xF];
   }
   return ck::labels_internal::Deliver(text, 10, buffer, bufferSize, length);
 }
