@@ -35,11 +35,6 @@ bool HasTwoHourDigits(const CK_TimeComponents& c, bool twoDigitHours) {
   return twoDigitHours || c.hours >= 10;
 }
 
-// Two frame digits: the display's timebases stop at 100.
-struct TwoFrameDigits {
-  static constexpr uint32_t frameDigits = 2;
-};
-
 // TimecodeText of a two-digit timecode: the label layer's text, one
 // separator in every place.
 size_t TwoDigitTimecodeText(const CK_TimeComponents& c, char separator,
@@ -49,8 +44,8 @@ size_t TwoDigitTimecodeText(const CK_TimeComponents& c, char separator,
       static_cast<uint32_t>(c.seconds), static_cast<uint32_t>(c.frames),
       c.negative != 0};
   const size_t n = labels_internal::WriteLabel(
-      labels_internal::Separators{separator, separator, separator},
-      TwoFrameDigits{}, label, text, twoDigitHours);
+      labels_internal::Separators{separator, separator, separator}, 2, label,
+      text, twoDigitHours);  // timebases stop at 100: two digits
   return EndText(text, text + n);
 }
 

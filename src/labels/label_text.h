@@ -36,10 +36,10 @@ struct Separators {
 
 // Writes the text of label (fields in range) to out, which has room for
 // CK_kTimecodeTextMax bytes, without a terminating zero, and returns its
-// length. Hours 0 to 9 take one digit where twoDigitHours is false.
-template <typename Rule>
+// length. The frames take frameDigits digits (2 or 3); hours 0 to 9 take
+// one digit where twoDigitHours is false.
 [[gnu::always_inline]] inline size_t WriteLabel(const Separators& separators,
-                                                const Rule& rule,
+                                                uint32_t frameDigits,
                                                 const Label& label, char* out,
                                                 bool twoDigitHours = true) {
   char* p = out;
@@ -57,12 +57,20 @@ template <typename Rule>
   p = WritePair(p, label.seconds);
   *p++ = separators.frames;
   uint32_t frames = label.frames;
-  if (rule.frameDigits == 3) {
+  if (frameDigits == 3) {
     *p++ = static_cast<char>('0' + frames / 100);
     frames %= 100;
   }
   p = WritePair(p, frames);
   return static_cast<size_t>(p - out);
+}
+
+// The same with the rule's frame digits.
+template <typename Rule>
+[[gnu::always_inline]] inline size_t WriteLabel(const Separators& separators,
+                                                const Rule& rule,
+                                                const Label& label, char* out) {
+  return WriteLabel(separators, rule.frameDigits, label, out);
 }
 
 // Copies n bytes, 8 <= n <= 32, as two fixed-size copies that overlap:
