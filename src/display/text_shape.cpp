@@ -90,19 +90,8 @@ bool ReadFixedTimecodeShape(const char* text, size_t length,
                             FixedTimecodeShape* shape) {
   // The writer's form of the label layer, two-digit frames: HH?MM?SS?FF,
   // with a '-' or none (the display writes no '+'), read as two words.
-  if (text == nullptr || (length > 0 && text[0] == '+')) return false;
-  labels_internal::Fields fields;
-  if (!labels_internal::ReadWrittenForm(text, length, 2, &fields)) {
-    return false;
-  }
-  shape->negative = fields.negative;
-  shape->hours = static_cast<uint32_t>(fields.value[labels_internal::kHours]);
-  shape->minutes =
-      static_cast<uint32_t>(fields.value[labels_internal::kMinutes]);
-  shape->seconds =
-      static_cast<uint32_t>(fields.value[labels_internal::kSeconds]);
-  shape->frames = static_cast<uint32_t>(fields.value[labels_internal::kFrames]);
-  return true;
+  if (text == nullptr) return false;
+  return labels_internal::ReadWrittenForm<false>(text, length, 2, shape);
 }
 
 }  // namespace ck::display_internal

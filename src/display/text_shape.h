@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "labels/label_text.h"
+
 namespace ck::display_internal {
 
 // The most fields a time text has: hours, minutes, seconds, frames.
@@ -48,14 +50,10 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // readers use it only after kOk.
 ShapeResult ReadShape(const char* text, size_t length, TextShape* shape);
 
-// The shape the display writes timecode in, with two-digit fields.
-struct FixedTimecodeShape {
-  bool negative = false;
-  uint32_t hours = 0;  // each field 0 to 99
-  uint32_t minutes = 0;
-  uint32_t seconds = 0;
-  uint32_t frames = 0;
-};
+// The shape the display writes timecode in, with two-digit fields: the
+// label layer's record of the writer's form (negative, hours, minutes,
+// seconds and frames, each 0 to 99).
+using FixedTimecodeShape = labels_internal::WrittenLabel;
 
 // The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any
 // of : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12

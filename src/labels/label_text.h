@@ -176,49 +176,60 @@ inline Fault ReadAnyForm(const char* text, size_t length,
   return kNoFault;
 }
 
-// The form the writer gives, [sign] HH sep MM sep SS sep FF with two-digit
-// hours and frameDigits frames, as two words: "HH:MM:SS" (byte 0 lowest)
-// and the last four bytes, which hold the frames' separator and digits
-// (after the seconds' last digit when the frames have two). False, and
-// nothing read, for any other text.
+// A label in the form the writer gives: its sign and four fields, each of
+// two digits (frames two or three).
+struct WrittenLabel {
+  size_t sign;  // 1 with a sign, else 0: the hours' offset
+  bool negative;
+  uint32_t hours;
+  uint32_t minutes;
+  uint32_t seconds;
+  uint32_t frames;
+};
+
+// Reads [sign] HH sep MM sep SS sep FF, two-digit hours and frameDigits (2
+// or 3) frames, with nothing around it, as two words that overlap: the
+// head HH?MM?SS and the tail of the last eight bytes, ?SS?FF or ?S?FFF
+// after the minutes' last digits. The tail's frames separator joins the
+// head's two in one test. The sign is '-' or, with kPlus, '+'. No byte at
+// or past length is read. False, and nothing written, for any other text.
+template <bool kPlus = true>
 [[gnu::always_inline]] inline bool ReadWrittenForm(const char* text,
                                                    size_t length,
                                                    uint32_t frameDigits,
-                                                   Fields* f) {
+                                                   WrittenLabel* label) {
+  const size_t bare = 9 + size_t{frameDigits};
   size_t sign = 0;
-  if (length > 0 && (text[0] == '-' || text[0] == '+')) sign = 1;
-  if (length != sign + 9 + frameDigits) return false;
-  const char* p = text + sign;
-  const uint64_t head = LoadWord(p);
-  // The four bytes from p + 5 + frameDigits: the high half of the word
-  // that ends at the text's end.
-  const auto tail = static_cast<uint32_t>(LoadWord(p + 1 + frameDigits) >> 32);
-  constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
-  const uint32_t tailDigits = frameDigits == 3 ? 0xFFFFFF00u : 0xFFFF00FFu;
-  const int tailSeparator = frameDigits == 3 ? 0 : 1;
-  if (!AllDigits(head, kHeadDigits) || !AllDigits(tail, tailDigits) ||
-      !IsSeparator(p[2]) || !IsSeparator(p[5]) ||
-      !IsSeparator(static_cast<char>(ByteAt(tail, tailSeparator)))) {
-    return false;
+  if (length != bare) {
+    if (length != bare + 1) return false;
+    if (text[0] != '-' && !(kPlus && text[0] == '+')) return false;
+    sign = 1;
   }
-  // '0' off the digits only: a '.' or ',' below it would borrow.
-  const uint64_t digits = DigitValues(head, kHeadDigits);
-  const auto last = static_cast<uint32_t>(DigitValues(tail, tailDigits));
-  uint64_t frames = PairAt(last, tailSeparator + 1);
-  if (frameDigits == 3) frames = frames * 10 + ByteAt(last, 3);
-  f->negative = sign != 0 && text[0] == '-';
-  f->value[kHours] = PairAt(digits, 0);
-  f->value[kMinutes] = PairAt(digits, 3);
-  f->value[kSeconds] = PairAt(digits, 6);
-  f->value[kFrames] = frames;
-  f->start[kHours] = sign;
-  f->start[kMinutes] = sign + 3;
-  f->start[kSeconds] = sign + 6;
-  f->start[kFrames] = sign + 9;
-  f->digits[kHours] = 2;
-  f->digits[kMinutes] = 2;
-  f->digits[kSeconds] = 2;
-  f->digits[kFrames] = frameDigits;
+  const char* p = text + sign;
+  const bool three = frameDigits == 3;
+  const uint64_t head = LoadWord(p);
+  const uint64_t tail = LoadWord(p + 1 + frameDigits);
+  constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
+  constexpr uint64_t kSeparators = ~kHeadDigits;
+  // The tail: MM?SS?FF (bytes 2 and 5 separators) or M?SS?FFF (1 and 4).
+  const uint64_t tailDigits = three ? 0xFFFFFF00FFFF00FFu : kHeadDigits;
+  const int tailSeparator = three ? 4 : 5;
+  const uint64_t separators =
+      (head & kSeparators) | (tail >> (8 * tailSeparator) & 0xFF);
+  // &= on bools, not &&: one branch on the whole test.
+  bool written = AllDigits(head, kHeadDigits);
+  written &= AllDigits(tail, tailDigits);
+  written &= AllSeparators(separators, kSeparators | 0xFF);
+  if (!written) return false;
+  const uint64_t headPairs = PairValues(head, kHeadDigits);
+  const uint64_t tailPairs = PairValues(tail, tailDigits);
+  label->sign = sign;
+  label->negative = sign != 0 && (!kPlus || text[0] == '-');
+  label->hours = ByteAt(headPairs, 0);
+  label->minutes = ByteAt(headPairs, 3);
+  label->seconds = ByteAt(headPairs, 6);
+  label->frames = three ? ByteAt(tailPairs, 5) * 10 + (ByteAt(tail, 7) & 0xF)
+                        : ByteAt(tailPairs, 6);
   return true;
 }
 
@@ -227,8 +238,25 @@ inline Fault ReadAnyForm(const char* text, size_t length,
 [[gnu::always_inline]] inline Fault ReadFields(const char* text, size_t length,
                                                uint32_t frameDigits,
                                                Fields* f) {
-  if (ReadWrittenForm(text, length, frameDigits, f)) return kNoFault;
-  return ReadAnyForm(text, length, LimitsFor(frameDigits), f);
+  WrittenLabel w;
+  if (!ReadWrittenForm(text, length, frameDigits, &w)) {
+    return ReadAnyForm(text, length, LimitsFor(frameDigits), f);
+  }
+  f->negative = w.negative;
+  f->hoursTooLarge = false;
+  f->value[kHours] = w.hours;
+  f->value[kMinutes] = w.minutes;
+  f->value[kSeconds] = w.seconds;
+  f->value[kFrames] = w.frames;
+  f->start[kHours] = w.sign;
+  f->start[kMinutes] = w.sign + 3;
+  f->start[kSeconds] = w.sign + 6;
+  f->start[kFrames] = w.sign + 9;
+  f->digits[kHours] = 2;
+  f->digits[kMinutes] = 2;
+  f->digits[kSeconds] = 2;
+  f->digits[kFrames] = frameDigits;
+  return kNoFault;
 }
 
 }  // namespace ck::labels_internal

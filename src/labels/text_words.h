@@ -34,21 +34,34 @@ constexpr bool AllDigits(uint64_t word, uint64_t mask) {
   return (word & high) == three && ((word + 6 * kOnes) & high) == three;
 }
 
+// 0x80 in each byte of word that is not 0, else 0: exact for every byte
+// (no borrow crosses a byte, unlike the usual zero-byte test).
+constexpr uint64_t NonZeroBytes(uint64_t word) {
+  constexpr uint64_t kLow7 = 0x7F * kOnes;
+  return (((word & kLow7) + kLow7) | word) & 0x80 * kOnes;
+}
+
+// Whether every masked byte is one of the separators : ; . , — the pairs
+// ':' ';' (0x3A 0x3B) and ',' '.' (0x2C 0x2E) differ only in their lowest
+// bit and in their second bit.
+constexpr bool AllSeparators(uint64_t word, uint64_t mask) {
+  const uint64_t notColon = NonZeroBytes((word | kOnes) ^ 0x3B * kOnes);
+  const uint64_t notPoint = NonZeroBytes((word | 2 * kOnes) ^ 0x2E * kOnes);
+  return (notColon & notPoint & mask) == 0;
+}
+
 // Byte index of word.
 constexpr uint32_t ByteAt(uint64_t word, int index) {
   return static_cast<uint32_t>(word >> (8 * index)) & 0xFF;
 }
 
-// The two digits at index and index + 1 of a word whose digit bytes hold
-// 0 to 9 (the '0' taken off), as a number.
-constexpr uint32_t PairAt(uint64_t digits, int index) {
-  return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
-}
-
-// The masked digit bytes with '0' taken off, the other bytes as they were:
-// subtracting only where a digit stands, so no byte below '0' borrows.
-constexpr uint64_t DigitValues(uint64_t word, uint64_t mask) {
-  return word - (0x30 * kOnes & mask);
+// For a word whose masked bytes are digits: byte i of the result is the
+// two-digit number of bytes i and i + 1 wherever both are masked ("59" at
+// bytes i, i + 1 gives 59 at byte i). The unmasked bytes count as 0, and
+// no byte of the result exceeds 99, so none carries.
+constexpr uint64_t PairValues(uint64_t word, uint64_t mask) {
+  const uint64_t values = word & (0x0F * kOnes & mask);  // '0' to '9': 0 to 9
+  return values * 10 + (values >> 8);
 }
 
 }  // namespace ck::labels_internal
