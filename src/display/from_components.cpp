@@ -11,50 +11,36 @@
 // does not fit 32 bits has no time: the result is the invalid time.
 #include <cstdint>
 
-#include "display/drop_frame.h"
 #include "display/examine.h"
 #include "display/failure.h"
 #include "display/from_components.h"
+#include "labels/engine.h"
 #include "time/ntsc.h"
 #include "time/ratio.h"
 #include "time/subtract.h"
 
 namespace ck::display_internal {
+
+using labels_internal::HasDropFrameRule;
+using labels_internal::LabelIndex;
 namespace {
 
 using time_internal::FitsInt32;
 using time_internal::kInvalidTime;
 using time_internal::ToRatio;
 
-// The frame a drop-frame label stands for, at a rate known when compiling:
-// its divisions compile to multiplications. Labels of 0 to 2^32 - 1, nearly
-// every label, take 32-bit arithmetic, where truncating division gives the
-// same and takes fewer instructions.
-template <int64_t kFps>
-int64_t DropFrameLabelsToFrames(int64_t labels) {
-  // The table's row, copied when compiling (no row, no constant).
-  constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
-  if (labels >= 0 && labels <= UINT32_MAX) {
-    return LabelsToFrames(static_cast<uint32_t>(labels), kRule);
-  }
-  return LabelsToFrames(labels, kRule);
-}
-
 int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
                             const Examination& examination) {
   const int64_t fps = examination.fps;
-  int64_t frames =
+  const int64_t labels =
       LabelIndex<int64_t>(c.hours, c.minutes, c.seconds, c.frames, fps);
   // Drop-frame timecode runs at 30 or 60 fps only (examine.cpp).
-  if (examination.mode.dropFrame) {
-    if (fps == 30) {
-      frames = DropFrameLabelsToFrames<30>(frames);
-    } else if (fps == 60) {
-      frames = DropFrameLabelsToFrames<60>(frames);
-    } else if (const DropFrameRule* rule = FindDropFrameRule(fps)) {
-      frames = LabelsToFrames(frames, *rule);
-    }
-  }
+  const int64_t frames = labels_internal::WithRule(
+      static_cast<uint32_t>(fps),
+      examination.mode.dropFrame && HasDropFrameRule(fps),
+      [labels](const auto& rule) {
+        return labels_internal::FramesOfLabelIndex(rule, labels);
+      });
   return c.negative != 0 ? -frames : frames;
 }
 

@@ -3,6 +3,7 @@
 #include "display/text.h"
 
 #include "display/digits.h"
+#include "labels/label_text.h"
 
 namespace ck::display_internal {
 namespace {
@@ -34,23 +35,18 @@ bool HasTwoHourDigits(const CK_TimeComponents& c, bool twoDigitHours) {
   return twoDigitHours || c.hours >= 10;
 }
 
-// TimecodeText of a two-digit timecode: a pair from the table per field.
+// TimecodeText of a two-digit timecode: the label layer's text, one
+// separator in every place.
 size_t TwoDigitTimecodeText(const CK_TimeComponents& c, char separator,
                             bool twoDigitHours, char* text) {
-  char* p = text;
-  if (c.negative != 0) *p++ = '-';
-  const auto hours = static_cast<uint32_t>(c.hours);
-  if (HasTwoHourDigits(c, twoDigitHours)) {
-    p = WritePair(p, hours);
-  } else {
-    *p++ = static_cast<char>('0' + hours);
-  }
-  *p++ = separator;
-  p = WritePair(p, static_cast<uint32_t>(c.minutes));
-  *p++ = separator;
-  p = WritePair(p, static_cast<uint32_t>(c.seconds));
-  *p++ = separator;
-  return EndText(text, WritePair(p, static_cast<uint32_t>(c.frames)));
+  const labels_internal::Label label{
+      static_cast<uint64_t>(c.hours), static_cast<uint32_t>(c.minutes),
+      static_cast<uint32_t>(c.seconds), static_cast<uint32_t>(c.frames),
+      c.negative != 0};
+  const size_t n = labels_internal::WriteLabel(
+      labels_internal::Separators{separator, separator, separator}, 2, label,
+      text, twoDigitHours);  // timebases stop at 100: two digits
+  return EndText(text, text + n);
 }
 
 }  // namespace

@@ -17,26 +17,26 @@
 #include <limits>
 
 #include "CK.h"
-#include "display/drop_frame.h"
 #include "display/examine.h"
 #include "display/from_components.h"
 #include "display/text_reader.h"
 #include "display/text_shape.h"
 #include "display/timebase.h"
+#include "labels/drop_frame.h"
 
 namespace {
 
-using ck::display_internal::DropFrameRule;
 using ck::display_internal::Examination;
-using ck::display_internal::FindDropFrameRule;
 using ck::display_internal::FixedTimecodeShape;
-using ck::display_internal::IsSkippedLabel;
 using ck::display_internal::kMaxShapeFields;
-using ck::display_internal::LabelIndex;
 using ck::display_internal::ReadFixedTimecodeShape;
 using ck::display_internal::ReadShape;
 using ck::display_internal::ShapeResult;
 using ck::display_internal::TextShape;
+using ck::labels_internal::DropFrameRule;
+using ck::labels_internal::FindDropFrameRule;
+using ck::labels_internal::IsSkippedLabel;
+using ck::labels_internal::LabelIndex;
 
 // The largest value a 32-bit component holds.
 constexpr int64_t kMaxComponent = std::numeric_limits<int32_t>::max();

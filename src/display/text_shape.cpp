@@ -2,13 +2,15 @@
 //
 // The scan walks a [begin, end) byte range once; every read is guarded by
 // the end, so a text needs no terminating zero and may hold any bytes.
-// Digits are accumulated in 64 bits and stop growing once past the field
-// bound, so no run of digits can overflow.
+// Digits are read by the label layer's scanner, which stops a value at the
+// field bound, so no run of digits can overflow.
 #include "display/text_shape.h"
 
-#include "display/text_words.h"
+#include "labels/label_text.h"
+#include "labels/scanner.h"
 
 namespace ck::display_internal {
+
 namespace {
 
 bool IsSpace(unsigned char c) {
@@ -16,10 +18,10 @@ bool IsSpace(unsigned char c) {
          c == '\f';
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
+// The label separators, and the '+' of feet+frames: the display reads
+// every mode's text with one shape.
 bool IsSeparator(unsigned char c) {
-  return c == ':' || c == ';' || c == '.' || c == ',' || c == '+';
+  return labels_internal::IsSeparator(static_cast<char>(c)) || c == '+';
 }
 
 // A run of the text's bytes, [begin, end).
@@ -38,16 +40,14 @@ ByteRange Trim(const unsigned char* begin, const unsigned char* end) {
 // Reads a run of one or more digits at *at into *value, capped just past
 // kMaxFieldValue. Returns false when *at holds no digit.
 bool ReadField(ByteRange* at, uint32_t* value, bool* tooLarge) {
-  if (at->begin == at->end || !IsDigit(*at->begin)) return false;
-  constexpr uint64_t kCap = uint64_t{kMaxFieldValue} + 1;
-  uint64_t v = 0;
-  while (at->begin != at->end && IsDigit(*at->begin)) {
-    v = v * 10 + static_cast<uint64_t>(*at->begin - '0');
-    if (v > kCap) v = kCap;
-    ++at->begin;
-  }
-  if (v > kMaxFieldValue) *tooLarge = true;
-  *value = static_cast<uint32_t>(v);
+  const auto* text = reinterpret_cast<const char*>(at->begin);
+  const auto length = static_cast<size_t>(at->end - at->begin);
+  const labels_internal::DigitRun run =
+      labels_internal::ReadDigits(text, length, 0, kMaxFieldValue);
+  if (run.count() == 0) return false;
+  at->begin += run.end;
+  if (run.tooLarge) *tooLarge = true;
+  *value = static_cast<uint32_t>(run.value);
   return true;
 }
 
@@ -88,32 +88,10 @@ ShapeResult ReadShape(const char* text, size_t length, TextShape* shape) {
 
 bool ReadFixedTimecodeShape(const char* text, size_t length,
                             FixedTimecodeShape* shape) {
-  constexpr size_t kFieldsLength = 11;  // HH?MM?SS?FF
+  // The writer's form of the label layer, two-digit frames: HH?MM?SS?FF,
+  // with a '-' or none (the display writes no '+'), read as two words.
   if (text == nullptr) return false;
-  const bool negative = length == kFieldsLength + 1 && text[0] == '-';
-  if (length != kFieldsLength && !negative) return false;
-  const char* fields = negative ? text + 1 : text;
-  // Both words hold digits at bytes 0, 1, 3, 4, 6, 7 and separators at 2
-  // and 5: HH?MM?SS and, three bytes on, MM?SS?FF, which ends at the text's
-  // end. The tail's last separator (byte 5) joins the head's two in the
-  // head's byte 0, so that one test covers all three.
-  const uint64_t head = LoadWord(fields);
-  const uint64_t tail = LoadWord(fields + 3);
-  constexpr uint64_t kDigits = 0xFFFF00FFFF00FFFFu;
-  constexpr uint64_t kSeparators = ~kDigits;
-  const uint64_t separators = (head & kSeparators) | (tail >> 40 & 0xFF);
-  // &= on bools, not &&: one branch on the whole test.
-  bool fixed = AllDigits(head, kDigits);
-  fixed &= AllDigits(tail, kDigits);
-  fixed &= AllSeparators(separators, kSeparators | 0xFF);
-  if (!fixed) return false;
-  const uint64_t headPairs = PairValues(head, kDigits);
-  shape->negative = negative;
-  shape->hours = ByteAt(headPairs, 0);
-  shape->minutes = ByteAt(headPairs, 3);
-  shape->seconds = ByteAt(headPairs, 6);
-  shape->frames = ByteAt(PairValues(tail, kDigits), 6);
-  return true;
+  return labels_internal::ReadWrittenForm<false>(text, length, 2, shape);
 }
 
 }  // namespace ck::display_internal

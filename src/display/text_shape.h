@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "labels/label_text.h"
+
 namespace ck::display_internal {
 
 // The most fields a time text has: hours, minutes, seconds, frames.
@@ -40,7 +42,7 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // around the whole text. A separator is any of : ; . , + and must stand
 // between two runs of digits; a '-' may follow only the last separator and
 // only when that separator is '+'. A field of any number of digits is read
-// without overflow: its value stops at kMaxFieldValue + 1 and tooLarge is
+// without overflow: its value stops at kMaxFieldValue or below and tooLarge is
 // set. Returns kEmpty for a null text or one of nothing but white space,
 // kMalformed for any other text that does not have the shape. *shape is
 // cleared first and filled as the scan goes, so after kEmpty it is empty
@@ -48,20 +50,16 @@ enum class ShapeResult { kOk, kEmpty, kMalformed };
 // readers use it only after kOk.
 ShapeResult ReadShape(const char* text, size_t length, TextShape* shape);
 
-// The shape the display writes timecode in, with two-digit fields.
-struct FixedTimecodeShape {
-  bool negative = false;
-  uint32_t hours = 0;  // each field 0 to 99
-  uint32_t minutes = 0;
-  uint32_t seconds = 0;
-  uint32_t frames = 0;
-};
+// The shape the display writes timecode in, with two-digit fields: the
+// label layer's record of the writer's form (negative, hours, minutes,
+// seconds and frames, each 0 to 99).
+using FixedTimecodeShape = labels_internal::WrittenLabel;
 
-// The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any of
-// : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12 with
-// the '-'. Checks and converts the text as two 8-byte words that overlap,
-// HH?MM?SS and MM?SS?FF; no byte at or past length is read (a shorter text
-// is not this shape). Returns true and fills *shape for such a text, for
+// The fast path of ReadShape for the one shape [-]HH?MM?SS?FF, each ? any
+// of : ; . , (not '+'), with nothing around it: exactly 11 bytes, or 12
+// with the '-'. The label layer's reader of the form its writer gives
+// (labels/label_text.h) checks and converts it as two words; no byte at or
+// past length is read. Returns true and fills *shape for such a text, for
 // which ReadShape gives kOk, sign '-' or none, four fields and no flag set;
 // returns false, with *shape unwritten, for every other text.
 bool ReadFixedTimecodeShape(const char* text, size_t length,

@@ -3,9 +3,10 @@
 // The time, with startTime added, is counted in whole frames of the examined
 // duration: rounded toward minus infinity for a position (the frame that
 // contains the time), away from zero for a duration (a partial frame counts
-// whole). Timecode then labels the count (adding the labels drop-frame
-// skips) and splits it into hours, minutes, seconds and frames; frame mode
-// signs it, adds startFrame to a position and splits it into feet+frames.
+// whole). Timecode then labels the count with the label engine
+// (labels/engine.h: the labels drop-frame skips added, hours, minutes,
+// seconds and frames); frame mode signs it, adds startFrame to a position
+// and splits it into feet+frames.
 //
 // A count is at most 2^53 (CK_CountFramesFloat counts exactly in 64 bits
 // where its 32-bit route overflows), and everything computed from it is
@@ -19,14 +20,17 @@
 #include <cstdint>
 
 #include "display/components.h"
-#include "display/drop_frame.h"
 #include "display/failure.h"
 #include "display/timebase.h"
+#include "labels/engine.h"
 #include "time/frames.h"
 #include "time/ntsc.h"
 #include "time/ratio.h"
 
 namespace ck::display_internal {
+
+using labels_internal::HasDropFrameRule;
+using labels_internal::SplitMagnitude;
 namespace {
 
 using time_internal::FitsInt32;
@@ -68,75 +72,23 @@ int32_t CountFrames(const CK_Time& time, const CK_Time& frameDuration,
 // at least 10^9 frames per foot, and so leave at most four feet.
 constexpr int64_t kMaxFrameModeCount = int64_t{1} << 31;
 
-// Splits a label index into hours (wrapped at 24), minutes, seconds and
-// frames of fps labels per second, read at run time: each division works
-// on the smaller quotient of the one before.
-template <typename Word>
-[[gnu::always_inline]] inline void SplitLabels(Word labels, Word fps,
-                                               CK_TimeComponents* components) {
-  const Word totalSeconds = labels / fps;
-  const Word totalMinutes = totalSeconds / 60;
-  components->frames = static_cast<int32_t>(labels % fps);
-  components->seconds = static_cast<int32_t>(totalSeconds % 60);
-  components->minutes = static_cast<int32_t>(totalMinutes % 60);
-  components->hours = static_cast<int32_t>(totalMinutes / 60 % 24);
-}
-
-// The labels of frame `count` at a timecode rate known when compiling, with
-// the drop-frame rule's skipped labels added when dropFrame is set, split:
-// every division is by a constant and compiles to a multiplication. The
-// count is at most 2^53, so its labels fit 64 bits.
-template <int64_t kFps>
-void SplitAtConstantRate(uint64_t count, bool dropFrame,
-                         CK_TimeComponents* components) {
-  uint64_t labels = count;
-  if constexpr (HasDropFrameRule(kFps)) {
-    // The table's row, copied when compiling (no row, no constant).
-    constexpr DropFrameRule kRule = *FindDropFrameRule(kFps);
-    if (dropFrame) labels = FramesToLabels<uint64_t>(count, kRule);
-  }
-  // Each field from the labels themselves, not from the one before it: the
-  // four multiplications run side by side instead of one after another.
-  constexpr auto kPerSecond = static_cast<uint64_t>(kFps);
-  constexpr uint64_t kPerMinute = kPerSecond * 60;
-  constexpr uint64_t kPerHour = kPerMinute * 60;
-  components->frames = static_cast<int32_t>(labels % kPerSecond);
-  components->seconds = static_cast<int32_t>(labels / kPerSecond % 60);
-  components->minutes = static_cast<int32_t>(labels / kPerMinute % 60);
-  components->hours = static_cast<int32_t>(labels / kPerHour % 24);
-}
-
-// Any other rate: the labels (no drop-frame rule applies; examine.cpp makes
-// drop-frame only at 30 and 60) split by the rate read at run time, in
-// 32-bit words where the labels fit them, whose divisions take fewer cycles
-// than 64-bit ones.
-void SplitAtAnyRate(uint64_t count, uint32_t fps,
-                    CK_TimeComponents* components) {
-  if (count <= UINT32_MAX) {
-    SplitLabels(static_cast<uint32_t>(count), fps, components);
-  } else {
-    SplitLabels(count, uint64_t{fps}, components);
-  }
-}
-
-// One dispatch on the timebase: the rates timecode is shown at nearly
-// always take a path whose divisors are constants.
+// The label of frame `count` (at most 2^53) at fps labels a second, split
+// by the label engine: hours wrap at 24, as a day of frames is a day of
+// labels. Drop-frame applies where the rate has a rule (examine.cpp makes
+// it only at 30 and 60).
 void SplitCount(uint64_t count, long fps, bool dropFrame,
                 CK_TimeComponents* components) {
-  switch (fps) {
-    case 24:
-      return SplitAtConstantRate<24>(count, dropFrame, components);
-    case 25:
-      return SplitAtConstantRate<25>(count, dropFrame, components);
-    case 30:
-      return SplitAtConstantRate<30>(count, dropFrame, components);
-    case 50:
-      return SplitAtConstantRate<50>(count, dropFrame, components);
-    case 60:
-      return SplitAtConstantRate<60>(count, dropFrame, components);
-    default:
-      return SplitAtAnyRate(count, static_cast<uint32_t>(fps), components);
-  }
+  const auto labelsPerSecond = static_cast<uint32_t>(fps);
+  labels_internal::WithRule(
+      labelsPerSecond, dropFrame && HasDropFrameRule(fps),
+      [&](const auto& rule) {
+        const auto ofDay = static_cast<uint32_t>(count % rule.day);
+        const labels_internal::Label label = SplitMagnitude(ofDay, rule);
+        components->hours = static_cast<int32_t>(label.hours);
+        components->minutes = static_cast<int32_t>(label.minutes);
+        components->seconds = static_cast<int32_t>(label.seconds);
+        components->frames = static_cast<int32_t>(label.frames);
+      });
 }
 
 int32_t BreakIntoTimecode(const CK_Time& time, CK_TimeFormatType formatType,

@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "CK_FeetFrames.h"
-#include "display/digits.h"
 #include "film/gauge.h"
-#include "timecode/text_writer.h"
+#include "labels/digits.h"
+#include "labels/label_text.h"
+#include "labels/scanner.h"
 
 namespace ck::film_internal {
 namespace {
@@ -48,39 +49,10 @@ int32_t Join(const CK_Gauge& g, int64_t feet, int64_t frames, int64_t* m) {
 size_t WriteText(const CK_FeetFrames& ff, char* out) {
   char* p = out;
   if (ff.negative != 0) *p++ = '-';
-  p = display_internal::WriteUnsigned(p, static_cast<uint64_t>(ff.feet), 4);
+  p = labels_internal::WriteUnsigned(p, static_cast<uint64_t>(ff.feet), 4);
   *p++ = '+';
-  p = display_internal::WriteUnsigned(p, static_cast<uint64_t>(ff.frames), 2);
+  p = labels_internal::WriteUnsigned(p, static_cast<uint64_t>(ff.frames), 2);
   return static_cast<size_t>(p - out);
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-struct Field {
-  size_t first = 0;  // offset of the first digit
-  uint64_t value = 0;
-  bool tooLarge = false;  // beyond INT64_MAX
-};
-
-// Reads the digits at *at; false when there are none.
-bool ReadField(const char* text, size_t length, size_t* at, Field* field) {
-  field->first = *at;
-  uint64_t v = 0;
-  bool tooLarge = false;
-  while (*at < length && IsDigit(text[*at])) {
-    const auto digit = static_cast<uint64_t>(text[*at] - '0');
-    if (v > (static_cast<uint64_t>(INT64_MAX) - digit) / 10) tooLarge = true;
-    if (!tooLarge) v = v * 10 + digit;
-    ++*at;
-  }
-  field->value = v;
-  field->tooLarge = tooLarge;
-  return *at > field->first;
-}
-
-int32_t Fail(int32_t code, size_t offset, size_t* errorOffset) {
-  if (errorOffset != nullptr) *errorOffset = offset;
-  return code;
 }
 
 }  // namespace
@@ -137,48 +109,49 @@ int32_t CK_FeetFramesText(const CK_Gauge* gauge, int64_t frame, char* buffer,
   if (buffer == nullptr && bufferSize != 0) return CK_ErrNullPointer;
   char text[CK_kFeetFramesTextMax];
   const size_t n = ck::film_internal::WriteText(ff, text);
-  return ck::timecode_internal::Deliver(text, n, buffer, bufferSize, length);
+  return ck::labels_internal::Deliver(text, n, buffer, bufferSize, length);
 }
 
 int32_t CK_FeetFramesParse(const CK_Gauge* gauge, const char* text,
                            size_t length, int64_t* frame, size_t* errorOffset) {
-  using ck::film_internal::Fail;
-  using ck::film_internal::Field;
-  using ck::film_internal::ReadField;
+  using ck::labels_internal::DigitRun;
+  using ck::labels_internal::Fault;
+  using ck::labels_internal::ReadDigits;
+  using ck::labels_internal::Report;
   int32_t rc = VerifyGauge(gauge);
   if (rc != CK_ErrNone) return rc;
   if (frame == nullptr || (text == nullptr && length != 0)) {
     return CK_ErrNullPointer;
   }
-  if (length == 0) return Fail(CK_ErrParseEmpty, 0, errorOffset);
+  if (length == 0) return Report(Fault{CK_ErrParseEmpty, 0}, 0, errorOffset);
+  constexpr auto kMax = static_cast<uint64_t>(INT64_MAX);
   size_t at = 0;
   const bool negative = text[0] == '-';
   if (text[0] == '-' || text[0] == '+') ++at;
-  Field feet;
-  if (!ReadField(text, length, &at, &feet)) {
-    return Fail(CK_ErrParseMalformed, at, errorOffset);
+  const DigitRun feet = ReadDigits(text, length, at, kMax);
+  at = feet.end;
+  if (feet.count() == 0 || at == length || text[at] != '+') {
+    return Report(Fault{CK_ErrParseMalformed, at}, length, errorOffset);
   }
-  if (at == length || text[at] != '+') {
-    return Fail(CK_ErrParseMalformed, at, errorOffset);
+  const DigitRun frames = ReadDigits(text, length, at + 1, kMax);
+  if (frames.count() == 0 || frames.end != length) {
+    return Report(Fault{CK_ErrParseMalformed, frames.end}, length, errorOffset);
   }
-  ++at;
-  Field frames;
-  if (!ReadField(text, length, &at, &frames) || at != length) {
-    return Fail(CK_ErrParseMalformed, at, errorOffset);
+  if (feet.tooLarge) {
+    return Report(Fault{CK_ErrParseTooLarge, feet.start}, length, errorOffset);
   }
-  if (feet.tooLarge) return Fail(CK_ErrParseTooLarge, feet.first, errorOffset);
   if (frames.tooLarge ||
       Int128{frames.value} >=
           ck::film_internal::FootLength(*gauge, Int128{feet.value})) {
-    return Fail(CK_ErrParseFieldRange, frames.first, errorOffset);
+    return Report(Fault{CK_ErrParseFieldRange, frames.start}, length,
+                  errorOffset);
   }
   int64_t m = 0;
   rc = ck::film_internal::Join(*gauge, static_cast<int64_t>(feet.value),
                                static_cast<int64_t>(frames.value), &m);
   if (rc != CK_ErrNone) {
-    return Fail(CK_ErrParseTooLarge, feet.first, errorOffset);
+    return Report(Fault{CK_ErrParseTooLarge, feet.start}, length, errorOffset);
   }
   *frame = negative ? -m : m;
-  if (errorOffset != nullptr) *errorOffset = length;
-  return CK_ErrNone;
+  return Report(ck::labels_internal::kNoFault, length, errorOffset);
 }

@@ -12,9 +12,9 @@
 #define CK_SRC_TIME_NTSC_H
 
 #include <cstdint>
-#include <numeric>
 
 #include "CK.h"
+#include "time/gcd.h"
 
 namespace ck::time_internal {
 
@@ -23,7 +23,7 @@ inline constexpr long kOneFramePerSecond = CK_kFixedRateOne;
 
 // The greatest common divisor of a positive duration's two fields.
 constexpr uint32_t CommonFactor(const CK_Time& t) {
-  return std::gcd(static_cast<uint32_t>(t.value), t.scale);
+  return static_cast<uint32_t>(Gcd(static_cast<uint32_t>(t.value), t.scale));
 }
 
 // A positive duration in lowest terms.

@@ -1,7 +1,6 @@
 // Exact frame counts and quotients from the records, in 64-bit integers.
 #include "time/wide.h"
-
-#include <numeric>
+#include "time/gcd.h"
 
 namespace ck::time_internal {
 
@@ -25,7 +24,7 @@ int32_t WideQuotient(const FR_Ratio& a, const FR_Ratio& b, FR_Ratio* out) {
   uint64_t num = uint64_t{ValueMagnitude(a.num)} * b.den;
   uint64_t den = uint64_t{a.den} * ValueMagnitude(b.num);
   const bool negative = num != 0 && (a.num < 0) != (b.num < 0);
-  const uint64_t g = std::gcd(num, den);  // den != 0, so g >= 1
+  const uint64_t g = Gcd(num, den);  // den != 0, so g >= 1
   num /= g;
   den /= g;
   const uint64_t maxNum = negative ? uint64_t{1} << 31 : INT32_MAX;

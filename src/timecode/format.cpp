@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "CK_Timecode.h"
-#include "display/drop_frame.h"
+#include "labels/drop_frame.h"
 #include "timecode/format.h"
 #include "timecode/rate.h"
 
@@ -18,20 +18,15 @@ CK_TimecodeFormat BuildFormat(const CK_Rate& rate, uint32_t flags) {
   std::memset(&format, 0, sizeof format);
   const uint32_t fps = NominalFps(rate);
   const bool drop = (flags & CK_Timecode_DropFrame) != 0;
-  // Ten minutes of frames, from the one drop-frame rule.
-  int64_t perBlock = 600 * int64_t{fps};
-  format.dropLabels = 0;
-  if (drop) {
-    const display_internal::DropFrameRule rule =
-        display_internal::MakeDropFrameRule(fps);
-    perBlock = rule.framesPerBlock;
-    format.dropLabels = static_cast<uint32_t>(rule.skippedPerMinute);
-  }
+  format.dropLabels =
+      drop ? static_cast<uint32_t>(
+                 labels_internal::MakeDropFrameRule(fps).skippedPerMinute)
+           : 0;
   format.flags = flags;
   format.rate = rate;
   format.fps = fps;
-  format.frameDigits = fps > 100 ? 3 : 2;
-  format.framesPerDay = 144 * perBlock;
+  format.frameDigits = labels_internal::FrameDigits(fps);
+  format.framesPerDay = labels_internal::FramesPerDay(fps, drop);
   format.check = FormatCheck(format);
   return format;
 }

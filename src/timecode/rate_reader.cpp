@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "CK_Timecode.h"
+#include "labels/scanner.h"
 #include "timecode/rate.h"
 
 namespace ck::timecode_internal {
@@ -16,37 +17,11 @@ namespace {
 
 constexpr size_t kMaxDecimals = 9;
 
-struct Fault {
-  int32_t code;
-  size_t offset;
-};
-constexpr Fault kNoFault{CK_ErrNone, 0};
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// A run of digits from *pos: its value (false when beyond 32 bits) and
-// count.
-struct Digits {
-  uint64_t value;
-  size_t count;
-  bool fits;
-};
-
-Digits ReadDigits(const char* text, size_t length, size_t* pos) {
-  Digits d{0, 0, true};
-  while (*pos < length && IsDigit(text[*pos])) {
-    if (d.fits) {
-      d.value = d.value * 10 + static_cast<uint64_t>(text[*pos] - '0');
-      if (d.value > UINT32_MAX) d.fits = false;
-    }
-    ++d.count;
-    ++*pos;
-  }
-  return d;
-}
+using labels_internal::DigitRun;
+using labels_internal::Fault;
+using labels_internal::kNoFault;
+using labels_internal::Lower;
+using labels_internal::ReadDigits;
 
 // The family rate that value / 10^decimals rounds from, or null.
 const CK_Rate* FamilyRateRoundingTo(uint64_t value, size_t decimals) {
@@ -67,39 +42,36 @@ const CK_Rate* FamilyRateRoundingTo(uint64_t value, size_t decimals) {
 Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
                  uint64_t* den, Fault* large) {
   *large = kNoFault;
-  const Digits whole = ReadDigits(text, length, pos);
-  if (whole.count == 0) return Fault{CK_ErrParseMalformed, *pos};
-  if (!whole.fits) *large = Fault{CK_ErrParseTooLarge, 0};
+  const DigitRun whole = ReadDigits(text, length, *pos, UINT32_MAX);
+  *pos = whole.end;
+  if (whole.count() == 0) return Fault{CK_ErrParseMalformed, *pos};
+  if (whole.tooLarge) *large = Fault{CK_ErrParseTooLarge, 0};
   *num = whole.value;
   *den = 1;
   if (*pos == length) return kNoFault;
   if (text[*pos] == '/') {
     ++*pos;
-    const size_t start = *pos;
-    const Digits below = ReadDigits(text, length, pos);
-    if (below.count == 0) return Fault{CK_ErrParseMalformed, *pos};
-    if (!below.fits && large->code == CK_ErrNone) {
-      *large = Fault{CK_ErrParseTooLarge, start};
+    const DigitRun below = ReadDigits(text, length, *pos, UINT32_MAX);
+    *pos = below.end;
+    if (below.count() == 0) return Fault{CK_ErrParseMalformed, *pos};
+    if (below.tooLarge && large->code == CK_ErrNone) {
+      *large = Fault{CK_ErrParseTooLarge, below.start};
     }
     *den = below.value;
     return kNoFault;
   }
   if (text[*pos] == '.') {
     ++*pos;
-    const size_t start = *pos;
-    uint64_t value = whole.value;
-    size_t count = 0;
-    while (*pos < length && IsDigit(text[*pos])) {
-      // At most 9 decimals on at most 32 bits: below 2^62.
-      if (count < kMaxDecimals) {
-        value = value * 10 + static_cast<uint64_t>(text[*pos] - '0');
-      }
-      ++count;
-      ++*pos;
-    }
-    if (count == 0) return Fault{CK_ErrParseMalformed, start};
+    const DigitRun decimals = ReadDigits(text, length, *pos, UINT64_MAX);
+    *pos = decimals.end;
+    const size_t count = decimals.count();
+    if (count == 0) return Fault{CK_ErrParseMalformed, decimals.start};
     if (count > kMaxDecimals) *large = Fault{CK_ErrParseTooLarge, 0};
     if (large->code != CK_ErrNone) return kNoFault;
+    // At most 9 decimals after at most 32 bits: below 2^62.
+    uint64_t scale = 1;
+    for (size_t i = 0; i < count; ++i) scale *= 10;
+    const uint64_t value = whole.value * scale + decimals.value;
     const CK_Rate* family =
         count >= 2 ? FamilyRateRoundingTo(value, count) : nullptr;
     if (family != nullptr) {
@@ -108,8 +80,7 @@ Fault ReadNumber(const char* text, size_t length, size_t* pos, uint64_t* num,
       return kNoFault;
     }
     *num = value;
-    *den = 1;
-    for (size_t i = 0; i < count; ++i) *den *= 10;
+    *den = scale;
   }
   return kNoFault;
 }
@@ -175,10 +146,10 @@ int32_t CK_RateParse(const char* text, size_t length, CK_Rate* rate,
   CK_Rate read{};
   uint32_t choice = 0;
   const Fault fault = ReadRate(text, length, &read, &choice);
-  if (errorOffset != nullptr) {
-    *errorOffset = fault.code == CK_ErrNone ? length : fault.offset;
+  if (fault.code != CK_ErrNone) {
+    return ck::labels_internal::Report(fault, length, errorOffset);
   }
-  if (fault.code != CK_ErrNone) return fault.code;
+  if (errorOffset != nullptr) *errorOffset = length;
   *rate = read;
   if (flags != nullptr) *flags = choice;
   return CK_ErrNone;

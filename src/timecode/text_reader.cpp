@@ -1,18 +1,18 @@
-// Reading a label's text: [sign] [[[HH sep] MM sep] SS sep] FF.
+// Reading a label's text under a format: [sign] [[[HH sep] MM sep] SS sep]
+// FF.
 //
-// The text the writer gives, two-digit hours and every field present, is
-// read as two machine words. Any other text is split into at most four
-// runs of digits joined by single separators (: ; . ,). Either way the
-// fields are named from the right and checked in the order the public
-// header gives: malformed (the shape, or too many digits in a field), too
-// large, field range, a skipped label, a negative the format does not
-// show. No byte at or past the length is read. Every offset reported is
-// that of the byte the check found at fault.
+// The label layer reads the fields (labels/label_text.h); the checks run
+// here in the order the public header gives: malformed (the shape, or too
+// many digits in a field), too large, field range, a skipped label, a
+// negative the format does not show. No byte at or past the length is
+// read. Every offset reported is that of the byte the check found at
+// fault.
 #include <cstddef>
 #include <cstdint>
 
 #include "CK_Timecode.h"
-#include "display/text_words.h"
+#include "labels/label_text.h"
+#include "labels/scanner.h"
 #include "timecode/format.h"
 #include "timecode/label_record.h"
 #include "timecode/labels.h"
@@ -20,146 +20,15 @@
 namespace ck::timecode_internal {
 namespace {
 
-using display_internal::AllDigits;
-using display_internal::ByteAt;
-using display_internal::DigitValues;
-using display_internal::LoadWord;
-using display_internal::PairAt;
-
-enum Role { kHours = 0, kMinutes = 1, kSeconds = 2, kFrames = 3, kRoles = 4 };
-
-// The fields by role. An absent field reads as 0 with no digits.
-struct Fields {
-  uint64_t value[kRoles];
-  size_t start[kRoles];   // offset of the first digit
-  size_t digits[kRoles];  // how many
-  bool hoursTooLarge;     // hours beyond 64 bits
-  bool negative;
-};
-
-// A failure and where it lies.
-struct Fault {
-  int32_t code;
-  size_t offset;
-};
-
-constexpr Fault kNoFault{CK_ErrNone, 0};
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsSeparator(char c) {
-  return c == ':' || c == ';' || c == '.' || c == ',';
-}
-
-// The most digits a field of each role may have; 0 for no limit.
-struct DigitLimits {
-  size_t most[kRoles];
-};
-
-constexpr DigitLimits LimitsFor(uint32_t frameDigits) {
-  return DigitLimits{{0, 2, 2, frameDigits}};
-}
-
-// The general form: the sign, then fields separated by single separators.
-// The separators say how many fields there are, so each field's role is
-// known before its digits are read, and one scan from the left finds the
-// first offending byte whatever the fault: a byte that is neither digit
-// nor separator, a field without digits, a field's first digit too many,
-// or the separator of a fifth field.
-Fault ReadAnyForm(const char* text, size_t length, const DigitLimits& limits,
-                  Fields* f) {
-  size_t pos = 0;
-  if (text[0] == '-' || text[0] == '+') {
-    f->negative = text[0] == '-';
-    pos = 1;
-  }
-  int count = 1;
-  for (size_t i = pos; i < length && count < kRoles; ++i) {
-    if (IsSeparator(text[i])) ++count;
-  }
-  const int first = kRoles - count;
-  for (int role = 0; role < first; ++role) {
-    f->value[role] = 0;
-    f->start[role] = 0;
-    f->digits[role] = 0;
-  }
-  bool tooLarge = false;
-  for (int role = first; role < kRoles; ++role) {
-    const size_t start = pos;
-    const size_t most = limits.most[role];
-    uint64_t value = 0;
-    while (pos < length && IsDigit(text[pos])) {
-      if (most != 0 && pos - start == most) {
-        return Fault{CK_ErrParseMalformed, pos};
-      }
-      const auto digit = static_cast<uint64_t>(text[pos] - '0');
-      if (value > (UINT64_MAX - digit) / 10) tooLarge = true;
-      value = value * 10 + digit;
-      ++pos;
-    }
-    if (pos == start) return Fault{CK_ErrParseMalformed, pos};
-    f->value[role] = value;
-    f->start[role] = start;
-    f->digits[role] = pos - start;
-    if (role + 1 < kRoles) {
-      // Not the last field: a separator follows, or the byte is at fault.
-      if (pos == length || !IsSeparator(text[pos])) {
-        return Fault{CK_ErrParseMalformed, pos};
-      }
-      ++pos;
-    }
-  }
-  if (pos != length) return Fault{CK_ErrParseMalformed, pos};
-  // Only the hours may hold more than 64 bits: the other fields' digits
-  // are limited above.
-  f->hoursTooLarge = count == kRoles && tooLarge;
-  return kNoFault;
-}
-
-// The form the writer gives, [sign] HH sep MM sep SS sep FF with two-digit
-// hours and frameDigits frames, as two words: "HH:MM:SS" (byte 0 lowest)
-// and the last four bytes, which hold the frames' separator and digits
-// (after the seconds' last digit when the frames have two). False, and
-// nothing read, for any other text.
-[[gnu::always_inline]] inline bool ReadWrittenForm(const char* text,
-                                                   size_t length,
-                                                   uint32_t frameDigits,
-                                                   Fields* f) {
-  size_t sign = 0;
-  if (length > 0 && (text[0] == '-' || text[0] == '+')) sign = 1;
-  if (length != sign + 9 + frameDigits) return false;
-  const char* p = text + sign;
-  const uint64_t head = LoadWord(p);
-  // The four bytes from p + 5 + frameDigits: the high half of the word
-  // that ends at the text's end.
-  const auto tail = static_cast<uint32_t>(LoadWord(p + 1 + frameDigits) >> 32);
-  constexpr uint64_t kHeadDigits = 0xFFFF00FFFF00FFFFu;
-  const uint32_t tailDigits = frameDigits == 3 ? 0xFFFFFF00u : 0xFFFF00FFu;
-  const int tailSeparator = frameDigits == 3 ? 0 : 1;
-  if (!AllDigits(head, kHeadDigits) || !AllDigits(tail, tailDigits) ||
-      !IsSeparator(p[2]) || !IsSeparator(p[5]) ||
-      !IsSeparator(static_cast<char>(ByteAt(tail, tailSeparator)))) {
-    return false;
-  }
-  // '0' off the digits only: a '.' or ',' below it would borrow.
-  const uint64_t digits = DigitValues(head, kHeadDigits);
-  const auto last = static_cast<uint32_t>(DigitValues(tail, tailDigits));
-  uint64_t frames = PairAt(last, tailSeparator + 1);
-  if (frameDigits == 3) frames = frames * 10 + ByteAt(last, 3);
-  f->negative = sign != 0 && text[0] == '-';
-  f->value[kHours] = PairAt(digits, 0);
-  f->value[kMinutes] = PairAt(digits, 3);
-  f->value[kSeconds] = PairAt(digits, 6);
-  f->value[kFrames] = frames;
-  f->start[kHours] = sign;
-  f->start[kMinutes] = sign + 3;
-  f->start[kSeconds] = sign + 6;
-  f->start[kFrames] = sign + 9;
-  f->digits[kHours] = 2;
-  f->digits[kMinutes] = 2;
-  f->digits[kSeconds] = 2;
-  f->digits[kFrames] = frameDigits;
-  return true;
-}
+using labels_internal::Fault;
+using labels_internal::Fields;
+using labels_internal::kFrames;
+using labels_internal::kHours;
+using labels_internal::kMinutes;
+using labels_internal::kNoFault;
+using labels_internal::kRoles;
+using labels_internal::kSeconds;
+using labels_internal::ReadFields;
 
 template <typename Rule>
 [[gnu::always_inline]] inline Fault CheckRanges(const CK_TimecodeFormat& format,
@@ -189,11 +58,8 @@ template <typename Rule>
   Fields f;
   f.hoursTooLarge = false;
   f.negative = false;
-  if (!ReadWrittenForm(text, length, rule.frameDigits, &f)) {
-    const Fault malformed =
-        ReadAnyForm(text, length, LimitsFor(rule.frameDigits), &f);
-    if (malformed.code != CK_ErrNone) return malformed;
-  }
+  const Fault malformed = ReadFields(text, length, rule.frameDigits, &f);
+  if (malformed.code != CK_ErrNone) return malformed;
   // Minutes, seconds and frames now have at most three digits each.
   const Label read{f.value[kHours], static_cast<uint32_t>(f.value[kMinutes]),
                    static_cast<uint32_t>(f.value[kSeconds]),
@@ -250,10 +116,7 @@ template <typename Deliver>
   if (text == nullptr && length != 0) return CK_ErrNullPointer;
   const Fault fault =
       WithRule(*format, ReadWithRule<Deliver>{*format, text, length, deliver});
-  if (errorOffset != nullptr) {
-    *errorOffset = fault.code == CK_ErrNone ? length : fault.offset;
-  }
-  return fault.code;
+  return labels_internal::Report(fault, length, errorOffset);
 }
 
 struct DeliverFrame {

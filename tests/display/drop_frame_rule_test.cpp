@@ -5,18 +5,18 @@
 
 #include <cstdint>
 
-#include "display/drop_frame.h"
+#include "labels/drop_frame.h"
 
 namespace {
 
-using ck::display_internal::DropFrameRule;
-using ck::display_internal::FindDropFrameRule;
-using ck::display_internal::FramesToLabels;
-using ck::display_internal::HasDropFrameRule;
-using ck::display_internal::IsSkippedLabel;
-using ck::display_internal::LabelIndex;
-using ck::display_internal::LabelsToFrames;
-using ck::display_internal::MakeDropFrameRule;
+using ck::labels_internal::DropFrameRule;
+using ck::labels_internal::FindDropFrameRule;
+using ck::labels_internal::FramesToLabels;
+using ck::labels_internal::HasDropFrameRule;
+using ck::labels_internal::IsSkippedLabel;
+using ck::labels_internal::LabelIndex;
+using ck::labels_internal::LabelsToFrames;
+using ck::labels_internal::MakeDropFrameRule;
 
 TEST(DropFrameRule, MadeRulesAreTheTableRows) {
   for (const int64_t fps : {30, 60, 120}) {

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "display/drop_frame.h"
+#include "labels/drop_frame.h"
 
 namespace {
 
-using ck::display_internal::DropFrameRule;
-using ck::display_internal::FindDropFrameRule;
-using ck::display_internal::FramesToLabels;
-using ck::display_internal::LabelsToFrames;
+using ck::labels_internal::DropFrameRule;
+using ck::labels_internal::FindDropFrameRule;
+using ck::labels_internal::FramesToLabels;
+using ck::labels_internal::LabelsToFrames;
 
 // The rule of a drop-frame rate; the tests only ask for 30 and 60.
 const DropFrameRule& Rule(int64_t fps) {

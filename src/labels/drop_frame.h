@@ -1,13 +1,18 @@
-// Internal: drop-frame timecode labelling (SMPTE ST 12-1), the one engine
-// of the display and of the C timecode interface.
+// Internal: drop-frame timecode labelling (SMPTE ST 12-1), the one rule
+// every face of the library labels frames with.
 //
-// Drop-frame timecode counts frames of a rate just below a multiple of 30
-// (29.97, 59.94, 119.88 ...) but labels them as if there were fps (30, 60,
+// Drop-frame timecode counts frames of n x 29.97 frames per second (29.97,
+// 59.94, 119.88 ...) but labels them as if there were fps = 30 n (30, 60,
 // 120 ...) per second. To keep the labels in step with the clock, the first
 // 2 * fps / 30 labels of every minute are skipped, except in minutes 0, 10,
 // 20, 30, 40 and 50: ;00-;01 at 30, ;00-;03 at 60, ;00-;07 at 120. No frame
 // is dropped; only labels are. Ten minutes are a block: its first minute
 // has all its labels, the nine others lose theirs.
+//
+// Which rates have drop-frame (NtscMultiple), how many labels a second a
+// rate counts (NominalFps), how many digits its frames take (FrameDigits)
+// and how many frames a day holds (FramesPerDay) are decided here and
+// nowhere else.
 //
 // Everything here reads one rule: the rows of kDropFrameRules for the
 // nominal rates of the standard rates, and MakeDropFrameRule for any other
@@ -19,12 +24,44 @@
 // labels may be negative or out of range, 64-bit unsigned and 128-bit for
 // the timecode interface's magnitudes up to 2^63, where no input of either
 // direction overflows.
-#ifndef CK_SRC_DISPLAY_DROP_FRAME_H
-#define CK_SRC_DISPLAY_DROP_FRAME_H
+#ifndef CK_SRC_LABELS_DROP_FRAME_H
+#define CK_SRC_LABELS_DROP_FRAME_H
 
 #include <cstdint>
 
-namespace ck::display_internal {
+namespace ck::labels_internal {
+
+// The whole n for which num/den frames per second is n * 30000/1001 (the
+// NTSC rates media files carry) or exactly n * 2997/100 (the display's
+// NTSC frames of exactly 1/29.97 s), or 0 for any other rate (den 0
+// included). Drop-frame exists at these rates and nowhere else: it keeps
+// labels counted at 30 n a second within a few parts per million of the
+// clock, and at any other rate it would drift further than non-drop labels
+// do (at 30.01 fps, 4.8 s an hour against 1.2 s). The terms of a 32-bit
+// rate stay below 2^47.
+constexpr uint64_t NtscMultiple(uint64_t num, uint64_t den) {
+  if (den == 0) return 0;
+  if (num * 1001 % (30000 * den) == 0) return num * 1001 / (30000 * den);
+  if (num * 100 % (2997 * den) == 0) return num * 100 / (2997 * den);
+  return 0;
+}
+
+constexpr bool HasDropFrame(uint64_t num, uint64_t den) {
+  return NtscMultiple(num, den) != 0;
+}
+
+// Labels per second: 30 n at n x 29.97 frames per second, on either grid;
+// else num/den rounded, halves up, floor((2 num + den) / (2 den)). The two
+// agree up to n = 16; from n = 17 up (509.49 fps) the rounded rate would
+// be 30 n - 1, and drop-frame counts 30 n. den is not 0.
+constexpr uint64_t NominalFps(uint64_t num, uint64_t den) {
+  const uint64_t ntsc = NtscMultiple(num, den);
+  if (ntsc != 0) return 30 * ntsc;
+  return (2 * num + den) / (2 * den);
+}
+
+// Digits of a label's frames field: two, three from 101 labels a second.
+constexpr uint32_t FrameDigits(uint64_t fps) { return fps > 100 ? 3 : 2; }
 
 struct DropFrameRule {
   int64_t fps;                   // labels per second: a multiple of 30
@@ -51,6 +88,14 @@ constexpr DropFrameRule MakeDropFrameRule(int64_t fps) {
       fps,       perMinute,          perMinute * 10,
       skipped,   skipped * 9,        perMinute * 10 - skipped * 9,
       perMinute, perMinute - skipped};
+}
+
+// Frames in 24 hours of labels, 144 blocks of ten minutes: where labels
+// wrap. Without drop-frame a block is 600 fps frames.
+constexpr int64_t FramesPerDay(int64_t fps, bool dropFrame) {
+  const int64_t perBlock =
+      dropFrame ? MakeDropFrameRule(fps).framesPerBlock : 600 * fps;
+  return 144 * perBlock;
 }
 
 // The rules of the nominal rates the standard rates label at, written out
@@ -180,6 +225,15 @@ constexpr bool EveryMadeRuleIsConsistent() {
 }
 static_assert(EveryMadeRuleIsConsistent());
 
-}  // namespace ck::display_internal
+static_assert(HasDropFrame(30000, 1001) && HasDropFrame(60000, 1001) &&
+              HasDropFrame(120000, 1001) && HasDropFrame(2997, 100) &&
+              !HasDropFrame(30, 1) && !HasDropFrame(24000, 1001) &&
+              !HasDropFrame(3001, 100) && !HasDropFrame(59, 2));
+static_assert(NominalFps(510000, 1001) == 510 && NominalFps(509, 1) == 509 &&
+              NominalFps(24000, 1001) == 24 && NominalFps(49, 2) == 25);
+static_assert(FramesPerDay(30, true) == 2589408 &&
+              FramesPerDay(30, false) == 2592000);
 
-#endif  // CK_SRC_DISPLAY_DROP_FRAME_H
+}  // namespace ck::labels_internal
+
+#endif  // CK_SRC_LABELS_DROP_FRAME_H

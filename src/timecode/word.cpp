@@ -9,10 +9,11 @@
 #include <cstdint>
 
 #include "CK_TimecodeWord.h"
+#include "labels/label_text.h"
+#include "labels/scanner.h"
 #include "timecode/rate.h"
-#include "timecode/text_writer.h"
 
-namespace ck::film_internal {
+namespace ck::timecode_internal {
 namespace {
 
 constexpr uint32_t kColourFrameBit = uint32_t{1} << 31;
@@ -117,7 +118,7 @@ int32_t Unpack(const CK_TimecodeFormat& format, uint32_t word,
     return CK_ErrWordDigit;
   }
   const bool dropFlag = (word & kDropFrameBit) != 0;
-  if (dropFlag && !timecode_internal::HasDropFrame(format.rate)) {
+  if (dropFlag && !HasDropFrame(format.rate)) {
     return CK_ErrNoDropFrame;
   }
   if (dropFlag != (format.dropLabels != 0)) return CK_ErrWordDropFlag;
@@ -136,20 +137,8 @@ static_assert((Bit(kFamily30.group0) | Bit(kFamily30.group1) |
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-int32_t Fail(int32_t code, size_t offset, size_t* errorOffset) {
-  if (errorOffset != nullptr) *errorOffset = offset;
-  return code;
-}
-
 }  // namespace
-}  // namespace ck::film_internal
+}  // namespace ck::timecode_internal
 
 int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format, int64_t frame,
                             uint32_t flags, uint32_t* word) {
@@ -159,7 +148,7 @@ int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format, int64_t frame,
   CK_TimecodeLabel label{};
   const int32_t labelled = CK_TimecodeFrameToLabel(format, frame, &label);
   if (labelled != CK_ErrNone) return labelled;
-  return ck::film_internal::Pack(*format, label, flags, word);
+  return ck::timecode_internal::Pack(*format, label, flags, word);
 }
 
 int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
@@ -174,7 +163,7 @@ int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
   if (label->negative != 0 && (format->flags & CK_Timecode_RunOnHours) == 0) {
     return CK_TimecodeWordPack(format, frame, flags, word);
   }
-  return ck::film_internal::Pack(*format, *label, flags, word);
+  return ck::timecode_internal::Pack(*format, *label, flags, word);
 }
 
 int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format, uint32_t word,
@@ -184,7 +173,7 @@ int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format, uint32_t word,
   if (rc != CK_ErrNone) return rc;
   CK_TimecodeLabel read{};
   uint32_t readFlags = 0;
-  rc = ck::film_internal::Unpack(*format, word, &read, &readFlags);
+  rc = ck::timecode_internal::Unpack(*format, word, &read, &readFlags);
   if (rc != CK_ErrNone) return rc;
   int64_t named = 0;
   rc = CK_TimecodeLabelToFrame(format, &read, &named);
@@ -200,19 +189,20 @@ int32_t CK_TimecodeWordText(uint32_t word, char* buffer, size_t bufferSize,
   if (buffer == nullptr && bufferSize != 0) return CK_ErrNullPointer;
   char text[CK_kTimecodeWordTextMax] = {'0', 'x'};
   for (int i = 0; i < 8; ++i) {
-    text[2 + i] = ck::film_internal::kHex[(word >> (28 - 4 * i)) & 0xF];
+    text[2 + i] = ck::timecode_internal::kHex[(word >> (28 - 4 * i)) & 0xF];
   }
-  return ck::timecode_internal::Deliver(text, 10, buffer, bufferSize, length);
+  return ck::labels_internal::Deliver(text, 10, buffer, bufferSize, length);
 }
 
 int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
                              size_t* errorOffset) {
-  using ck::film_internal::Fail;
-  using ck::film_internal::HexValue;
+  using ck::labels_internal::Fault;
+  using ck::labels_internal::HexValue;
+  using ck::labels_internal::Report;
   if (word == nullptr || (text == nullptr && length != 0)) {
     return CK_ErrNullPointer;
   }
-  if (length == 0) return Fail(CK_ErrParseEmpty, 0, errorOffset);
+  if (length == 0) return Report(Fault{CK_ErrParseEmpty, 0}, 0, errorOffset);
   size_t at = 0;
   if (length >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     at = 2;
@@ -223,12 +213,17 @@ int32_t CK_TimecodeWordParse(const char* text, size_t length, uint32_t* word,
   // a ninth digit.
   for (; at < length; ++at) {
     const int digit = HexValue(text[at]);
-    if (digit < 0) return Fail(CK_ErrParseMalformed, at, errorOffset);
+    if (digit < 0) {
+      return Report(Fault{CK_ErrParseMalformed, at}, length, errorOffset);
+    }
     if (at - first < 8) value = value << 4 | static_cast<uint32_t>(digit);
   }
-  if (at == first) return Fail(CK_ErrParseMalformed, at, errorOffset);
-  if (at - first > 8) return Fail(CK_ErrParseTooLarge, first, errorOffset);
+  if (at == first) {
+    return Report(Fault{CK_ErrParseMalformed, at}, length, errorOffset);
+  }
+  if (at - first > 8) {
+    return Report(Fault{CK_ErrParseTooLarge, first}, length, errorOffset);
+  }
   *word = value;
-  if (errorOffset != nullptr) *errorOffset = length;
-  return CK_ErrNone;
+  return Report(ck::labels_internal::kNoFault, length, errorOffset);
 }

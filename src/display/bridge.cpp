@@ -1,4 +1,5 @@
-// The timecode format of a display record: the bridge from CK.h's display.
+// The timecode format of a display record: the bridge from CK.h's display
+// to the C timecode interface, the one file that knows both records.
 //
 // The display's own examination decides everything, so the two cannot
 // drift apart: timecode or frame mode, drop-frame, and the frame it counts
@@ -13,8 +14,11 @@
 #include "timecode/format.h"
 #include "timecode/rate.h"
 
-namespace ck::timecode_internal {
+namespace ck::display_internal {
 namespace {
+
+using timecode_internal::BuildFormat;
+using timecode_internal::MakeRate;
 
 constexpr uint32_t kRangeFlags =
     CK_Timecode_RunOnHours | CK_Timecode_AllowNegative;
@@ -25,9 +29,8 @@ int32_t FormatFromInfo(const CK_TimeFormatInfo& info, int32_t frameRate,
   if (info.useTimecode == 0 && frameRate != 0) return CK_ErrNotTimecode;
   // Timecode mode reduces nothing and calls no service: it cannot fail.
   CK_Time frame{};
-  display_internal::DisplayMode mode{};
-  if (display_internal::ExamineModeAndFrame(info, frameRate, &mode, &frame) !=
-      0) {
+  DisplayMode mode{};
+  if (ExamineModeAndFrame(info, frameRate, &mode, &frame) != 0) {
     return CK_ErrNotTimecode;  // not reached: only frame mode fails
   }
   CK_Rate rate{};
@@ -42,7 +45,7 @@ int32_t FormatFromInfo(const CK_TimeFormatInfo& info, int32_t frameRate,
 }
 
 }  // namespace
-}  // namespace ck::timecode_internal
+}  // namespace ck::display_internal
 
 extern "C" {
 
@@ -55,7 +58,7 @@ int32_t CK_TimecodeFormatFromInfo(CK_TimecodeFormat* format,
   if (given != nullptr) copy = *given;
   std::memset(format, 0, sizeof *format);
   if (given == nullptr) return CK_ErrNullPointer;
-  return ck::timecode_internal::FormatFromInfo(copy, frameRate, flags, format);
+  return ck::display_internal::FormatFromInfo(copy, frameRate, flags, format);
 }
 
 }  // extern "C"

@@ -5,13 +5,13 @@
 // byte on every platform. A mask has 0xFF in each byte a test looks at and
 // 0 elsewhere. The arithmetic never carries from one byte into the next,
 // so each byte's answer is its own.
-#ifndef CK_SRC_DISPLAY_TEXT_WORDS_H
-#define CK_SRC_DISPLAY_TEXT_WORDS_H
+#ifndef CK_SRC_LABELS_TEXT_WORDS_H
+#define CK_SRC_LABELS_TEXT_WORDS_H
 
 #include <cstdint>
 #include <cstring>
 
-namespace ck::display_internal {
+namespace ck::labels_internal {
 
 inline constexpr uint64_t kOnes = 0x0101010101010101u;
 
@@ -55,12 +55,6 @@ constexpr uint32_t ByteAt(uint64_t word, int index) {
   return static_cast<uint32_t>(word >> (8 * index)) & 0xFF;
 }
 
-// The two digits at index and index + 1 of a word whose digit bytes hold
-// 0 to 9 (the '0' taken off), as a number.
-constexpr uint32_t PairAt(uint64_t digits, int index) {
-  return ByteAt(digits, index) * 10 + ByteAt(digits, index + 1);
-}
-
 // For a word whose masked bytes are digits: byte i of the result is the
 // two-digit number of bytes i and i + 1 wherever both are masked ("59" at
 // bytes i, i + 1 gives 59 at byte i). The unmasked bytes count as 0, and
@@ -70,12 +64,6 @@ constexpr uint64_t PairValues(uint64_t word, uint64_t mask) {
   return values * 10 + (values >> 8);
 }
 
-// The masked digit bytes with '0' taken off, the other bytes as they were:
-// subtracting only where a digit stands, so no byte below '0' borrows.
-constexpr uint64_t DigitValues(uint64_t word, uint64_t mask) {
-  return word - (0x30 * kOnes & mask);
-}
+}  // namespace ck::labels_internal
 
-}  // namespace ck::display_internal
-
-#endif  // CK_SRC_DISPLAY_TEXT_WORDS_H
+#endif  // CK_SRC_LABELS_TEXT_WORDS_H
