@@ -13,16 +13,15 @@
 (() => {
   const $ = (id) => document.getElementById(id);
 
-  // The rates offered, as the rate texts the library reads.
+  // The rates offered, as the rate texts the library reads, and the
+  // exact rate of each decimal that is not its value. A rate the library
+  // gives drop-frame is offered twice, drop-frame ("df") and non-drop
+  // ("ndf"); every other rate once, as it has non-drop labels only.
   const RATES = [
-    ['23.976', '23.976 (24000/1001)'], ['24', '24'], ['25', '25'],
-    ['29.97df', '29.97 DF (30000/1001)'], ['29.97ndf', '29.97 NDF'],
-    ['30', '30'], ['47.952', '47.952 (48000/1001)'], ['48', '48'],
-    ['50', '50'], ['59.94df', '59.94 DF (60000/1001)'],
-    ['59.94ndf', '59.94 NDF'], ['60', '60'], ['72', '72'],
-    ['95.904', '95.904 (96000/1001)'], ['96', '96'], ['100', '100'],
-    ['119.88df', '119.88 DF (120000/1001)'], ['119.88ndf', '119.88 NDF'],
-    ['120', '120'], ['custom', 'Other rate…'],
+    ['23.976', '24000/1001'], ['24'], ['25'], ['29.97', '30000/1001'],
+    ['30'], ['47.952', '48000/1001'], ['48'], ['50'],
+    ['59.94', '60000/1001'], ['60'], ['72'], ['95.904', '96000/1001'],
+    ['96'], ['100'], ['119.88', '120000/1001'], ['120'],
   ];
   const FRAMES_PER_FOOT = 16n;  // 35 mm film, 4 perforations a frame
   const SEPARATORS = ':;.,';
@@ -62,9 +61,25 @@
   let lastOperation = null;
 
   // --- Reading the inputs ---------------------------------------------------
+  // The options of a rate list: [value, text] for each choice.
+  function rateChoices() {
+    const choices = [];
+    for (const [rate, exact] of RATES) {
+      const name = exact === undefined ? rate : `${rate} (${exact})`;
+      if (new ck.Rate(rate).hasDropFrame) {
+        choices.push([`${rate}df`, name.replace(/^\S+/, '$& DF')],
+                     [`${rate}ndf`, `${rate} NDF`]);
+      } else {
+        choices.push([rate, name]);
+      }
+    }
+    return choices;
+  }
+
   function fillRates(select) {
-    for (const [value, text] of RATES) {
-      if (value === 'custom' && select.id !== 'rate') continue;
+    const choices = rateChoices();
+    if (select.id === 'rate') choices.push(['custom', 'Other rate…']);
+    for (const [value, text] of choices) {
       select.add(new Option(text, value, false,
                             value === select.dataset.default));
     }
@@ -253,13 +268,17 @@
   }
 
   // --- Showing the moment ---------------------------------------------------
+  // With hours that wrap, the label is the moment's on a 24-hour clock,
+  // both ways: frame -1 is the day before's last label. It then names the
+  // moment's frame of its day, which is said when it is another.
   function showMoment(frame, format) {
     const label = format.label(frame);
-    const wrapped = format.options.hours === 'wrap' &&
-        (frame >= BigInt(format.framesPerDay) ||
-         -frame >= BigInt(format.framesPerDay));
+    const ofDay = format.frame(label, {bigint: true});
     $('out-timecode').replaceChildren(label);
-    if (wrapped) appendSmall($('out-timecode'), 'wrapped at 24 hours');
+    if (ofDay !== frame) {
+      appendSmall($('out-timecode'),
+                  `wrapped at 24 hours: frame ${group(ofDay)} of its day`);
+    }
     $('out-frame').textContent = group(frame);
     const [num, den] = secondsOf(frame, format.rate);
     $('out-seconds').replaceChildren(
@@ -348,7 +367,9 @@
     for (let k = 0n; k < BigInt(shown) && first + k <= FRAME_MAX; ++k) {
       items.push({frame: first + k});
     }
-    const magnitude = frame < 0n ? -frame : frame;
+    // The moment's own label: on the clock, or a duration's magnitude.
+    const current = format.frameOfParts({...parts, negative: false},
+                                        {bigint: true});
     for (const item of items) {
       const li = document.createElement('li');
       const label = document.createElement('span');
@@ -362,10 +383,7 @@
       } else {
         label.textContent = format.label(item.frame);
         what.textContent = `frame ${group(item.frame)}`;
-        if (item.frame === magnitude % BigInt(format.framesPerDay) ||
-            item.frame === magnitude) {
-          li.setAttribute('aria-current', 'true');
-        }
+        if (item.frame === current) li.setAttribute('aria-current', 'true');
       }
       li.append(label, what);
       strip.append(li);
@@ -494,7 +512,7 @@
       return;
     }
     const {format, frame, duration, lengths} = state;
-    let result = frame + sign * duration;
+    const result = frame + sign * duration;
     if (result > FRAME_MAX || result < -FRAME_MAX) {
       lastOperation = {
         problem: new Unavailable(
@@ -505,10 +523,8 @@
       update();
       return;
     }
-    if (format.options.hours === 'wrap') {
-      const day = BigInt(format.framesPerDay);
-      result = ((result % day) + day) % day;
-    }
+    // The label is the library's: with hours that wrap, the result on the
+    // 24-hour clock, before 0 the day before's.
     lastOperation = {
       text: `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
           lengths.label(duration)} = ${format.label(result)}`,

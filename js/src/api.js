@@ -47,6 +47,10 @@ function createApi(wasm) {
   const FORMAT_BYTES = 64;
   const NOT_INTEGER = -1;  // arena.h's kErrNotInteger
 
+  // The TimecodeFormat whose record is in A.format, or null when another
+  // record is there.
+  let loadedFormat = null;
+
   const TWO_32 = 4294967296;
   const INT64_MIN = -(2n ** 63n);
   const INT64_MAX = 2n ** 63n - 1n;
@@ -162,6 +166,32 @@ function createApi(wasm) {
       throw new OverflowError(code);
     }
     throw new CKError(code);
+  }
+
+  // An argument the library refused as out of range (OutOfRange for an
+  // input, not a result): the package's error for an argument outside what
+  // a call takes, RangeError, as for the arguments refused before the
+  // library is called; it carries the library's code and its C name.
+  function argumentError(code, what) {
+    const error = new RangeError(`${what} (${codeMessage(code)})`);
+    error.code = code;
+    error.codeName = codeNames.get(code);
+    return error;
+  }
+
+  // Throws for the code of a call given one frame: OutOfRange is the frame
+  // itself, -2^63, which lies outside every format's frames, as 2^63 does.
+  function failFrame(code, frame) {
+    if (code === codes.OutOfRange) {
+      throw frameRangeError(code, `frame ${frame}`);
+    }
+    fail(code);
+  }
+
+  // what: "frame -9223372036854775808", or the element of an array.
+  function frameRangeError(code, what) {
+    return argumentError(code, `${what} is beyond the frames a label ` +
+                                   'names, ±(2^63 - 1)');
   }
 
   // --- Text in and out ----------------------------------------------------
@@ -341,6 +371,8 @@ function createApi(wasm) {
     #num;
     #den;
     #suffix;
+    #nominal = undefined;  // both asked of the library when first read
+    #hasDropFrame = undefined;
 
     constructor(num, den = 1) {
       let flags = 0;
@@ -370,6 +402,10 @@ function createApi(wasm) {
       checkNumber(fps, 'fps');
       checkNumber(tolerance, 'tolerance');
       const code = raw.CK_RateFromDouble(fps, tolerance, A.rate, A.match);
+      if (code === codes.OutOfRange) {
+        throw argumentError(code, `tolerance ${tolerance} is not 0 or more ` +
+                                      'frames per second');
+      }
       if (code !== 0) throw new CKError(code);
       const rate = new Rate(u32[A.rate >>> 2], u32[(A.rate >>> 2) + 1]);
       return {rate, match: rateMatches[i32[A.match >>> 2]]};
@@ -393,14 +429,29 @@ function createApi(wasm) {
     get suffix() { return this.#suffix; }
     // Frames per second as a double.
     get fps() { return this.#num / this.#den; }
-    // The rate rounded, halves up: labels per second.
+    // Labels per second, as the library's formats count them: the rate
+    // rounded, halves up, and 30 n at the NTSC rates n x 29.97.
     get nominal() {
-      return Math.floor((2 * this.#num + this.#den) / (2 * this.#den));
+      this.#labelsOfRate();
+      return this.#nominal;
     }
-    // Whether drop-frame labels exist: a nominal rate that is a multiple of
-    // 30 and a rate that is not whole (29.97, 59.94, 119.88).
+    // Whether drop-frame labels exist at this rate, as the library decides:
+    // at the NTSC rates, n x 30000/1001 (29.97, 59.94, 119.88, 239.76...)
+    // and n x 2997/100, and nowhere else (not at 30, 30.01 or 59.9).
     get hasDropFrame() {
-      return this.nominal % 30 === 0 && this.#num % this.#den !== 0;
+      this.#labelsOfRate();
+      return this.#hasDropFrame;
+    }
+    // Asks the library, once, for the labels of this rate: the default
+    // format's labels per second, and whether a drop-frame format is made.
+    #labelsOfRate() {
+      if (this.#nominal !== undefined) return;
+      let code = formatOfRate(this, 0);
+      if (code !== 0) throw new CKError(code);
+      this.#nominal = u32[(A.format >>> 2) + 4];
+      code = formatOfRate(this, DROP_FRAME);
+      if (code !== 0 && code !== codes.NoDropFrame) throw new CKError(code);
+      this.#hasDropFrame = code === 0;
     }
     // One frame's exact duration.
     get frameDuration() {
@@ -435,6 +486,14 @@ function createApi(wasm) {
   function putRate(rate) {
     u32[A.rate >>> 2] = rate.num;
     u32[(A.rate >>> 2) + 1] = rate.den;
+  }
+
+  // Makes the library's format of rate with flags in the arena's format
+  // record, which then holds no TimecodeFormat's record; returns the code.
+  function formatOfRate(rate, flags) {
+    putRate(rate);
+    loadedFormat = null;
+    return raw.CK_TimecodeFormatInit(A.format, A.rate, flags);
   }
 
   const standardRates = Object.freeze(Object.fromEntries([
@@ -527,6 +586,9 @@ function createApi(wasm) {
         throw new RangeError(`${seconds} s is beyond a time's range`);
       }
       const code = raw.CK_FpLong2Time(seconds, A.out);
+      if (code === codes.OutOfRange) {
+        throw argumentError(code, `${seconds} s is beyond a time's range`);
+      }
       if (code !== 0) fail(code);
       return readTime(A.out);
     }
@@ -631,21 +693,29 @@ function createApi(wasm) {
     return code;
   }
 
-  let loadedFormat = null;  // the TimecodeFormat whose record is in A.format
-
   // How frames are labelled: a rate and options, made once and checked by
-  // the library.
-  //   new TimecodeFormat('29.97')                 drop-frame, 24-hour wrap
+  // the library, which computes every label.
+  //   new TimecodeFormat('29.97')           drop-frame, a 24-hour clock
   //   new TimecodeFormat(RATE_29_97, { drop: false })
-  //   new TimecodeFormat('119.88df', { hours: 'run-on' })
-  // Options:
+  //   TimecodeFormat.duration('119.88df')   hours run on, signed labels
+  // Options (the defaults make a position on a 24-hour clock):
   //   drop           true (drop-frame), false (non-drop) or undefined: the
   //                  rate text's suffix, else drop-frame where the rate has
-  //                  it. true at a rate without it throws NoDropFrame.
-  //   hours          'wrap' (at 24 hours, as SMPTE labels do) or 'run-on'.
-  //   negative       whether negative frames are shown with a '-' (true by
-  //                  default) or refused with the code Negative.
-  //   allSemicolons  drop-frame text with ';' everywhere (00;01;00;02).
+  //                  it (the NTSC rates, n x 29.97). true, or a "df"
+  //                  suffix, at a rate without it throws NoDropFrame.
+  //   hours          'wrap' (the default): a 24-hour clock both ways, as
+  //                  SMPTE labels are; frame framesPerDay is 00:00:00:00
+  //                  again and frame -1 the day before's last label.
+  //                  'run-on': hours go on past 23, for durations.
+  //   negative       true (the default): negative frames are allowed. With
+  //                  hours 'wrap' they show on the clock, without a sign
+  //                  (frame -1 is 23:59:59;29 at 29.97), and a label with
+  //                  a '-' reads as the clock counted back from midnight
+  //                  ('-00:00:00;01' is frame framesPerDay - 1); with
+  //                  'run-on' they show with a '-' and read back signed.
+  //                  false: refused with the code Negative.
+  //   allSemicolons  drop-frame text with ';' everywhere (00;01;00;02), in
+  //                  place of ':' but before the frames (00:01:00;02).
   class TimecodeFormat {
     #record;
     #rate;
@@ -681,7 +751,8 @@ function createApi(wasm) {
       Object.freeze(this);
     }
 
-    // A format for durations: hours run on and negatives are shown.
+    // A format for durations: hours run on and negatives are shown with a
+    // '-' (frame -1 is -00:00:00;01, and reads back as -1).
     static duration(rate, options = {}) {
       return new TimecodeFormat(rate,
                                 {...options, hours: 'run-on', negative: true});
@@ -714,21 +785,24 @@ function createApi(wasm) {
       }
     }
 
-    // The label of a frame: "00:01:00;02" for 1800 at 29.97 drop-frame.
-    // Throws CKError Negative for a negative frame the format does not
-    // show, OverflowError for -2^63.
+    // The label of a frame: "00:01:00;02" for 1800 at 29.97 drop-frame;
+    // with hours 'wrap', the label on the 24-hour clock ("23:59:59;29" for
+    // -1). Throws CKError Negative for a negative frame the format does
+    // not show, RangeError for -2^63, as for every frame beyond
+    // ±(2^63 - 1).
     label(frame) {
       checkFrame(frame);
       this.#load();
       putInt64(A.frame, frame);
       const code = raw.ckjs_text();
-      if (code !== 0) fail(code);
+      if (code !== 0) failFrame(code, frame);
       return readAscii(A.text, u32[A.length >>> 2]);
     }
 
-    // The frame a label names. Throws ParseError with the code and the
-    // offset of the first offending byte. A number unless { bigint: true };
-    // a frame beyond 2^53 throws RangeError without it.
+    // The frame a label names: with hours 'wrap' a frame of the day, 0 to
+    // framesPerDay - 1. Throws ParseError with the code and the offset of
+    // the first offending byte. A number unless { bigint: true }; a frame
+    // beyond 2^53 throws RangeError without it.
     frame(text, {bigint = false} = {}) {
       this.#load();
       const {pointer, length} = putText(text);
@@ -745,7 +819,7 @@ function createApi(wasm) {
       this.#load();
       putInt64(A.frame, frame);
       const code = raw.ckjs_frame_to_label();
-      if (code !== 0) fail(code);
+      if (code !== 0) failFrame(code, frame);
       return readLabel();
     }
 
@@ -1041,8 +1115,9 @@ function createApi(wasm) {
       return new RangeError(
           `frames[${index}] (${frame}) is not a safe integer: pass BigInts`);
     }
-    const error = code === codes.OutOfRange ? new OverflowError(code) :
-                                              new CKError(code);
+    const error = code === codes.OutOfRange ?
+        frameRangeError(code, `frames[${index}] (${frame})`) :
+        new CKError(code);
     error.row = index;
     return error;
   }

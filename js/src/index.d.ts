@@ -11,7 +11,9 @@
 // text, however long or malformed, is at worst a ParseError); RangeError,
 // for a number, BigInt or option outside what the call takes (a fraction,
 // NaN or 2^60 as a frame, a BigInt beyond 64 bits, an unknown rounding);
-// TypeError, for a value of the wrong type.
+// TypeError, for a value of the wrong type. A RangeError for an argument
+// the library itself refuses as out of range (a negative tolerance, the
+// frame -2^63) carries the library's code (codes.OutOfRange) and codeName.
 
 /** A frame number: a safe integer, or a BigInt of 64-bit range. */
 export type Frame = number | bigint;
@@ -136,7 +138,9 @@ export declare class Rate {
   constructor(num: number|bigint|string, den?: number|bigint);
   /**
    * The rate nearest fps: a standard rate within tolerance (frames per
-   * second), else the simplest fraction that gives fps back.
+   * second), else the simplest fraction that gives fps back. Throws
+   * CKError BadRate for an fps that is no rate (NaN, 0, 2000), RangeError
+   * (code OutOfRange) for a tolerance that is NaN or negative.
    */
   static fromDouble(fps: number, tolerance?: number):
       {rate: Rate; match: 'exact'|'snapped'|'as-is'};
@@ -148,9 +152,16 @@ export declare class Rate {
   readonly suffix: 'df'|'ndf'|'';
   /** num / den as a double. */
   readonly fps: number;
-  /** The rate rounded, halves up: labels per second. */
+  /**
+   * Labels per second, as the library counts them: the rate rounded,
+   * halves up, and 30 n at the NTSC rates n × 29.97 (510 at 510000/1001).
+   */
   readonly nominal: number;
-  /** Whether the rate has drop-frame labels (29.97, 59.94, 119.88...). */
+  /**
+   * Whether the rate has drop-frame labels, as the library decides: only
+   * the NTSC rates n × 30000/1001 (29.97, 59.94, 119.88, 239.76...) and
+   * n × 2997/100; not 30, 60, 30.01, 29.98, 29.5 or 59.9.
+   */
   readonly hasDropFrame: boolean;
   /** One frame's exact duration, den / num seconds. */
   readonly frameDuration: Time;
@@ -163,16 +174,32 @@ export declare class Rate {
 /** What a TimecodeFormat is made from: a Rate, a rate text or a whole fps. */
 export type RateLike = Rate|string|number;
 
+/**
+ * The options of a format. The defaults make a position on a 24-hour
+ * clock: hours 'wrap', negative true, drop-frame where the rate has it,
+ * ':' between fields and ';' before drop-frame frames. A duration is
+ * TimecodeFormat.duration: hours 'run-on', signed labels.
+ */
 export interface TimecodeFormatOptions {
   /**
    * true: drop-frame (throws CKError NoDropFrame at a rate without it);
    * false: non-drop; undefined: the rate text's suffix, else drop-frame
-   * where the rate has it.
+   * where the rate has it (Rate.hasDropFrame).
    */
   drop?: boolean|null;
-  /** 'wrap' at 24 hours (the default) or 'run-on'. */
+  /**
+   * 'wrap' (the default): a 24-hour clock both ways, frame framesPerDay
+   * is 00:00:00:00 again and frame -1 the day before's last label;
+   * 'run-on': hours go on past 23.
+   */
   hours?: 'wrap'|'run-on';
-  /** Whether negative frames are shown with '-' (default true). */
+  /**
+   * Whether negative frames are allowed (default true). With hours 'wrap'
+   * they show on the clock without a sign (frame -1 is 23:59:59;29 at
+   * 29.97) and a label with '-' reads as counted back from midnight
+   * ('-00:00:00;01' is framesPerDay - 1); with 'run-on' they show with
+   * '-' and read back signed. false: refused, CKError Negative.
+   */
   negative?: boolean;
   /** Drop-frame text with ';' between every field. */
   allSemicolons?: boolean;
@@ -216,7 +243,10 @@ export interface CoercedFrames<F> {
 /** How frames are labelled: a rate and options, checked by the library. */
 export declare class TimecodeFormat {
   constructor(rate: RateLike, options?: TimecodeFormatOptions);
-  /** A format for durations: hours run on, negatives shown. */
+  /**
+   * A format for durations: hours run on, negatives shown with '-'
+   * (frame -1 is -00:00:00;01 and reads back as -1).
+   */
   static duration(rate: RateLike,
                   options?: Omit<TimecodeFormatOptions, 'hours'|'negative'>):
       TimecodeFormat;
@@ -232,11 +262,16 @@ export declare class TimecodeFormat {
   /** Frames in 24 hours of labels, where positions wrap. */
   readonly framesPerDay: number;
 
-  /** The label of a frame: "00:01:00;02" for 1800 at 29.97 drop-frame. */
+  /**
+   * The label of a frame: "00:01:00;02" for 1800 at 29.97 drop-frame; with
+   * hours 'wrap', on the 24-hour clock ("23:59:59;29" for -1). Throws
+   * CKError Negative for a negative frame with negative false.
+   */
   label(frame: Frame): string;
   /**
-   * The frame a label names; throws ParseError, or RangeError for a frame
-   * beyond 2^53 without { bigint: true }.
+   * The frame a label names (with hours 'wrap', a frame of the day, 0 to
+   * framesPerDay - 1); throws ParseError, or RangeError for a frame beyond
+   * 2^53 without { bigint: true }.
    */
   frame(text: string): number;
   frame(text: string, options: {bigint: true}): bigint;

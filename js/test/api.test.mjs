@@ -125,20 +125,21 @@ describe('rates', () => {
 
   // Decimals that are a whole number beyond 32 bits once their point is
   // gone: the library reads them as too large, as it does ten decimals.
-  test('decimals beyond 32 bits are too large, not a bad rate',
-       {todo: 'CK_RateParse gives BadRate for these until it reads them ' +
-                  'as ParseTooLarge'},
-       () => {
-         for (const text of ['29.123456789', '999.999999999']) {
-           assert.throws(() => new Rate(text), (error) => {
-             assert.equal(error.code, codes.ParseTooLarge, error.message);
-             assert.equal(error.message,
-                          'a rate\'s numerator or denominator is beyond 32 ' +
-                              `bits (at byte ${error.offset})`);
-             return true;
-           });
-         }
-       });
+  test('decimals beyond 32 bits are too large, not a bad rate', () => {
+    for (const text of ['29.123456789', '999.999999999']) {
+      for (const make of [(t) => new Rate(t), (t) => new TimecodeFormat(t)]) {
+        assert.throws(() => make(text), (error) => {
+          assert.ok(error instanceof ParseError, `${error}`);
+          assert.deepEqual([error.code, error.offset, error.message],
+                           [codes.ParseTooLarge, 0,
+                            'a rate\'s numerator or denominator is beyond ' +
+                                '32 bits (at byte 0)'],
+                           text);
+          return true;
+        });
+      }
+    }
+  });
 
   test('fractions reduce; bad fractions throw BadRate', () => {
     const rate = new Rate(60000, 2002);
@@ -170,6 +171,23 @@ describe('rates', () => {
     const legacy = Rate.fromDouble(29.97).rate;
     assert.deepEqual([legacy.num, legacy.den], [2997, 100]);
     assertCKError(() => Rate.fromDouble(NaN), codes.BadRate);
+  });
+
+  // A tolerance the library refuses (CK_ErrOutOfRange) is an argument out
+  // of range, as every other one is: RangeError, carrying the code.
+  test('a NaN or negative tolerance is a RangeError', () => {
+    for (const tolerance of [-1, -Number.MIN_VALUE, NaN, -Infinity]) {
+      assert.throws(() => Rate.fromDouble(29.97, tolerance), (error) => {
+        assert.ok(error instanceof RangeError, `${error}`);
+        assert.ok(!(error instanceof CKError), `${error}`);
+        assert.deepEqual([error.code, error.codeName],
+                         [codes.OutOfRange, 'CK_ErrOutOfRange']);
+        assert.match(error.message, /^tolerance .* is not 0 or more/);
+        return true;
+      }, `${tolerance}`);
+    }
+    assert.equal(Rate.fromDouble(29.97, Infinity).match, 'snapped');
+    assert.equal(Rate.fromDouble(25, -0).match, 'exact');
   });
 
   test('nominal rate and drop-frame', () => {
@@ -214,6 +232,60 @@ describe('formats', () => {
                   RangeError);
   });
 
+  // Drop-frame exists only at the NTSC rates, n x 30000/1001 (and the
+  // display's n x 2997/100), where it is the default; every other rate is
+  // non-drop, and drop-frame asked there, by the option or by a rate
+  // text's "df", is NoDropFrame.
+  test('drop-frame only at n x 29.97, the default there', () => {
+    // [rate text, has drop-frame, labels a second, frame digits]
+    const table = [
+      ['30000/1001', true, 30, 2], ['60000/1001', true, 60, 2],
+      ['120000/1001', true, 120, 3], ['240000/1001', true, 240, 3],
+      ['510000/1001', true, 510, 3], ['2997/100', true, 30, 2],
+      ['2997/50', true, 60, 2], ['24000/1001', false, 24, 2],
+      ['30', false, 30, 2], ['60', false, 60, 2], ['30.01', false, 30, 2],
+      ['29.98', false, 30, 2], ['29.976', false, 30, 2],
+      ['29.5', false, 30, 2], ['59.9', false, 60, 2],
+      ['119.9', false, 120, 3],
+    ];
+    const zeros = (digits) => '0'.repeat(digits);
+    for (const [text, drop, fps, digits] of table) {
+      const rate = new Rate(text);
+      assert.deepEqual([rate.hasDropFrame, rate.nominal], [drop, fps], text);
+      const format = new TimecodeFormat(text);
+      const dropLabels = drop ? 2 * fps / 30 : 0;
+      assert.deepEqual(
+          [format.dropFrame, format.options.drop, format.fps,
+           format.dropLabels, format.frameDigits],
+          [drop, drop, fps, dropLabels, digits], text);
+      // A minute in: drop-frame has skipped the minute's first labels.
+      const skipped = String(dropLabels).padStart(digits, '0');
+      assert.equal(format.label(60 * fps),
+                   drop ? `00:01:00;${skipped}` : `00:01:00:${zeros(digits)}`,
+                   text);
+      const nonDrop = new TimecodeFormat(rate, {drop: false});
+      assert.equal(nonDrop.label(60 * fps), `00:01:00:${zeros(digits)}`);
+      if (drop) {
+        assert.ok(new TimecodeFormat(text, {drop: true}).dropFrame, text);
+        assert.equal(new Rate(`${text}df`).suffix, 'df');
+        assert.ok(new TimecodeFormat(`${text}DF`).dropFrame, text);
+      } else {
+        assertCKError(() => new TimecodeFormat(text, {drop: true}),
+                      codes.NoDropFrame);
+        assertCKError(() => new TimecodeFormat(rate, {drop: true}),
+                      codes.NoDropFrame);
+        for (const suffixed of [`${text}df`, `${text}DF`]) {
+          assertParseError(() => new Rate(suffixed), codes.NoDropFrame,
+                           text.length);
+          assertParseError(() => new TimecodeFormat(suffixed),
+                           codes.NoDropFrame, text.length);
+        }
+      }
+      assert.equal(new Rate(`${text}ndf`).suffix, 'ndf');
+      assert.ok(!new TimecodeFormat(`${text}ndf`).dropFrame, text);
+    }
+  });
+
   test('toString makes the same format again', () => {
     const format = new TimecodeFormat('119.88', {hours: 'run-on',
                                                  allSemicolons: true});
@@ -233,7 +305,9 @@ describe('labels', () => {
       ['29.97', 17982, '00:10:00;00'], ['29.97', 17983, '00:10:00;01'],
       ['29.97', 19781, '00:10:59;29'], ['29.97', 19782, '00:11:00;02'],
       ['29.97', 107892, '01:00:00;00'], ['29.97', 2589407, '23:59:59;29'],
-      ['29.97', 2589408, '00:00:00;00'], ['29.97', -1, '-00:00:00;01'],
+      ['29.97', 2589408, '00:00:00;00'], ['29.97', -1, '23:59:59;29'],
+      ['29.97', -1798, '23:59:00;02'], ['29.97', -1799, '23:58:59;29'],
+      ['29.97', -2589409, '23:59:59;29'],
       ['59.94', 3599, '00:00:59;59'], ['59.94', 3600, '00:01:00;04'],
       ['59.94', 35964, '00:10:00;00'], ['59.94', 215784, '01:00:00;00'],
       ['119.88', 7199, '00:00:59;119'], ['119.88', 7200, '00:01:00;008'],
@@ -269,8 +343,18 @@ describe('labels', () => {
                  max);
     assert.throws(() => format.frame('2562047788015215:30:07:00'),
                   RangeError);
-    assertCKError(() => format.label(-(2n ** 63n)), codes.OutOfRange,
-                  OverflowError);
+    // -2^63 lies outside the frames, as 2^63 does: an argument out of
+    // range, which the library names OutOfRange.
+    for (const call of [(f) => format.label(f), (f) => format.parts(f),
+                        (f) => format.labels([0n, f]),
+                        (f) => format.labelsText(BigInt64Array.of(0n, f))]) {
+      assert.throws(() => call(-(2n ** 63n)), (error) => {
+        assert.ok(error instanceof RangeError, `${error}`);
+        assert.equal(error.code, codes.OutOfRange);
+        assert.ok(error.row === undefined || error.row === 1);
+        return true;
+      });
+    }
     assert.throws(() => format.label(2n ** 63n), RangeError);
     assert.throws(() => format.label(2 ** 53), RangeError);
     assert.throws(() => format.label(1.5), RangeError);
@@ -292,14 +376,112 @@ describe('labels', () => {
   });
 });
 
+// Every named rate, drop-frame and non-drop where it has both, with the
+// default options: a position on a 24-hour clock, negatives allowed.
+const namedFormats = Object.keys(ck).filter((name) => name.startsWith('RATE_'))
+    .flatMap((name) => (ck[name].hasDropFrame ?
+                            [true, false].map((drop) => [name, drop]) :
+                            [[name, false]]))
+    .map(([name, drop]) => new TimecodeFormat(ck[name], {drop}));
+
+describe('the 24-hour clock', () => {
+  test('wraps both ways at every named rate', () => {
+    assert.equal(namedFormats.length, 16 + 3);
+    for (const format of namedFormats) {
+      const {rate, dropFrame, framesPerDay: day, fps, frameDigits} = format;
+      const what = `${rate} ${dropFrame ? 'DF' : 'NDF'}`;
+      const sep = dropFrame ? ';' : ':';
+      const midnight = `00:00:00${sep}${'0'.repeat(frameDigits)}`;
+      const last = `23:59:59${sep}${String(fps - 1).padStart(frameDigits,
+                                                             '0')}`;
+      assert.deepEqual(format.options,
+                       {drop: dropFrame, hours: 'wrap', negative: true,
+                        allSemicolons: false}, what);
+      // Frame -1 is the day before's last label; framesPerDay is midnight.
+      assert.equal(format.label(-1), last, what);
+      assert.equal(format.label(day - 1), last, what);
+      assert.equal(format.label(day), midnight, what);
+      assert.equal(format.label(-day), midnight, what);
+      assert.equal(format.label(-day - 1), last, what);
+      assert.deepEqual(format.parts(-1), format.parts(day - 1), what);
+      assert.equal(format.parts(-1).negative, false, what);
+      // Labels read back to frames of the day; a signed label counts back
+      // from midnight.
+      assert.equal(format.frame(last), day - 1, what);
+      assert.equal(format.frame(`-${format.label(1)}`), day - 1, what);
+      assert.equal(format.frame(`-${format.label(fps)}`), day - fps, what);
+      assert.equal(format.frame(`-${midnight}`), 0, what);
+      assert.deepEqual(format.previousParts(format.parts(0)),
+                       format.parts(day - 1), what);
+      assert.deepEqual(format.nextParts(format.parts(day - 1)),
+                       format.parts(0), what);
+      // Without negatives the same frame and label are refused.
+      const positive = new TimecodeFormat(rate, {drop: dropFrame,
+                                                 negative: false});
+      assertCKError(() => positive.label(-1), codes.Negative);
+      assertParseError(() => positive.frame(`-${format.label(1)}`),
+                       codes.Negative, 0);
+      assert.equal(positive.label(day), midnight, what);
+      // A duration's hours run on and its labels carry the sign.
+      const duration = TimecodeFormat.duration(rate, {drop: dropFrame});
+      assert.equal(duration.label(-1), `-${format.label(1)}`, what);
+      assert.equal(duration.frame(duration.label(-1)), -1, what);
+      assert.equal(duration.label(day), `24${midnight.slice(2)}`, what);
+      assert.equal(duration.frame(`-${midnight}`), 0, what);
+    }
+  });
+
+  // Frames -day to -1 are the day again: the same labels as 0 to day - 1,
+  // reading back to them. The whole day at 29.97 drop-frame; elsewhere
+  // the day's first and last minutes, each hour's first and every 997th
+  // frame.
+  test('a day back through negative frames is the day', () => {
+    for (const format of namedFormats) {
+      const day = format.framesPerDay;
+      let frames;
+      if (format.rate.equals(ck.RATE_29_97) && format.dropFrame) {
+        frames = Float64Array.from({length: day}, (_, i) => i);
+      } else {
+        const minute = 60 * format.fps;
+        const sample = [];
+        for (let f = 0; f < minute; ++f) sample.push(f, day - 1 - f);
+        for (let hour = 1; hour < 24; ++hour) {
+          const start = format.frameOfParts({hours: hour});
+          for (let f = start - 10; f < start + 10; ++f) sample.push(f);
+        }
+        for (let f = 0; f < day; f += 997) sample.push(f);
+        frames = Float64Array.from(sample);
+      }
+      const before = frames.map((f) => f - day);
+      const labels = format.labels(frames);
+      const what = `${format.rate} ${format.dropFrame}`;
+      assert.deepEqual(format.labels(before), labels, what);
+      assert.deepEqual(format.frames(format.labels(before)), frames, what);
+      // Signed, each label counts back from midnight to the same frame.
+      const signed = format.labels(frames.map((f) => day - f)).map(
+          (label) => `-${label}`);
+      assert.deepEqual(format.frames(signed), frames, what);
+    }
+  });
+});
+
 describe('round trips', () => {
   test('every sampled label reads back to its frame, at every rate', () => {
     for (const format of standardFormats) {
+      const day = format.framesPerDay;
+      const duration = TimecodeFormat.duration(format.rate,
+                                               {drop: format.dropFrame});
       for (const frame of sampleFrames(format)) {
         const text = format.label(frame);
         assert.equal(format.frame(text), frame, `${format.rate} ${text}`);
+        // Before 0 a position's clock runs back from midnight: -frame is
+        // frame day - frame of the day. A duration's label is signed.
         const negative = frame === 0 ? 0 : -frame;
-        assert.equal(format.frame(format.label(negative)), negative);
+        assert.equal(format.frame(format.label(negative)), (day - frame) % day,
+                     `${format.rate} ${negative}`);
+        assert.equal(duration.frame(duration.label(negative)), negative);
+        assert.equal(duration.label(negative),
+                     frame === 0 ? text : `-${text}`);
       }
     }
   });

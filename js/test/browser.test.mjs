@@ -491,6 +491,105 @@ if (puppeteer === null || chromium === null) {
       await page.close();
     });
 
+    // The rates offered with drop-frame are those the library gives it;
+    // drop-frame typed at any other rate is the rate's inline error.
+    test('drop-frame only where the rate has it', async () => {
+      const page = await openPage(`${base}/`);
+      const values = (id) => page.$$eval(
+          `#${id} option`, (options) => options.map((o) => o.value));
+      const offered = [
+        '23.976', '24', '25', '29.97df', '29.97ndf', '30', '47.952', '48',
+        '50', '59.94df', '59.94ndf', '60', '72', '95.904', '96', '100',
+        '119.88df', '119.88ndf', '120',
+      ];
+      assert.deepEqual(await values('rate'), [...offered, 'custom']);
+      assert.deepEqual(await values('to-rate'), offered);
+
+      await page.select('#rate', 'custom');
+      await type(page, '#value', '00:01:00:00');
+      for (const typed of ['30.01df', '29.98df', '29.976df', '29.5DF',
+                           '59.9df', '119.9df', '30df', '60df',
+                           '24000/1001df']) {
+        await type(page, '#custom-rate', typed);
+        await assertCurrent(page, typed);
+        assert.match(await text(page, '#custom-rate-error'),
+                     /^Drop-frame timecode does not exist at this rate\./,
+                     typed);
+        assert.equal(await text(page, '#custom-rate-error mark'),
+                     typed.slice(-2), typed);
+        for (const panel of await panels(page)) {
+          assert.match(panel.error, /the rate above does not read/, typed);
+        }
+      }
+      // Without the suffix the same rate is non-drop.
+      await type(page, '#custom-rate', '30.01');
+      await assertCurrent(page, '30.01');
+      assert.equal(await page.$eval('#custom-rate-error', (e) => e.hidden),
+                   true);
+      assert.equal(await text(page, '#out-timecode'), '00:01:00:00');
+      assert.match(await text(page, '#strip-note'),
+                   /^No labels are skipped at 3001\/100 non-drop/);
+      // 4 x 29.97 has drop-frame, by default: 16 labels a minute skipped.
+      for (const typed of ['240000/1001', '240000/1001df']) {
+        await type(page, '#custom-rate', typed);
+        await type(page, '#value', '14400');
+        await assertCurrent(page, typed);
+        assert.equal(await text(page, '#out-timecode'), '00:01:00;016');
+        assert.equal(
+            await page.$$eval('#strip li.skipped', (items) => items.length),
+            16, typed);
+      }
+      await page.close();
+    });
+
+    // With hours that wrap, a moment before 0 is on the 24-hour clock: the
+    // day before's labels, in every panel.
+    test('positions before 0 show on the clock', async () => {
+      const page = await openPage(`${base}/`);
+      await page.select('#rate', '29.97df');
+      await page.select('#to-rate', '25');
+      await page.select('#to-rounding', 'floor');
+      await check(page, '#run-on', false);
+
+      await type(page, '#value', '-1');
+      await assertCurrent(page, '-1');
+      assert.deepEqual(await results(page), {
+        timecode: '23:59:59;29 wrapped at 24 hours: frame 2589407 of its day',
+        frame: '−1', seconds: '−0.033367 s exactly -1001/30000 s',
+        feet: '−0000+01',
+      });
+      assert.match(await text(page, '#out-convert'),
+                   /^23:59:59:24 · frame −1 /);
+
+      // A signed label counts back from midnight.
+      await type(page, '#value', '-00:00:00;01');
+      await assertCurrent(page, '-00:00:00;01');
+      assert.equal(await text(page, '#out-timecode'), '23:59:59;29');
+      assert.equal(await text(page, '#out-frame'), '2589407');
+
+      // The strip marks the moment's label, 23:59:00;03, the day before.
+      await type(page, '#value', '-1797');
+      await assertCurrent(page, '-1797');
+      assert.equal(await text(page, '#strip li[aria-current] .label'),
+                   '23:59:00;03');
+
+      // Subtracting past midnight gives the day before's label.
+      await type(page, '#value', '00:00:00;00');
+      await type(page, '#duration', '00:00:00;01');
+      await page.click('#subtract');
+      await assertCurrent(page, 'subtract');
+      assert.equal(await page.$eval('#value', (e) => e.value), '23:59:59;29');
+      assert.equal(await text(page, '#out-arith'),
+                   '00:00:00;00 − 00:00:00;01 = 23:59:59;29');
+
+      // Hours that run on: a signed label, as for durations.
+      await check(page, '#run-on', true);
+      await type(page, '#value', '-1');
+      await assertCurrent(page, 'run-on -1');
+      assert.equal(await text(page, '#out-timecode'), '-00:00:00;01');
+      await page.close();
+    });
+
     test('hostile text in every field: no uncaught error, nothing stale',
          async () => {
            const page = await openPage(`${base}/`);

@@ -334,11 +334,26 @@ describe('hostile input: rates and times', () => {
     },
   });
 
+  // A tolerance the library refuses (NaN, negative) is a RangeError with
+  // the code OutOfRange; an fps it refuses is a CKError.
   property('Rate.fromDouble(fps, tolerance)', {
     args: (rng) => [hostile(rng, rng.pick(KINDS)),
                     hostile(rng, rng.chance(4) ? 'other' : 'number')],
-    allowed: byKinds({number: [CKError]}, {number: [CKError]}),
-    call: (fps, tolerance) => Rate.fromDouble(fps, tolerance),
+    allowed: byKinds({number: [CKError]}, {number: [RangeError]}),
+    call: (fps, tolerance) => {
+      try {
+        return Rate.fromDouble(fps, tolerance);
+      } catch (error) {
+        const badTolerance = typeof tolerance === 'number' &&
+            !(tolerance >= 0) && typeof fps === 'number';
+        if (error instanceof RangeError || badTolerance) {
+          assert.ok(error instanceof RangeError && badTolerance &&
+                        error.code === codes.OutOfRange,
+                    `${fps}, ${tolerance}: ${error}`);
+        }
+        throw error;
+      }
+    },
     check: (result) => assert.ok(result.rate instanceof Rate &&
                                  ['exact', 'snapped', 'as-is'].includes(
                                      result.match)),
