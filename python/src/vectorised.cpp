@@ -12,6 +12,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -144,32 +145,46 @@ CodeArray CodesFor(bool coerce, const std::vector<py::ssize_t>& shape) {
   return CodeArray(shape);
 }
 
-bool Shows(const CK_TimecodeFormat& f, int64_t frame) {
-  return frame != kNoFrame &&
-         (frame >= 0 || (f.flags & CK_Timecode_AllowNegative) != 0);
-}
-
-// A width that holds the label of every frame: the label of the largest
-// magnitude the format shows (hours, the only field that grows, grow with
-// the magnitude), and one more for a '-' if any shown frame is negative.
-// With no frame shown, the width of frame 0's label.
-size_t LabelWidth(const CK_TimecodeFormat& f, const int64_t* frames,
-                  py::ssize_t n) {
-  int64_t largest = 0;
-  bool negative = false;
-  for (py::ssize_t i = 0; i < n; ++i) {
-    const int64_t frame = frames[i];
-    if (!Shows(f, frame)) continue;
-    negative = negative || frame < 0;
-    const int64_t magnitude = frame < 0 ? -frame : frame;
-    if (magnitude > largest) largest = magnitude;
-  }
+// The length of frame's label, 0 where the format refuses the frame.
+size_t LabelLength(const CK_TimecodeFormat& f, int64_t frame) {
   char text[CK_kTimecodeTextMax];
   size_t length = 0;
-  if (CK_TimecodeText(&f, largest, text, sizeof text, &length) != CK_ErrNone) {
-    return 1;
+  if (CK_TimecodeText(&f, frame, text, sizeof text, &length) != CK_ErrNone) {
+    return 0;
   }
-  return length + (negative ? 1 : 0);
+  return length;
+}
+
+// The width of the cells of the labels of frames, in two ways. First, the
+// longer of the library's labels of the smallest and the largest frame (or
+// of frame 0 when neither has one): a label grows only in its hours, which
+// grow with the frame's distance from zero on either side, so this holds
+// every label, in one call per end. Should a label be longer all the same,
+// the width of the longest, measured label by label. At least 1 either way.
+size_t FirstWidth(const CK_TimecodeFormat& f, const int64_t* frames,
+                  py::ssize_t n) {
+  int64_t smallest = 0;
+  int64_t largest = 0;
+  bool any = false;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    const int64_t frame = frames[i];
+    if (frame == kNoFrame) continue;  // never a frame
+    if (!any || frame < smallest) smallest = frame;
+    if (!any || frame > largest) largest = frame;
+    any = true;
+  }
+  size_t width = std::max(LabelLength(f, smallest), LabelLength(f, largest));
+  if (width == 0) width = LabelLength(f, 0);
+  return std::max<size_t>(width, 1);
+}
+
+size_t MeasuredWidth(const CK_TimecodeFormat& f, const int64_t* frames,
+                     py::ssize_t n) {
+  size_t width = 1;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    width = std::max(width, LabelLength(f, frames[i]));
+  }
+  return width;
 }
 
 // Writes text (ASCII) into a cell of width code points, zero-padded as
@@ -178,6 +193,34 @@ void StoreUcs4(const char* text, size_t length, uint32_t* cell, size_t width) {
   size_t k = 0;
   for (; k < length; ++k) cell[k] = static_cast<unsigned char>(text[k]);
   for (; k < width; ++k) cell[k] = 0;
+}
+
+// Writes the labels of frames[0, n) into cells of width code points, and
+// their codes into codeOut where it is not null; under errors="raise" stops
+// at the first frame refused and records it in *failure. False, with cells
+// and codes unfinished, at a label longer than width.
+bool WriteLabels(const CK_TimecodeFormat& f, const int64_t* frames,
+                 py::ssize_t n, uint32_t* cells, size_t width, bool coerce,
+                 int32_t* codeOut, Failure* failure) {
+  char text[CK_kTimecodeTextMax];
+  for (py::ssize_t i = 0; i < n; ++i) {
+    size_t length = 0;
+    const int32_t code =
+        CK_TimecodeText(&f, frames[i], text, sizeof text, &length);
+    uint32_t* cell = cells + static_cast<size_t>(i) * width;
+    if (code == CK_ErrNone) {
+      if (length > width) return false;
+      StoreUcs4(text, length, cell, width);
+    } else if (coerce) {
+      StoreUcs4(text, 0, cell, width);
+    } else {
+      failure->index = i;
+      failure->code = code;
+      return true;
+    }
+    if (codeOut != nullptr) codeOut[i] = code;
+  }
+  return true;
 }
 
 py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
@@ -193,53 +236,41 @@ py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
   size_t width = 1;
   {
     const py::gil_scoped_release release;
-    width = LabelWidth(f, src, n);
+    width = FirstWidth(f, src, n);
   }
-  // The cells are allocated as a plain uint32 array and viewed as str:
-  // NumPy zero-fills a new str array, through an allocation that skips the
-  // huge-page advice it gives plain arrays, and on a virtual machine the
-  // page faults of that fresh memory cost as much as the labelling. Every
-  // cell is written in full below, so no fill is needed.
-  py::array_t<uint32_t> storage(
-      std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)});
-  auto* cells = storage.mutable_data();
-  py::tuple outShape(shape.size());
-  for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
-  const py::array out =
-      storage.attr("view")(py::dtype("U" + std::to_string(width)))
-          .attr("reshape")(outShape);
   CodeArray codes = CodesFor(coerce, shape);
   int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
-
-  Failure failure;
-  {
-    const py::gil_scoped_release release;
-    char text[CK_kTimecodeTextMax];
-    for (py::ssize_t i = 0; i < n; ++i) {
-      size_t length = 0;
-      const int32_t code =
-          CK_TimecodeText(&f, src[i], text, sizeof text, &length);
-      uint32_t* cell = cells + static_cast<size_t>(i) * width;
-      if (code == CK_ErrNone) {
-        StoreUcs4(text, length, cell, width);
-      } else if (coerce) {
-        StoreUcs4(text, 0, cell, width);
-      } else {
-        failure.index = i;
-        failure.code = code;
-        break;
+  for (;;) {
+    // The cells are allocated as a plain uint32 array and viewed as str:
+    // NumPy zero-fills a new str array, through an allocation that skips
+    // the huge-page advice it gives plain arrays, and on a virtual machine
+    // the page faults of that fresh memory cost as much as the labelling.
+    // Every cell is written in full below, so no fill is needed.
+    py::array_t<uint32_t> storage(
+        std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)});
+    auto* cells = storage.mutable_data();
+    Failure failure;
+    bool fits = true;
+    {
+      const py::gil_scoped_release release;
+      fits = WriteLabels(f, src, n, cells, width, coerce, codeOut, &failure);
+      if (!fits) width = MeasuredWidth(f, src, n);
+    }
+    if (!fits) continue;  // at most once: the measured width holds them all
+    if (failure.index != kNoRow) {
+      const py::object where = Position(failure.index, shape);
+      if (failure.code == CK_ErrOutOfRange) {
+        ThrowCode(failure.code, kFrameRangeMessage, where);
       }
-      if (codeOut != nullptr) codeOut[i] = code;
+      ThrowCode(failure.code, where);
     }
+    py::tuple outShape(shape.size());
+    for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
+    const py::array out =
+        storage.attr("view")(py::dtype("U" + std::to_string(width)))
+            .attr("reshape")(outShape);
+    return Result(out, codes, coerce);
   }
-  if (failure.index != kNoRow) {
-    const py::object where = Position(failure.index, shape);
-    if (failure.code == CK_ErrOutOfRange) {
-      ThrowCode(failure.code, kFrameRangeMessage, where);
-    }
-    ThrowCode(failure.code, where);
-  }
-  return Result(out, codes, coerce);
 }
 
 py::object Frames(const CK_TimecodeFormat& f, py::handle texts,

@@ -161,17 +161,24 @@ def test_rate_text_errors_say_it_is_not_a_rate(text, code, message):
         assert str(error) == f"{text!r}: {message} (code 0x{code:04x})"
 
 
-@pytest.mark.xfail(strict=True, reason=(
-    "until CK_RateParse reads a decimal whose numerator is beyond 32 bits "
-    "as PARSE_TOO_LARGE (it gives BAD_RATE); then remove this mark"))
-@pytest.mark.parametrize("text", ["29.123456789", "999.999999999"])
-def test_rate_decimals_beyond_32_bits_are_too_large(text):
-    with pytest.raises(ck.ParseError) as caught:
-        ck.Rate(text)
-    error = caught.value
-    assert error.code == ck.Code.PARSE_TOO_LARGE
-    assert error.message == ("a rate's numerator or denominator is beyond "
-                             f"32 bits (at byte {error.offset})")
+@pytest.mark.parametrize("text, fits", [
+    ("29.123456789", "29.12345678"),
+    ("999.999999999", "999.999999"),
+    ("29.123456789df", "29.12345678"),
+    ("1.0000000001", "1.000000001"),  # ten decimals, and nine
+])
+def test_rate_decimals_beyond_32_bits_are_too_large(text, fits):
+    # The decimal's numerator in lowest terms needs more than 32 bits: too
+    # large at the number's first digit, never a rate out of range.
+    for call in (ck.Rate, ck.Rate.parse, ck.TimecodeFormat):
+        with pytest.raises(ck.ParseError) as caught:
+            call(text)
+        error = caught.value
+        assert (error.code, error.offset) == (ck.Code.PARSE_TOO_LARGE, 0)
+        assert error.message == ("a rate's numerator or denominator is "
+                                 "beyond 32 bits (at byte 0)")
+    # Fewer decimals fit: the exact value.
+    assert Fraction(*ck.Rate(fits).as_integer_ratio()) == Fraction(fits)
 
 
 # Text that UTF-8 cannot hold (a str with a lone surrogate) is bad text: a

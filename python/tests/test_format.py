@@ -8,7 +8,7 @@ import pytest
 
 import ck
 
-from reference import has_drop_frame, label
+from reference import frames_per_day, has_drop_frame, label
 
 EVERY_RATE = [(name, getattr(ck, name)) for name in dir(ck)
               if name.startswith("RATE_")]
@@ -23,6 +23,10 @@ class TestOptions:
         assert (fmt.fps, fmt.frame_digits) == (30, 2)
         assert fmt.frames_per_day == 24 * 6 * 17982
         assert not ck.TimecodeFormat(25).drop
+        # Positions on a 24-hour clock both ways, the frames rounded down.
+        assert fmt.label(-1) == "23:59:59;29"
+        assert fmt.frame("-00:00:00;01") == fmt.frames_per_day - 1
+        assert fmt.frame_of(Fraction(-1, 60000)) == -1
 
     @pytest.mark.parametrize("rate", ["29.97", ck.RATE_29_97, "30000/1001",
                                       Fraction(30000, 1001)])
@@ -43,6 +47,67 @@ class TestOptions:
         with pytest.raises(ck.ArgumentError) as caught:
             ck.TimecodeFormat(rate, drop=True)
         assert caught.value.code == ck.Code.NO_DROP_FRAME
+
+
+# Drop-frame exists at n x 29.97 (n x 30000/1001, and the display's
+# n x 2997/100) for a whole n, and is the default there; every other rate,
+# near 29.97 or a multiple of 30, is non-drop.
+DROP_FRAME_RATES = [
+    ("30000/1001", True),
+    ("60000/1001", True),
+    ("120000/1001", True),
+    ("240000/1001", True),
+    ("2997/100", True),
+    ("2997/50", True),
+    ("24000/1001", False),
+    ("30", False),
+    ("60", False),
+    ("30.01", False),
+    ("29.98", False),
+    ("29.976", False),
+    ("29.5", False),
+    ("59.9", False),
+    ("119.9", False),
+]
+
+
+class TestDropFrameEligibility:
+    @pytest.mark.parametrize("text, eligible", DROP_FRAME_RATES)
+    def test_the_default_and_drop_true(self, text, eligible):
+        rate = ck.Rate(text)
+        assert has_drop_frame(Fraction(*rate.as_integer_ratio())) == eligible
+        assert rate.has_drop_frame == eligible
+        assert ck.TimecodeFormat(text).drop == eligible
+        assert ck.TimecodeFormat(rate).drop == eligible
+        assert not ck.TimecodeFormat(text, drop=False).drop
+        assert not ck.TimecodeFormat(text + "ndf").drop
+        if eligible:
+            assert ck.TimecodeFormat(text, drop=True).drop
+            assert ck.TimecodeFormat(text + "df").drop
+            return
+        with pytest.raises(ck.ArgumentError) as caught:
+            ck.TimecodeFormat(rate, drop=True)
+        assert caught.value.code == ck.Code.NO_DROP_FRAME
+        # The "df" suffix is refused where it stands.
+        for make in (ck.TimecodeFormat, ck.Rate, ck.Rate.parse):
+            with pytest.raises(ck.ParseError) as caught:
+                make(text + "df")
+            assert (caught.value.code, caught.value.offset) == (
+                ck.Code.NO_DROP_FRAME, len(text))
+
+    @pytest.mark.parametrize("text, eligible", DROP_FRAME_RATES)
+    def test_labels_against_the_reference(self, text, eligible):
+        # 30 n labels a second; drop-frame skips 2 n at the start of the
+        # minutes not divisible by ten.
+        fmt = ck.TimecodeFormat(text)
+        exact = Fraction(*fmt.rate.as_integer_ratio())
+        minute = 60 * fmt.fps - (2 * fmt.fps // 30 if eligible else 0)
+        for frame in [0, 1, fmt.fps - 1, 60 * fmt.fps - 1, 60 * fmt.fps,
+                      60 * fmt.fps + minute - 1, 60 * fmt.fps + minute,
+                      fmt.frames_per_day - 1, -1]:
+            expected = label(frame, exact, eligible)
+            assert fmt.label(frame) == expected, (text, frame)
+            assert fmt.frame(expected) == frame % fmt.frames_per_day
 
     @pytest.mark.parametrize("kwargs, code", [
         ({"hours": "forever"}, ck.Code.BAD_FLAGS),
@@ -69,7 +134,7 @@ class TestLabels:
         ("29.97", 1800, "00:01:00;02"),
         ("29.97", 17982, "00:10:00;00"),
         ("29.97", 107892, "01:00:00;00"),
-        ("29.97", -1, "-00:00:00;01"),
+        ("29.97", 2589407, "23:59:59;29"),
         ("29.97ndf", 1800, "00:01:00:00"),
         ("59.94", 3600, "00:01:00;04"),
         ("119.88", 7200, "00:01:00;008"),
@@ -147,11 +212,100 @@ class TestLabels:
                 frames += [day + k for k in range(-3, 3)]
                 frames += [3 * day + 12345, -(day + 5)]
                 for frame in frames:
-                    expected = label(frame, exact, drop,
-                                     run_on=hours == "run-on")
+                    run_on = hours == "run-on"
+                    expected = label(frame, exact, drop, run_on=run_on)
                     assert fmt.label(frame) == expected, (name, drop, frame)
-                    if hours == "run-on" or 0 <= frame < day:
-                        assert fmt.frame(expected) == frame
+                    # On the clock a label reads back as the frame of the
+                    # day it shows.
+                    assert fmt.frame(expected) == (frame if run_on
+                                                   else frame % day)
+
+
+class TestClock:
+    """Positions (hours that wrap) are a 24-hour clock both ways: frame -1
+    is the day before's last label, and a signed label counts back from
+    midnight. Durations (run-on hours) carry the sign."""
+
+    @pytest.mark.parametrize("kwargs, frame, text, back", [
+        ({}, -1, "23:59:59;29", 2589407),
+        ({}, -1798, "23:59:00;02", 2587610),
+        ({}, -2589408, "00:00:00;00", 0),
+        ({}, -2589409, "23:59:59;29", 2589407),
+        ({}, 2589408, "00:00:00;00", 0),
+        ({"hours": "run-on"}, -1, "-00:00:00;01", -1),
+        ({"hours": "run-on"}, -2589408, "-24:00:00;00", -2589408),
+        ({"drop": False}, -1, "23:59:59:29", 2591999),
+    ])
+    def test_labels_before_midnight(self, kwargs, frame, text, back):
+        fmt = ck.TimecodeFormat("29.97", **kwargs)
+        assert fmt.label(frame) == text
+        assert fmt.frame(text) == back
+
+    @pytest.mark.parametrize("text, frame", [
+        ("-00:00:00;01", 2589407),
+        ("-00:00:00;00", 0),
+        ("-00:01:00;02", 2589408 - 1800),
+        ("-23:59:59;29", 1),
+        ("-1", 2589407),  # fields from the right, as unsigned text
+    ])
+    def test_signed_labels_count_back_from_midnight(self, text, frame):
+        fmt = ck.TimecodeFormat("29.97")
+        assert fmt.frame(text) == frame
+        duration = ck.TimecodeFormat("29.97", hours="run-on")
+        assert duration.frame(text) == -duration.frame(text[1:])
+
+    @pytest.mark.parametrize("hours", ["wrap", "run-on"])
+    def test_negatives_not_allowed(self, hours):
+        fmt = ck.TimecodeFormat("29.97", hours=hours, negative=False)
+        with pytest.raises(ck.ArgumentError) as caught:
+            fmt.label(-1)
+        assert caught.value.code == ck.Code.NEGATIVE
+        with pytest.raises(ck.ParseError) as caught:
+            fmt.frame("-00:00:00;01")
+        assert (caught.value.code, caught.value.offset) == (ck.Code.NEGATIVE,
+                                                            0)
+
+    @pytest.mark.parametrize("name, rate", EVERY_RATE)
+    def test_wraps_both_ways_at_every_named_rate(self, name, rate):
+        exact = Fraction(*rate.as_integer_ratio())
+        for drop in [False, True] if has_drop_frame(exact) else [False]:
+            fmt = ck.TimecodeFormat(rate, drop=drop)
+            day = fmt.frames_per_day
+            assert day == frames_per_day(exact, drop)
+            last = label(day - 1, exact, drop)
+            assert last.startswith("23:59:59")
+            for frame in (-1, day - 1, -day - 1, 2 * day - 1):
+                assert fmt.label(frame) == last, (name, drop, frame)
+            for frame in (0, day, -day, 2 * day):
+                assert fmt.label(frame) == label(0, exact, drop)
+            assert fmt.frame(last) == day - 1
+            assert fmt.frame("-" + fmt.label(1)) == day - 1
+            duration = ck.TimecodeFormat(rate, drop=drop, hours="run-on")
+            assert duration.label(-1) == "-" + fmt.label(1)
+            assert duration.label(day) == "24" + fmt.label(0)[2:]
+            assert duration.frame(duration.label(-day)) == -day
+
+    @pytest.mark.parametrize("name, rate", EVERY_RATE)
+    def test_a_day_back_through_negative_frames(self, name, rate):
+        # Every frame of the day before midnight, an hour at a time: its
+        # label is the label a day later, and reads back as that frame.
+        np = pytest.importorskip("numpy")
+        fmt = ck.TimecodeFormat(rate)
+        day = fmt.frames_per_day
+        hour = day // 24
+        for start in range(-day, 0, hour):
+            frames = np.arange(start, start + hour)
+            labels = fmt.labels(frames)
+            assert (labels == fmt.labels(frames + day)).all(), (name, start)
+            assert (fmt.frames(labels) == frames + day).all(), (name, start)
+        # The last hour before midnight as signed labels: back from
+        # midnight on the clock, negative frames of a duration.
+        frames = np.arange(1, hour + 1)
+        signed = np.char.add("-", fmt.labels(frames))
+        assert (fmt.frames(signed) == day - frames).all()
+        duration = ck.TimecodeFormat(rate, hours="run-on")
+        assert (duration.labels(-frames) == signed).all()
+        assert (duration.frames(signed) == -frames).all()
 
 
 class TestTimesAndFrames:

@@ -41,9 +41,9 @@ def test_label_reads_back(fmt, frame):
     if fmt.hours == "run-on":
         assert back == frame
     else:
-        day = fmt.frames_per_day
-        magnitude = abs(frame) % day
-        assert back == (-magnitude if frame < 0 else magnitude)
+        # On the clock every frame reads back as its frame of the day,
+        # negative ones as the day before's.
+        assert back == frame % fmt.frames_per_day
     assert fmt.label(back) == text
 
 

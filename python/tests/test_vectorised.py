@@ -72,6 +72,21 @@ def test_labels_width_grows_with_run_on_hours():
     assert labels[0] == "00:00:00:00" and labels.dtype == np.dtype("U26")
 
 
+@pytest.mark.parametrize("fmt, frames, width", [
+    # On the clock no label has a sign: frame -1 is 23:59:59;29.
+    (ck.TimecodeFormat("29.97"), [-1, 5], 11),
+    (ck.TimecodeFormat("29.97"), [-10**15, 10**15], 11),
+    (ck.TimecodeFormat(120), [-1], 12),
+    (ck.TimecodeFormat("29.97", hours="run-on"), [-1, 5], 12),
+    (ck.TimecodeFormat("29.97", hours="run-on"), [-1, 24 * 107892], 12),
+    (ck.TimecodeFormat(25, negative=False), [-1, 5], 11),
+])
+def test_labels_are_as_wide_as_the_longest(fmt, frames, width):
+    labels, _ = fmt.labels(frames, errors="coerce")
+    assert labels.dtype == np.dtype(f"U{width}")
+    assert max(len(text) for text in labels.tolist()) == width
+
+
 def test_frames_shapes_and_kinds():
     fmt = ck.TimecodeFormat(25)
     grid = np.array([["00:00:00:01", "1"], ["2", "01:00"]])
