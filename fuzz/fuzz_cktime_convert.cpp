@@ -12,7 +12,9 @@
 // fields written by AppendField (the item cut into values) split and read
 // back as those values, and make one record: a line feed only inside a
 // quoted field, none left open at the end. A rate that is refused as text names
-// a byte inside the text.
+// a byte inside the text. Positions show a 24-hour clock both ways: no sign,
+// and the label reads back to the frame of the day; durations read back to
+// the frame. A rate takes "df" exactly where the library has drop-frame.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -40,9 +42,11 @@ using cktime::FormatOptions;
 // A side of a conversion: a rate of the tool's grammar and its options.
 FormatOptions ReadSide(Input& in) {
   static const char* const kRates[] = {
-      "29.97", "29.97ndf", "59.94",    "23.976",     "24",         "25",
-      "30",    "50",       "60",       "119.88",     "120",        "1",
-      "1000",  "47.952",   "2997/100", "30000/1001", "24000/1001", "7/3"};
+      "29.97",      "29.97ndf",   "59.94",       "23.976",   "24",
+      "25",         "30",         "50",          "60",       "119.88",
+      "120",        "1",          "1000",        "47.952",   "2997/100",
+      "30000/1001", "24000/1001", "7/3",         "30.01",    "29.98",
+      "29.976",     "59.9",       "240000/1001", "30000/143"};
   FormatOptions options;
   cktime::Rate rate;
   const uint8_t pick = in.Byte();
@@ -241,6 +245,38 @@ void CheckCsvRoundTrip(std::string_view item, char delimiter) {
   }
 }
 
+// The label of any frame under the format: a position's has no sign and
+// reads back to the frame modulo the day; a duration's reads back to the
+// frame.
+void CheckClock(const Format& format, int64_t frame) {
+  char text[cktime::kShownMax];
+  size_t length = 0;
+  Format plain = format;
+  plain.oneDigitHours = false;
+  if (!cktime::ShowTimecodeFrame(frame, plain, text, &length).ok()) return;
+  int64_t back = 0;
+  CK_FUZZ_CHECK(CK_TimecodeParse(&format.labels, text, length, &back,
+                                 nullptr) == CK_ErrNone);
+  if (format.duration) {
+    CK_FUZZ_CHECK(back == frame);
+    return;
+  }
+  const int64_t day = format.labels.framesPerDay;
+  CK_FUZZ_CHECK(text[0] != '-');
+  CK_FUZZ_CHECK(back >= 0 && back < day);
+  CK_FUZZ_CHECK((back - frame % day) % day == 0);
+}
+
+// A rate text with "df" is taken exactly where the rate has drop-frame.
+void CheckDropFrameSuffix(const FormatOptions& side) {
+  if (!side.rate) return;
+  const std::string text = cktime::RateText(side.rate->exact) + "df";
+  cktime::Rate rate;
+  const cktime::Status status = cktime::ParseRate(text, &rate);
+  CK_FUZZ_CHECK(status.ok() == cktime::HasDropFrame(side.rate->exact));
+  if (!status.ok()) CK_FUZZ_CHECK(status.code == CK_ErrNoDropFrame);
+}
+
 // A refused rate text names a byte within it, or its end.
 void CheckRateText(std::string_view item) {
   cktime::Rate rate;
@@ -278,6 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckCsvRoundTrip(item, delimiter);
   }
   CheckRateText(item);
+  CheckDropFrameSuffix(source);
   Format from;
   Format to;
   if (!Resolve(source, rounding, &from).ok() ||
@@ -288,5 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetContext("frame %lld, rounding %d", static_cast<long long>(frame),
              frameRounding);
   CheckFrameMap(from, to, frameRounding, frame);
+  CheckClock(from, frame);
+  CheckClock(to, frame);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CK.h"
+#include "format.h"
 #include "rate.h"
 
 namespace cktime {
@@ -139,7 +140,7 @@ TEST(Rate, MalformedTextNamesTheByteInTheSharedWords) {
   }
 }
 
-TEST(Rate, DropFrameWhereTheRateRoundsToAMultipleOf30AndIsNotWhole) {
+TEST(Rate, DropFrameAtTheNtscRatesAlone) {
   EXPECT_TRUE(HasDropFrame(CK_Rate{30000, 1001}));
   EXPECT_TRUE(HasDropFrame(CK_Rate{60000, 1001}));
   EXPECT_TRUE(HasDropFrame(CK_Rate{120000, 1001}));
@@ -149,19 +150,122 @@ TEST(Rate, DropFrameWhereTheRateRoundsToAMultipleOf30AndIsNotWhole) {
   EXPECT_FALSE(HasDropFrame(CK_Rate{25, 1}));
 }
 
+// Which rates have drop-frame, as the library decides it: the NTSC rates,
+// n x 30000/1001 and the display's n x 2997/100, where it is the default;
+// everywhere else the labels are non-drop, and drop-frame asked (--df, or
+// a df suffix) is CK_ErrNoDropFrame.
+TEST(Rate, DropFrameEligibilityByDefaultAndWhenAsked) {
+  const struct {
+    const char* rate;
+    bool dropFrame;
+  } cases[] = {
+      {"30000/1001", true},  {"60000/1001", true}, {"120000/1001", true},
+      {"240000/1001", true}, {"29.97", true},      {"2997/100", true},
+      {"2997/50", true},     {"30000/143", true},  // 7 x 29.97
+      {"30", false},         {"60", false},        {"30.01", false},
+      {"29.98", false},      {"29.976", false},    {"29.5", false},
+      {"59.9", false},       {"119.9", false},     {"24000/1001", false},
+  };
+  for (const auto& c : cases) {
+    Rate rate;
+    ASSERT_TRUE(ParseRate(c.rate, &rate).ok()) << c.rate;
+    FormatOptions options;
+    options.rate = rate;
+    Format format;
+    ASSERT_TRUE(Resolve(options, Rounding::kFormat, &format).ok()) << c.rate;
+    EXPECT_EQ(format.dropFrame, c.dropFrame) << c.rate << ", default";
+    EXPECT_STREQ(ModeName(format), c.dropFrame ? "drop-frame" : "non-drop")
+        << c.rate;
+
+    options.nonDrop = false;  // --df
+    const Status asked = Resolve(options, Rounding::kFormat, &format);
+    EXPECT_EQ(asked.code, c.dropFrame ? 0 : CK_ErrNoDropFrame)
+        << c.rate << " --df: " << asked.message;
+    if (c.dropFrame) {
+      EXPECT_TRUE(format.dropFrame) << c.rate << " --df";
+    } else {
+      EXPECT_NE(asked.message.find("n x 30000/1001"), std::string::npos)
+          << asked.message;
+    }
+
+    const std::string suffixed = std::string(c.rate) + "df";
+    const Status parsed = ParseRate(suffixed, &rate);
+    EXPECT_EQ(parsed.code, c.dropFrame ? 0 : CK_ErrNoDropFrame) << suffixed;
+
+    options.nonDrop = true;  // --ndf: non-drop everywhere
+    ASSERT_TRUE(Resolve(options, Rounding::kFormat, &format).ok()) << c.rate;
+    EXPECT_FALSE(format.dropFrame) << c.rate << " --ndf";
+    EXPECT_STREQ(ModeName(format), c.dropFrame ? "ntsc-non-drop" : "non-drop")
+        << c.rate << " --ndf";
+  }
+}
+
+// The refusal names the rate as given and the rates that have drop-frame.
+TEST(Rate, NoDropFrameNamesTheRate) {
+  Rate rate;
+  const Status status = ParseRate("29.976df", &rate);
+  EXPECT_EQ(status.code, CK_ErrNoDropFrame);
+  EXPECT_NE(status.message.find("3747/125 (29.976 fps)"), std::string::npos)
+      << status.message;
+  EXPECT_NE(status.message.find("leave out --df"), std::string::npos)
+      << status.message;
+}
+
 TEST(Rate, TheDisplaysNtscRatesForLegacyNtsc) {
   const struct {
     CK_Rate rate;
     CK_Rate legacy;
   } cases[] = {
-      {{30000, 1001}, {2997, 100}}, {{60000, 1001}, {2997, 50}},
-      {{24000, 1001}, {2997, 125}}, {{120000, 1001}, {2997, 25}},
-      {{25, 1}, {25, 1}},           {{2997, 100}, {2997, 100}},
+      {{30000, 1001}, {2997, 100}},
+      {{60000, 1001}, {2997, 50}},
+      {{24000, 1001}, {2997, 125}},
+      {{120000, 1001}, {2997, 25}},
+      {{25, 1}, {25, 1}},
+      {{2997, 100}, {2997, 100}},
+      // 7 x 29.97, whose 1001 is reduced away: 7 x 2997/100.
+      {{30000, 143}, {20979, 100}},
+      // Whole rates are no 1001 rates, 1000 fps (1001 x 1000/1001) too.
+      {{1000, 1}, {1000, 1}},
   };
   for (const auto& c : cases) {
     const CK_Rate got = LegacyNtscRate(c.rate);
     EXPECT_EQ(got.num, c.legacy.num) << c.rate.num << "/" << c.rate.den;
     EXPECT_EQ(got.den, c.legacy.den) << c.rate.num << "/" << c.rate.den;
+  }
+}
+
+// Every NTSC rate, n x 30000/1001, keeps drop-frame on the display's grid,
+// n x 2997/100, where the library has it too.
+TEST(Rate, LegacyNtscKeepsDropFrameAtEveryNtscRate) {
+  for (int64_t n = 1; n <= 33; ++n) {
+    CK_Rate rate{};
+    ASSERT_EQ(CK_RateMake(n * 30000, 1001, &rate), CK_ErrNone) << n;
+    const CK_Rate legacy = LegacyNtscRate(rate);
+    CK_Rate expected{};
+    ASSERT_EQ(CK_RateMake(n * 2997, 100, &expected), CK_ErrNone) << n;
+    EXPECT_EQ(legacy.num, expected.num) << n;
+    EXPECT_EQ(legacy.den, expected.den) << n;
+    EXPECT_TRUE(HasDropFrame(legacy)) << n;
+  }
+}
+
+// --timebase keeps a 1001 rate a 1001 rate, 7 x 29.97 among them.
+TEST(Rate, TimebaseKeepsThe1001Family) {
+  const struct {
+    CK_Rate rate;
+    int64_t labels;
+    CK_Rate expected;
+  } cases[] = {
+      {{24000, 1001}, 30, {30000, 1001}},
+      {{30000, 143}, 30, {30000, 1001}},
+      {{25, 1}, 30, {30, 1}},
+      {{1000, 1}, 10, {10, 1}},
+  };
+  for (const auto& c : cases) {
+    CK_Rate got{};
+    ASSERT_TRUE(RateWithTimebase(c.rate, c.labels, &got).ok());
+    EXPECT_EQ(got.num, c.expected.num) << c.rate.num << "/" << c.rate.den;
+    EXPECT_EQ(got.den, c.expected.den) << c.rate.num << "/" << c.rate.den;
   }
 }
 

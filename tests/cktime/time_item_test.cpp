@@ -66,11 +66,27 @@ TEST(TimeItem, LabelsAndBareNumbersReadUnderTheFormat) {
   const ItemCase cases[] = {
       {"01:00:00;00", Ratio(8999991, 2500)},  // frame 107892
       {"00;01;00;02", Ratio(3003, 50)},       // frame 1800
-      {"-00:00:01:00", Ratio(-1001, 1000)},  {"00.00.01.00", Ratio(1001, 1000)},
+      // A position's label is a 24-hour clock both ways: '-' counts back
+      // from midnight, frame 2589408 - 30 of the day.
+      {"-00:00:01:00", Ratio(431994563, 5000)},
+      {"00.00.01.00", Ratio(1001, 1000)},
       {"12", Ratio(12 * 1001, 30000)},    // read from the right: frame 12
       {"1.05", Ratio(35 * 1001, 30000)},  // one second and five frames
   };
   ExpectItems(std::begin(cases), std::end(cases), FormatAt("29.97df"));
+}
+
+// Durations (and the amounts of every format) run on and keep the sign.
+TEST(TimeItem, SignedLabelsAreDurations) {
+  const ItemCase cases[] = {
+      {"-00:00:01:00", Ratio(-1001, 1000)},
+      {"-00:00:00;01", Ratio(-1001, 30000)},
+      {"24:00:00;00", Ratio(int64_t{2589408} * 1001, 30000)},
+  };
+  ExpectItems(std::begin(cases), std::end(cases),
+              FormatAt("29.97df", "", true));
+  ExpectItems(std::begin(cases), std::end(cases), FormatAt("29.97df"),
+              Role::kAmount);
 }
 
 TEST(TimeItem, WordsReadUnderTheFormatsTimecode) {

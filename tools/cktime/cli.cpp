@@ -32,10 +32,15 @@ constexpr const char* kItemsHelp =
     "                           fewer fields read from the right, so a bare\n"
     "                           12 is frame 12 and 1.05 is 1 s 5 frames),\n"
     "                           feet+frames 0001+08, a frame number 00024\n"
+    "       Positions are a 24-hour clock both ways: -1f at 29.97 shows\n"
+    "       23:59:59;29, the day before's last label, and a label written\n"
+    "       with '-' counts back from midnight. Durations (-d) run on past\n"
+    "       24 hours and keep the sign: -1f shows -00:00:00;01\n"
     "RATE   25, 29.97 (30000/1001), 23.976, 59.94, 119.88, 120, 30000/1001,\n"
     "       16.16 fixed point (1964114, 0x1DF852), with df or ndf (29.97df,\n"
-    "       59.94ndf); 29.97, 59.94 and 119.88 show drop-frame labels\n"
-    "       unless told ndf; 1 to 1000 frames per second\n"
+    "       59.94ndf); 1 to 1000 frames per second. The NTSC rates, n x\n"
+    "       29.97 (29.97, 59.94, 119.88, 239.76 ...), show drop-frame labels\n"
+    "       unless told ndf; every other rate is non-drop\n"
     "GAUGE  35mm-4perf (35mm, 16/1), 35mm-3perf (64/3), 35mm-2perf (32/1),\n"
     "       16mm (40/1), 65mm-5perf (65mm, 64/5), 65mm-8perf (8/1), N, or\n"
     "       P/Q frames in Q feet\n"
@@ -169,7 +174,8 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
   CLI::Option* df =
       app->add_flag_callback(
              p + "df", [options] { options->nonDrop = false; },
-             "drop-frame labels (29.97, 59.94, 119.88; an error elsewhere)")
+             "drop-frame labels (the NTSC rates, n x 29.97: 29.97, 59.94, "
+             "119.88 ...; an error elsewhere)")
           ->group(group);
   app->add_flag_callback(
          p + "ndf", [options] { options->nonDrop = true; },
@@ -218,8 +224,10 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
   if (source) {
     app->add_flag_callback(
            "-d,--duration", [options] { options->duration = true; },
-           "times are durations: hours run on past 24, a partial frame "
-           "counts whole")
+           "times are durations: hours run on past 24, a time before zero "
+           "has a sign (-00:00:01:00), a partial frame counts whole; "
+           "without it times are positions on a 24-hour clock, before zero "
+           "the day before (23:59:59:00)")
         ->group(group);
   }
 }

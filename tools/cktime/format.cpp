@@ -35,21 +35,18 @@ Status GridRate(const FormatOptions& options, CK_Rate* rate) {
   return Status::Ok();
 }
 
-// The drop-frame bit of the formats: the side's own choice, which must be
-// possible, else the inherited one where the rate allows it, else the
-// library's default (drop-frame where the rate has it).
-Status DropFlags(const FormatOptions& options, const CK_Rate& rate,
-                 uint32_t* flags) {
+// The drop-frame bit of the formats: the side's own choice (which the
+// library refuses where the rate has no drop-frame), else the inherited
+// one where the rate has drop-frame, else none: the library's default,
+// drop-frame exactly where the rate has it.
+uint32_t DropFlags(const FormatOptions& options, const CK_Rate& rate) {
   const std::optional<bool> own = NonDropChoice(options);
-  *flags = 0;
-  if (own) {
-    if (!*own && !HasDropFrame(rate)) return NoDropFrameError();
-    *flags = *own ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
-  } else if (options.inheritedNonDrop && HasDropFrame(rate)) {
-    *flags =
-        *options.inheritedNonDrop ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
+  if (own) return *own ? CK_Timecode_NonDrop : CK_Timecode_DropFrame;
+  if (options.inheritedNonDrop && HasDropFrame(rate)) {
+    return *options.inheritedNonDrop ? CK_Timecode_NonDrop
+                                     : CK_Timecode_DropFrame;
   }
-  return Status::Ok();
+  return 0;
 }
 
 int32_t FrameRounding(Rounding rounding, bool duration) {
@@ -69,6 +66,7 @@ int32_t FrameRounding(Rounding rounding, bool duration) {
 Status InitTimecode(CK_TimecodeFormat* format, const CK_Rate& rate,
                     uint32_t flags) {
   const int32_t rc = CK_TimecodeFormatInit(format, &rate, flags);
+  if (rc == CK_ErrNoDropFrame) return NoDropFrameError(rate);
   return rc == CK_ErrNone ? Status::Ok() : Status::FromCode(rc);
 }
 
@@ -118,9 +116,7 @@ Status Resolve(const FormatOptions& options, Rounding rounding,
   *format = Format{};
   Status status = GridRate(options, &format->rate);
   if (!status.ok()) return status;
-  uint32_t flags = 0;
-  status = DropFlags(options, format->rate, &flags);
-  if (!status.ok()) return status;
+  uint32_t flags = DropFlags(options, format->rate);
   if (!options.colons.value_or(false)) flags |= CK_Timecode_AllSemicolons;
   format->duration = options.duration.value_or(false);
   const uint32_t range =
@@ -162,7 +158,8 @@ const char* ModeName(const Format& format) {
       break;
   }
   if (format.dropFrame) return "drop-frame";
-  return IsNtsc(format.rate) ? "ntsc-non-drop" : "non-drop";
+  // Non-drop labels where the rate has drop-frame drift from the clock.
+  return HasDropFrame(format.rate) ? "ntsc-non-drop" : "non-drop";
 }
 
 std::string DescribeText(const Format& format) {

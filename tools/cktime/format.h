@@ -51,8 +51,9 @@ enum class Rounding { kFormat, kDown, kNearest, kUp };
 
 // A resolved format, ready for the library.
 struct Format {
-  // The labels of positions (24-hour wrap) or durations (hours run on),
-  // negatives shown with '-'.
+  // The labels of positions (a 24-hour clock both ways: a time before zero
+  // shows the day before's label) or durations (hours run on, negatives
+  // shown with '-').
   CK_TimecodeFormat labels{};
   // The labels of amounts, whatever the type: hours run on, negatives.
   CK_TimecodeFormat amounts{};
@@ -74,8 +75,9 @@ struct Format {
 // the first error.
 Status Resolve(const FormatOptions& options, Rounding rounding, Format* format);
 
-// "drop-frame", "ntsc-non-drop", "non-drop", "feet+frames",
-// "frame-numbers" or "timecode-word".
+// "drop-frame", "ntsc-non-drop" (non-drop labels at a rate that has
+// drop-frame), "non-drop", "feet+frames", "frame-numbers" or
+// "timecode-word".
 const char* ModeName(const Format& format);
 
 // One line for --verbose: rate, timebase, mode, frame duration, type.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CK.h"
+#include "output.h"
 #include "text.h"
 
 namespace cktime {
@@ -13,12 +14,25 @@ namespace {
 
 constexpr uint64_t kMaxWholeRate = 1000;
 
+// The whole k for which the rate is k x 1000/1001 (the 1001 rates of media
+// files: 24000/1001, 30000/1001, 30000/143 ...), or 0. A whole rate is
+// none: 1000 fps is 1001 x 1000/1001 but no 1001 rate.
+uint64_t Multiple1001(const CK_Rate& rate) {
+  const uint64_t num = rate.num;  // below 2^32: the products stay in 64 bits
+  const uint64_t den = rate.den;
+  if (den <= 1 || num % den == 0 || num * 1001 % (den * 1000) != 0) return 0;
+  return num * 1001 / (den * 1000);
+}
+
 }  // namespace
 
-Status NoDropFrameError() {
-  return Status::Error(CK_ErrNoDropFrame,
-                       "drop-frame exists only where the rate rounds to a "
-                       "multiple of 30 and is not whole: 29.97, 59.94, 119.88");
+Status NoDropFrameError(const CK_Rate& rate) {
+  return Status::Error(
+      CK_ErrNoDropFrame,
+      "drop-frame exists only at the NTSC rates, n x 30000/1001 fps (29.97, "
+      "59.94, 119.88, 239.76 ...); " +
+          RateName(rate) +
+          " has non-drop labels only: leave out --df (or the rate's df)");
 }
 
 namespace {
@@ -142,25 +156,19 @@ bool HasDropFrame(const CK_Rate& rate) {
          CK_ErrNone;
 }
 
-bool IsNtsc(const CK_Rate& rate) {
-  if (rate.den == 1) return false;
-  const uint64_t num = rate.num;
-  const uint64_t den = rate.den;
-  return num * 1001 % (den * 1000) == 0 || num * 1000 % (den * 999) == 0;
-}
-
 CK_Rate LegacyNtscRate(const CK_Rate& rate) {
-  if (rate.den != 1001 || rate.num % 1000 != 0) return rate;
+  const uint64_t k = Multiple1001(rate);
   CK_Rate out = rate;
-  const int64_t nominal = rate.num / 1000;
-  static_cast<void>(CK_RateMake(nominal * 999, 1000, &out));
+  if (k != 0) {
+    static_cast<void>(CK_RateMake(static_cast<int64_t>(k) * 999, 1000, &out));
+  }
   return out;
 }
 
 Status RateWithTimebase(const CK_Rate& rate, int64_t labels, CK_Rate* out) {
-  const bool ntsc = rate.den == 1001 && rate.num % 1000 == 0;
-  const int32_t rc = ntsc ? CK_RateMake(labels * 1000, 1001, out)
-                          : CK_RateMake(labels, 1, out);
+  const int32_t rc = Multiple1001(rate) != 0
+                         ? CK_RateMake(labels * 1000, 1001, out)
+                         : CK_RateMake(labels, 1, out);
   return rc == CK_ErrNone ? Status::Ok() : Status::FromCode(rc);
 }
 
@@ -168,6 +176,16 @@ std::string RateText(const CK_Rate& rate) {
   std::string text = std::to_string(rate.num);
   if (rate.den != 1) text += "/" + std::to_string(rate.den);
   return text;
+}
+
+std::string RateName(const CK_Rate& rate) {
+  if (rate.den == 1) return RateText(rate) + " fps";
+  Output text;
+  text.Append(RateText(rate));
+  text.Append(" (");
+  text.AppendDecimal(rate.num, rate.den, 5);
+  text.Append(" fps)");
+  return text.Take();
 }
 
 Status ParseRate(std::string_view text, Rate* rate) {
@@ -186,8 +204,13 @@ Status ParseRate(std::string_view text, Rate* rate) {
     switch (rc) {
       case CK_ErrNone:
         break;
-      case CK_ErrNoDropFrame:
-        return NoDropFrameError();
+      case CK_ErrNoDropFrame: {
+        // The rate without its suffix, for the message.
+        CK_Rate plain = out.exact;
+        static_cast<void>(
+            CK_RateParse(body.data(), body.size(), &plain, nullptr, nullptr));
+        return NoDropFrameError(plain);
+      }
       case CK_ErrBadRate:
         return Status::Error(rc,
                              "a frame rate is from 1 to 1000 frames per "
@@ -203,7 +226,7 @@ Status ParseRate(std::string_view text, Rate* rate) {
     return status;
   }
   if (drop == DropChoice::kDropFrame && !HasDropFrame(out.exact)) {
-    return NoDropFrameError();
+    return NoDropFrameError(out.exact);
   }
   *rate = out;
   return Status::Ok();

@@ -30,33 +30,38 @@ struct Rate {
 //     rounded, is 30000/1001 too); plain integers from 1001 to 65535 are
 //     refused as ambiguous;
 //   - any of these followed by "df" or "ndf", any case (29.97df,
-//     59.94ndf, 119.88DF). "df" is refused at a rate without drop-frame.
+//     59.94ndf, 119.88DF). "df" is refused where the library has no
+//     drop-frame (HasDropFrame).
 // The error names the first offending form.
 Status ParseRate(std::string_view text, Rate* rate);
 
-// The error of drop-frame asked at a rate without it (CK_ErrNoDropFrame).
-Status NoDropFrameError();
+// The error of drop-frame asked at a rate without it (CK_ErrNoDropFrame),
+// naming the rate and the rates that have it.
+Status NoDropFrameError(const CK_Rate& rate);
 
-// Whether the rate has drop-frame labels: it rounds to a multiple of 30
-// and is not whole (29.97, 59.94, 119.88, and the display's 2997/100).
+// Whether the rate has drop-frame labels, as the library decides it
+// (CK_TimecodeFormatInit): the NTSC rates, n x 30000/1001 and the
+// display's n x 2997/100 for a whole n (29.97, 59.94, 119.88, 239.76 ...),
+// and no other.
 bool HasDropFrame(const CK_Rate& rate);
 
-// Whether the rate is a 1001 rate (24000/1001, 30000/1001, ...) or one of
-// the display's NTSC rates (2997/100, 2997/125, ...): "NTSC" in the tool's
-// descriptions.
-bool IsNtsc(const CK_Rate& rate);
-
-// The display's NTSC rate for a 1001 rate: nominal * 999 / 1000 frames per
-// second (30000/1001 gives 2997/100, frames of exactly 1/29.97 s, as
-// CK.h's display counts them); any other rate as it is.
+// The display's NTSC grid for a 1001 rate, k x 1000/1001 for a whole k:
+// k x 999/1000 frames per second, frames of exactly 1/29.97 s at 30000/1001
+// (2997/100), as CK.h's display counts them; 2997/125 at 24000/1001. The
+// NTSC rates n x 30000/1001 become n x 2997/100, which have drop-frame too.
+// Any other rate as it is.
 CK_Rate LegacyNtscRate(const CK_Rate& rate);
 
-// The rate with `labels` frames a second: labels/1, or labels * 1000/1001
-// when rate is a 1001 rate (--timebase).
+// The rate with `labels` frames a second (--timebase): labels x 1000/1001
+// at a 1001 rate (k x 1000/1001 for a whole k), labels/1 otherwise.
 Status RateWithTimebase(const CK_Rate& rate, int64_t labels, CK_Rate* out);
 
 // "30000/1001", or "25" for a whole rate.
 std::string RateText(const CK_Rate& rate);
+
+// "30000/1001 (29.97003 fps)", or "25 fps" for a whole rate: a rate named
+// in a message.
+std::string RateName(const CK_Rate& rate);
 
 }  // namespace cktime
 
