@@ -34,8 +34,9 @@
  *
  * A second interface, in plain C with exact rates (30000/1001), lives in
  * CK_Timecode.h, which includes this header: timecode formats for any rate
- * from 1 to 1000 frames per second, drop-frame at every multiple of 30,
- * run-on hours, and text both ways, with a result code from every function.
+ * from 1 to 1000 frames per second, drop-frame at the NTSC rates
+ * (n x 30000/1001: 29.97, 59.94, 119.88 ...), run-on hours, and text both
+ * ways, with a result code from every function.
  *
  * THE INVALID TIME AND RESULT CODES
  *
