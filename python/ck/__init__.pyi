@@ -35,6 +35,7 @@ class Code(enum.IntEnum):
     BAD_RATE: int
     NO_DROP_FRAME: int
     BAD_FLAGS: int
+    BAD_FORMAT: int
     NEGATIVE: int
     BAD_ROUNDING: int
 

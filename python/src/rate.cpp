@@ -10,6 +10,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "records.h"
 
 namespace ck::python {
 namespace {
@@ -74,6 +75,16 @@ CK_Rate FromState(const py::tuple& state) {
   return RateFromInts(state[0], state[1]);
 }
 
+py::tuple State(const CK_Rate& r) { return py::make_tuple(r.num, r.den); }
+
+// The record of an instance made by __new__ alone: 0/0, no rate.
+CK_Rate NoRate() { return CK_Rate{0, 0}; }
+
+CK_Rate FromRate(py::handle rate) {
+  uint32_t flags = 0;
+  return RateArgument(rate, &flags);
+}
+
 // The drop-frame choice of a rate text's suffix: True, False or None.
 py::object SuffixChoice(uint32_t flags) {
   if ((flags & CK_Timecode_DropFrame) != 0) return py::bool_(true);
@@ -128,23 +139,21 @@ std::string RateRepr(const CK_Rate& rate) {
 
 void BindRate(py::module_& module) {
   py::class_<CK_Rate> cls(module, "Rate", kRateDoc);
-  cls.def(py::init([](py::handle rate) {
-            uint32_t flags = 0;
-            return RateArgument(rate, &flags);
-          }),
-          py::arg("rate"))
-      .def(py::init(&RateFromInts), py::arg("num"), py::arg("den"))
-      .def_static(
-          "parse",
-          [](py::handle text) {
-            uint32_t flags = 0;
-            const CK_Rate rate = ParseRate(text, &flags);
-            return py::make_tuple(rate, SuffixChoice(flags));
-          },
-          py::arg("text"),
-          "Reads a rate text and its suffix: (rate, drop), drop True for\n"
-          "\"df\", False for \"ndf\", None without a suffix. Raises\n"
-          "ck.ParseError (with the byte offset) for text that does not read.")
+  HoldEmptyRecords<CK_Rate, &NoRate>(cls);
+  DefConstructor(cls, "__init__", &FromRate, py::arg("rate"));
+  DefConstructor(cls, "__init__", &RateFromInts, py::arg("num"),
+                 py::arg("den"));
+  cls.def_static(
+         "parse",
+         [](py::handle text) {
+           uint32_t flags = 0;
+           const CK_Rate rate = ParseRate(text, &flags);
+           return py::make_tuple(rate, SuffixChoice(flags));
+         },
+         py::arg("text"),
+         "Reads a rate text and its suffix: (rate, drop), drop True for\n"
+         "\"df\", False for \"ndf\", None without a suffix. Raises\n"
+         "ck.ParseError (with the byte offset) for text that does not read.")
       .def_static(
           "from_float",
           [](py::handle fps, py::handle tolerance) {
@@ -198,6 +207,7 @@ void BindRate(py::module_& module) {
           "(num, den).")
       .def("__float__",
            [](const CK_Rate& r) {
+             if (r.den == 0) ThrowCode(CK_ErrBadRate);  // made by __new__
              return static_cast<double>(r.num) / static_cast<double>(r.den);
            })
       .def("__hash__",
@@ -226,13 +236,11 @@ void BindRate(py::module_& module) {
       // the pickles of earlier versions (see ck.Time).
       .def("__reduce__",
            [](py::handle self) {
-             const auto r = self.cast<CK_Rate>();
              return py::make_tuple(py::type::of(self),
-                                   py::make_tuple(r.num, r.den));
+                                   State(self.cast<CK_Rate>()));
            })
-      .def(py::pickle(
-          [](const CK_Rate& r) { return py::make_tuple(r.num, r.den); },
-          &FromState));
+      .def("__getstate__", &State);
+  DefConstructor(cls, "__setstate__", &FromState);
 
   py::list standard;
   for (const NamedRate& named : kNamedRates) {

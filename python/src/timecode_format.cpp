@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "records.h"
 
 namespace ck::python {
 namespace {
@@ -83,6 +84,14 @@ CK_TimecodeFormat FromState(const py::tuple& state) {
   return format;
 }
 
+py::tuple State(const CK_TimecodeFormat& f) {
+  return py::make_tuple(f.rate, f.flags);
+}
+
+// The record of an instance made by __new__ alone: zeros, which the library
+// refuses as a format never made by its initialiser (CK_ErrBadFormat).
+CK_TimecodeFormat NoFormat() { return CK_TimecodeFormat{}; }
+
 bool IsDrop(const CK_TimecodeFormat& f) {
   return (f.flags & CK_Timecode_DropFrame) != 0;
 }
@@ -116,6 +125,7 @@ py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
 }
 
 int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
+  CheckFormat(f);
   const TextView view = TextArgument(text);
   int64_t frame = 0;
   size_t offset = 0;
@@ -127,6 +137,7 @@ int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
 
 int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
                 py::handle rounding) {
+  CheckFormat(f);
   const CK_Time exact = TimeArgument(time);
   int64_t frame = 0;
   const int32_t code =
@@ -136,6 +147,7 @@ int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
 }
 
 CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
+  CheckFormat(f);
   CK_Time time{};
   const int32_t code = CK_FrameToTime(&f.rate, FrameArgument(frame), &time);
   if (code != CK_ErrNone) ThrowCode(code);
@@ -172,12 +184,13 @@ ck.ParseError for a rate text that does not read.)doc";
 
 py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
   py::class_<CK_TimecodeFormat> cls(module, "TimecodeFormat", kFormatDoc);
-  cls.def(py::init(&Construct), py::arg("rate"), py::kw_only(),
-          py::arg("drop") = py::none(), py::arg("hours") = "wrap",
-          py::arg("negative") = true, py::arg("all_semicolons") = false)
-      .def_property_readonly(
-          "rate", [](const CK_TimecodeFormat& f) { return f.rate; },
-          "The exact rate, a ck.Rate.")
+  HoldEmptyRecords<CK_TimecodeFormat, &NoFormat>(cls);
+  DefConstructor(cls, "__init__", &Construct, py::arg("rate"), py::kw_only(),
+                 py::arg("drop") = py::none(), py::arg("hours") = "wrap",
+                 py::arg("negative") = true, py::arg("all_semicolons") = false);
+  cls.def_property_readonly(
+         "rate", [](const CK_TimecodeFormat& f) { return f.rate; },
+         "The exact rate, a ck.Rate.")
       .def_property_readonly("drop", &IsDrop,
                              "Whether the labels are drop-frame.")
       .def_property_readonly("hours", &Hours, "\"wrap\" or \"run-on\".")
@@ -253,11 +266,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
                  py::arg("all_semicolons") = AllSemicolons(f));
              return py::make_tuple(make, py::make_tuple(f.rate));
            })
-      .def(py::pickle(
-          [](const CK_TimecodeFormat& f) {
-            return py::make_tuple(f.rate, f.flags);
-          },
-          &FromState));
+      .def("__getstate__", &State);
+  DefConstructor(cls, "__setstate__", &FromState);
   return cls;
 }
 
