@@ -242,7 +242,12 @@ ZeroDivisionError for a division by zero. fractions.Fraction(t) and float(t)
 convert; ck.Time is a numbers.Rational.
 
 Raises ck.OverflowError for a value or scale beyond 32 bits and
-ck.ArgumentError for a scale of 0 or below.)doc";
+ck.ArgumentError for a scale of 0 or below.
+
+An instance made by ck.Time.__new__ alone, as a pickle of protocol 2 makes
+one before its __setstate__, holds the invalid time, -2147483648/0: below
+every time and number, no number itself (ck.ArgumentError, ZERO_SCALE, from
+float, Fraction and arithmetic).)doc";
 
 }  // namespace
 
