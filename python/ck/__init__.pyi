@@ -35,6 +35,7 @@ class Code(enum.IntEnum):
     BAD_RATE: int
     NO_DROP_FRAME: int
     BAD_FLAGS: int
+    BAD_FORMAT: int
     NEGATIVE: int
     BAD_ROUNDING: int
 
@@ -149,10 +150,18 @@ RATE_120: Rate
 STANDARD_RATES: tuple[Rate, ...]
 
 class TimecodeFormat:
-    """How frames are labelled as timecode at an exact rate."""
-    def __init__(self, rate: _RateLike, *, drop: bool | None = ...,
-                 hours: Literal["wrap", "run-on"] = ...,
-                 negative: bool = ..., all_semicolons: bool = ...) -> None: ...
+    """How frames are labelled as timecode at an exact rate.
+
+    The defaults make positions: hours="wrap", a 24-hour clock both ways,
+    and negative=True, negative frames shown on that clock with no sign
+    (frame -1 is "23:59:59;29" at 29.97; "-00:00:00;01" reads as
+    frames_per_day - 1). hours="run-on" makes durations, with signed
+    labels ("-00:00:00;01" is frame -1). drop=None is drop-frame at
+    n x 29.97 alone (29.97, 59.94, 119.88, ...), non-drop elsewhere."""
+    def __init__(self, rate: _RateLike, *, drop: bool | None = None,
+                 hours: Literal["wrap", "run-on"] = "wrap",
+                 negative: bool = True,
+                 all_semicolons: bool = False) -> None: ...
     @property
     def rate(self) -> Rate: ...
     @property
@@ -171,7 +180,7 @@ class TimecodeFormat:
     def frames_per_day(self) -> int: ...
     def label(self, frame: int | SupportsIndex) -> str: ...
     def frame(self, text: str | bytes) -> int: ...
-    def frame_of(self, time: _Exact, rounding: _Rounding = ...) -> int: ...
+    def frame_of(self, time: _Exact, rounding: _Rounding = "floor") -> int: ...
     def time_of(self, frame: int | SupportsIndex) -> Time: ...
     @overload
     def labels(self, frames: _Integers,

@@ -201,6 +201,11 @@ CK_Rate RateArgument(py::handle rate, uint32_t* flags) {
   return RateFromInts(num, den);
 }
 
+void CheckFormat(const CK_TimecodeFormat& format) {
+  const int32_t code = CK_TimecodeFormatCheck(&format);
+  if (code != CK_ErrNone) ThrowCode(code);
+}
+
 std::string NameArgument(py::handle name, const char* what) {
   if (PyUnicode_Check(name.ptr())) {
     const TextView view = Utf8Of(name);

@@ -74,6 +74,11 @@ CK_Rate RateFromInts(py::handle num, py::handle den);
 // Reads a rate from text: ck.ParseError on failure.
 CK_Rate ParseRate(py::handle text, uint32_t* flags);
 
+// Checks the format a method of ck.TimecodeFormat is called on, before any
+// row, label or time is looked at: ck.ArgumentError (CK_ErrBadFormat) for
+// the zeros of an instance made by __new__ alone (see records.h).
+void CheckFormat(const CK_TimecodeFormat& format);
+
 // The name an option is given as, a str (or bytes), in UTF-8 (a lone
 // surrogate as "surrogatepass" writes it, matching no name): TypeError for
 // other types, naming the option `what`.

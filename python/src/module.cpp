@@ -43,6 +43,7 @@ py::dict CodeNames() {
       {"BAD_RATE", CK_ErrBadRate},
       {"NO_DROP_FRAME", CK_ErrNoDropFrame},
       {"BAD_FLAGS", CK_ErrBadFlags},
+      {"BAD_FORMAT", CK_ErrBadFormat},
       {"NEGATIVE", CK_ErrNegative},
       {"BAD_ROUNDING", CK_ErrBadRounding},
   };

@@ -10,6 +10,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "records.h"
 
 namespace ck::python {
 namespace {
@@ -74,6 +75,16 @@ CK_Rate FromState(const py::tuple& state) {
   return RateFromInts(state[0], state[1]);
 }
 
+py::tuple State(const CK_Rate& r) { return py::make_tuple(r.num, r.den); }
+
+// The record of an instance made by __new__ alone: 0/0, no rate.
+CK_Rate NoRate() { return CK_Rate{0, 0}; }
+
+CK_Rate FromRate(py::handle rate) {
+  uint32_t flags = 0;
+  return RateArgument(rate, &flags);
+}
+
 // The drop-frame choice of a rate text's suffix: True, False or None.
 py::object SuffixChoice(uint32_t flags) {
   if ((flags & CK_Timecode_DropFrame) != 0) return py::bool_(true);
@@ -108,14 +119,17 @@ Rate("29.97") and Rate(30000, 1001) are the same rate: the rates of the 1001
 family are read from their usual decimals ("23.976", "23.98", "29.97",
 "59.94", "119.88", ...), any other decimal is its exact value ("12.5" is
 25/2), and a fraction is reduced ("60000/2002"). A text may end in "df" or
-"ndf", which Rate ignores and ck.TimecodeFormat honours (see Rate.parse).
+"ndf", which ck.TimecodeFormat honours (see Rate.parse); a "df" at a rate
+without drop-frame ("30df", "29.98df") is refused here too.
 Rate(25), Rate(Fraction(25, 2)) and the constants ck.RATE_23_976 ...
 ck.RATE_120 are rates too. A rate lies from 1 to 1000 frames per second.
 
 Raises ck.ParseError for a text that does not read ("not a frame rate at
-byte 0: write 25, 29.97, 29.97df or 30000/1001"), or that names a rate out
-of range (code BAD_RATE), and ck.ArgumentError (BAD_RATE) for numbers out
-of range. Floats are refused: use Rate.from_float(fps, tolerance).)doc";
+byte 0: write 25, 29.97, 29.97df or 30000/1001"), a number beyond 32 bits
+(PARSE_TOO_LARGE: "29.123456789" is 29123456789/1000000000), a rate out of
+range (BAD_RATE) or a "df" where drop-frame does not exist (NO_DROP_FRAME),
+and ck.ArgumentError (BAD_RATE) for numbers out of range. Floats are
+refused: use Rate.from_float(fps, tolerance).)doc";
 
 }  // namespace
 
@@ -128,23 +142,22 @@ std::string RateRepr(const CK_Rate& rate) {
 
 void BindRate(py::module_& module) {
   py::class_<CK_Rate> cls(module, "Rate", kRateDoc);
-  cls.def(py::init([](py::handle rate) {
-            uint32_t flags = 0;
-            return RateArgument(rate, &flags);
-          }),
-          py::arg("rate"))
-      .def(py::init(&RateFromInts), py::arg("num"), py::arg("den"))
-      .def_static(
-          "parse",
-          [](py::handle text) {
-            uint32_t flags = 0;
-            const CK_Rate rate = ParseRate(text, &flags);
-            return py::make_tuple(rate, SuffixChoice(flags));
-          },
-          py::arg("text"),
-          "Reads a rate text and its suffix: (rate, drop), drop True for\n"
-          "\"df\", False for \"ndf\", None without a suffix. Raises\n"
-          "ck.ParseError (with the byte offset) for text that does not read.")
+  HoldEmptyRecords<CK_Rate, &NoRate>(cls);
+  DefConstructor(cls, "__init__", &FromRate, py::arg("rate"));
+  DefConstructor(cls, "__init__", &RateFromInts, py::arg("num"),
+                 py::arg("den"));
+  cls.def_static(
+         "parse",
+         [](py::handle text) {
+           uint32_t flags = 0;
+           const CK_Rate rate = ParseRate(text, &flags);
+           return py::make_tuple(rate, SuffixChoice(flags));
+         },
+         py::arg("text"),
+         "Reads a rate text and its suffix: (rate, drop), drop True for\n"
+         "\"df\", False for \"ndf\", None without a suffix. Raises\n"
+         "ck.ParseError (with the byte offset) for text that does not read,\n"
+         "and for a \"df\" at a rate without drop-frame (NO_DROP_FRAME).")
       .def_static(
           "from_float",
           [](py::handle fps, py::handle tolerance) {
@@ -177,11 +190,15 @@ void BindRate(py::module_& module) {
           "Seconds per num frames (lowest terms).")
       .def_property_readonly(
           "nominal", [](const CK_Rate& r) { return DefaultFormat(r).fps; },
-          "Labels per second: the rate rounded, halves up (30 for 29.97).")
+          "Labels per second: 30 n at n x 29.97 (30 for 29.97, 510 for\n"
+          "17 x 29.97 = 509.49), else the rate rounded, halves up (24 for\n"
+          "23.976).")
       .def_property_readonly(
           "has_drop_frame", &HasDropFrame,
-          "Whether drop-frame labels exist at this rate: a multiple of 30\n"
-          "nominal frames per second at a rate that is not whole.")
+          "Whether drop-frame labels exist at this rate: at n x 29.97 for\n"
+          "a whole n alone (n x 30000/1001, and n x 2997/100), where they\n"
+          "are the default. False at 30, 60, 30.01, 29.98, 29.5, 59.9,\n"
+          "23.976 and every other rate.")
       .def_property_readonly(
           "frame_duration",
           [](const CK_Rate& r) {
@@ -198,6 +215,7 @@ void BindRate(py::module_& module) {
           "(num, den).")
       .def("__float__",
            [](const CK_Rate& r) {
+             if (r.den == 0) ThrowCode(CK_ErrBadRate);  // made by __new__
              return static_cast<double>(r.num) / static_cast<double>(r.den);
            })
       .def("__hash__",
@@ -226,13 +244,11 @@ void BindRate(py::module_& module) {
       // the pickles of earlier versions (see ck.Time).
       .def("__reduce__",
            [](py::handle self) {
-             const auto r = self.cast<CK_Rate>();
              return py::make_tuple(py::type::of(self),
-                                   py::make_tuple(r.num, r.den));
+                                   State(self.cast<CK_Rate>()));
            })
-      .def(py::pickle(
-          [](const CK_Rate& r) { return py::make_tuple(r.num, r.den); },
-          &FromState));
+      .def("__getstate__", &State);
+  DefConstructor(cls, "__setstate__", &FromState);
 
   py::list standard;
   for (const NamedRate& named : kNamedRates) {

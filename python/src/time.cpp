@@ -8,6 +8,7 @@
 // ck.OverflowError when the result does not fit the fields.
 #include <pybind11/pybind11.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "records.h"
 
 namespace ck::python {
 namespace {
@@ -30,6 +32,16 @@ bool TimeOperand(py::handle other, CK_Time* time) {
 }
 
 py::object AsFraction(const CK_Time& time);
+
+// A record that holds a number: a scale of 0 (the invalid time, which only
+// an instance made by __new__ alone holds) is none, and converts to no
+// number.
+const CK_Time& Number(const CK_Time& time) {
+  if (time.scale == 0) {
+    ThrowCode(FR_ErrZeroDen, "the invalid time (a scale of 0) is no number");
+  }
+  return time;
+}
 
 py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
   CK_Time out{};
@@ -93,7 +105,7 @@ uint64_t Gcd(uint64_t a, uint64_t b) {
 // value / scale in lowest terms, as Python ints (the value -2147483648 over
 // an even scale reduces; its magnitude needs 64 bits on the way).
 py::tuple LowestTerms(const CK_Time& time) {
-  const int64_t value = time.value;
+  const int64_t value = Number(time).value;
   const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
   const uint64_t divisor = Gcd(magnitude, time.scale);
   if (divisor <= 1) return py::make_tuple(value, time.scale);
@@ -108,41 +120,49 @@ const py::handle& FractionClass() {
 }
 
 py::object AsFraction(const CK_Time& time) {
-  return FractionClass()(time.value, time.scale);
+  return FractionClass()(Number(time).value, time.scale);
+}
+
+// Whether a comparison op holds between two numbers whose difference has
+// the sign `sign`.
+bool Holds(int32_t sign, int op) {
+  switch (op) {
+    case Py_LT:
+      return sign < 0;
+    case Py_LE:
+      return sign <= 0;
+    case Py_EQ:
+      return sign == 0;
+    case Py_NE:
+      return sign != 0;
+    case Py_GT:
+      return sign > 0;
+    default:
+      return sign >= 0;
+  }
 }
 
 // Comparison with another ck.Time through the library; with an int, a
 // fraction or a float through fractions.Fraction, which compares exactly.
+// The invalid time (which only an instance made by __new__ alone holds)
+// lies below every number, as CK_CompareTime orders it below every valid
+// time, and is unordered against NaN, as every number is.
 py::object Compare(const CK_Time& self, py::handle other, int op) {
   if (py::isinstance<CK_Time>(other)) {
     const CK_Time time = other.cast<CK_Time>();
     int32_t sign = 0;
     CK_CompareTime(&self, &time, &sign);
-    bool result = false;
-    switch (op) {
-      case Py_LT:
-        result = sign < 0;
-        break;
-      case Py_LE:
-        result = sign <= 0;
-        break;
-      case Py_EQ:
-        result = sign == 0;
-        break;
-      case Py_NE:
-        result = sign != 0;
-        break;
-      case Py_GT:
-        result = sign > 0;
-        break;
-      default:
-        result = sign >= 0;
-        break;
-    }
-    return py::bool_(result);
+    return py::bool_(Holds(sign, op));
   }
   if (!PyFloat_Check(other.ptr()) && !IsExactNumber(other)) {
     return NotImplemented();
+  }
+  if (self.scale == 0) {
+    if (PyFloat_Check(other.ptr()) &&
+        std::isnan(PyFloat_AS_DOUBLE(other.ptr()))) {
+      return py::bool_(op == Py_NE);
+    }
+    return py::bool_(Holds(-1, op));
   }
   PyObject* result =
       PyObject_RichCompare(AsFraction(self).ptr(), other.ptr(), op);
@@ -199,6 +219,13 @@ CK_Time FromState(const py::tuple& state) {
   return TimeFromFields(state[0], state[1]);
 }
 
+py::tuple State(const CK_Time& t) { return py::make_tuple(t.value, t.scale); }
+
+// The record of an instance made by __new__ alone: the invalid time.
+CK_Time InvalidTime() {
+  return CK_Time{CK_kInvalidValue, static_cast<uint32_t>(CK_kInvalidScale)};
+}
+
 constexpr const char* kTimeDoc = R"doc(An exact time: value / scale seconds.
 
 value is a 32-bit signed int and scale an unsigned 32-bit count of units per
@@ -215,7 +242,12 @@ ZeroDivisionError for a division by zero. fractions.Fraction(t) and float(t)
 convert; ck.Time is a numbers.Rational.
 
 Raises ck.OverflowError for a value or scale beyond 32 bits and
-ck.ArgumentError for a scale of 0 or below.)doc";
+ck.ArgumentError for a scale of 0 or below.
+
+An instance made by ck.Time.__new__ alone, as a pickle of protocol 2 makes
+one before its __setstate__, holds the invalid time, -2147483648/0: below
+every time and number, no number itself (ck.ArgumentError, ZERO_SCALE, from
+float, Fraction and arithmetic).)doc";
 
 }  // namespace
 
@@ -223,13 +255,15 @@ py::object TimeObject(const CK_Time& time) { return py::cast(time); }
 
 void BindTime(py::module_& module) {
   py::class_<CK_Time> cls(module, "Time", kTimeDoc);
-  cls.def(py::init(&Construct), py::arg("value") = 0, py::arg("scale") = 1)
-      .def_static(
-          "from_fraction",
-          [](py::handle number) { return TimeArgument(number); },
-          py::arg("number"),
-          "The exact time of an int, a fractions.Fraction or a ck.Time, in\n"
-          "lowest terms. Raises ck.OverflowError when it does not fit.")
+  HoldEmptyRecords<CK_Time, &InvalidTime>(cls);
+  DefConstructor(cls, "__init__", &Construct, py::arg("value") = 0,
+                 py::arg("scale") = 1);
+  cls.def_static(
+         "from_fraction",
+         [](py::handle number) { return TimeArgument(number); },
+         py::arg("number"),
+         "The exact time of an int, a fractions.Fraction or a ck.Time, in\n"
+         "lowest terms. Raises ck.OverflowError when it does not fit.")
       .def_property_readonly(
           "value", [](const CK_Time& t) { return t.value; },
           "The record's value: 32-bit signed.")
@@ -261,7 +295,8 @@ void BindTime(py::module_& module) {
            [](const CK_Time& t) {
              // Both fields are exact doubles, so the quotient is the
              // correctly rounded value.
-             return static_cast<double>(t.value) / static_cast<double>(t.scale);
+             return static_cast<double>(Number(t).value) /
+                    static_cast<double>(t.scale);
            })
       .def("__bool__", [](const CK_Time& t) { return t.value != 0; })
       .def("__hash__", &RationalHash)
@@ -297,16 +332,15 @@ void BindTime(py::module_& module) {
       // A pickle calls the class with the fields, at every protocol: a
       // class of pybind11 has no instance that protocols 0 and 1 could make
       // and fill. __setstate__ stays, for the pickles (protocol 2 and up)
-      // of earlier versions, which make the instance first and fill it.
+      // of earlier versions, which make the instance with __new__ first and
+      // fill it (see records.h).
       .def("__reduce__",
            [](py::handle self) {
-             const auto t = self.cast<CK_Time>();
              return py::make_tuple(py::type::of(self),
-                                   py::make_tuple(t.value, t.scale));
+                                   State(self.cast<CK_Time>()));
            })
-      .def(py::pickle(
-          [](const CK_Time& t) { return py::make_tuple(t.value, t.scale); },
-          &FromState));
+      .def("__getstate__", &State);
+  DefConstructor(cls, "__setstate__", &FromState);
 }
 
 }  // namespace ck::python

@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "records.h"
 
 namespace ck::python {
 namespace {
@@ -83,6 +84,14 @@ CK_TimecodeFormat FromState(const py::tuple& state) {
   return format;
 }
 
+py::tuple State(const CK_TimecodeFormat& f) {
+  return py::make_tuple(f.rate, f.flags);
+}
+
+// The record of an instance made by __new__ alone: zeros, which the library
+// refuses as a format never made by its initialiser (CK_ErrBadFormat).
+CK_TimecodeFormat NoFormat() { return CK_TimecodeFormat{}; }
+
 bool IsDrop(const CK_TimecodeFormat& f) {
   return (f.flags & CK_Timecode_DropFrame) != 0;
 }
@@ -116,6 +125,7 @@ py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
 }
 
 int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
+  CheckFormat(f);
   const TextView view = TextArgument(text);
   int64_t frame = 0;
   size_t offset = 0;
@@ -127,6 +137,7 @@ int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
 
 int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
                 py::handle rounding) {
+  CheckFormat(f);
   const CK_Time exact = TimeArgument(time);
   int64_t frame = 0;
   const int32_t code =
@@ -136,6 +147,7 @@ int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
 }
 
 CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
+  CheckFormat(f);
   CK_Time time{};
   const int32_t code = CK_FrameToTime(&f.rate, FrameArgument(frame), &time);
   if (code != CK_ErrNone) ThrowCode(code);
@@ -151,33 +163,49 @@ all_semicolons=False):
                   an int or a fractions.Fraction.
   drop            True for drop-frame labels, False for non-drop, None for
                   the text's "df"/"ndf" suffix, else drop-frame where the
-                  rate has it (29.97, 59.94, 119.88) and non-drop elsewhere.
-                  drop=True at a rate without drop-frame is refused.
-  hours           "wrap": positions wrap at 24 hours (hours 0 to 23), as
-                  SMPTE labels do; "run-on": hours go on beyond 23, for
-                  durations.
-  negative        negative frames show with a leading '-'; when False they
-                  are refused (ck.ArgumentError, code NEGATIVE).
+                  rate has it and non-drop elsewhere. Drop-frame exists at
+                  n x 29.97 for a whole n alone (n x 30000/1001: 29.97,
+                  59.94, 119.88, 239.76, ...; and n x 2997/100); 30, 60,
+                  30.01, 29.98, 29.5, 59.9, 23.976 ... are non-drop, and
+                  drop=True (or "df") there is refused (NO_DROP_FRAME).
+  hours           "wrap": positions, a 24-hour clock both ways (hours 0 to
+                  23): a day's frames on come round to 00:00:00:00, and
+                  the frames before 0 are the day before's. "run-on":
+                  durations, whose hours go on beyond 23 and whose
+                  negative labels carry a '-'.
+  negative        True: negative frames are allowed. With hours="wrap"
+                  they show on the clock, with no sign (frame -1 is
+                  "23:59:59;29" at 29.97), and a signed label reads as the
+                  clock counted back from midnight ("-00:00:00;01" is
+                  frames_per_day - 1); with hours="run-on" frame -1 is
+                  "-00:00:00;01" and reads back as -1. False: a negative
+                  frame or a signed label is refused (NEGATIVE).
   all_semicolons  drop-frame text with ';' between every field
                   ("00;01;00;02") in place of "00:01:00;02".
 
-Labels are [-]HH:MM:SS:FF (';' before the frames for drop-frame), frames
-with as many digits as the rate needs ("00:00:00:119" at 120). Frame
-numbers are ints from -(2**63 - 1) to 2**63 - 1.
+The defaults make positions: TimecodeFormat("29.97") labels frame -1
+"23:59:59;29". For durations pass hours="run-on".
+
+Labels are HH:MM:SS:FF (';' before the frames for drop-frame, a leading
+'-' for a negative duration), frames with as many digits as the rate
+needs ("00:00:00:119" at 120). Frame numbers are ints from -(2**63 - 1)
+to 2**63 - 1.
 
 Raises ck.ArgumentError (BAD_RATE, NO_DROP_FRAME, BAD_FLAGS) and
-ck.ParseError for a rate text that does not read.)doc";
+ck.ParseError for a rate text that does not read (NO_DROP_FRAME at the
+suffix for a "df" at a rate without drop-frame).)doc";
 
 }  // namespace
 
 py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
   py::class_<CK_TimecodeFormat> cls(module, "TimecodeFormat", kFormatDoc);
-  cls.def(py::init(&Construct), py::arg("rate"), py::kw_only(),
-          py::arg("drop") = py::none(), py::arg("hours") = "wrap",
-          py::arg("negative") = true, py::arg("all_semicolons") = false)
-      .def_property_readonly(
-          "rate", [](const CK_TimecodeFormat& f) { return f.rate; },
-          "The exact rate, a ck.Rate.")
+  HoldEmptyRecords<CK_TimecodeFormat, &NoFormat>(cls);
+  DefConstructor(cls, "__init__", &Construct, py::arg("rate"), py::kw_only(),
+                 py::arg("drop") = py::none(), py::arg("hours") = "wrap",
+                 py::arg("negative") = true, py::arg("all_semicolons") = false);
+  cls.def_property_readonly(
+         "rate", [](const CK_TimecodeFormat& f) { return f.rate; },
+         "The exact rate, a ck.Rate.")
       .def_property_readonly("drop", &IsDrop,
                              "Whether the labels are drop-frame.")
       .def_property_readonly("hours", &Hours, "\"wrap\" or \"run-on\".")
@@ -187,7 +215,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
                              "Whether drop-frame text has ';' everywhere.")
       .def_property_readonly(
           "fps", [](const CK_TimecodeFormat& f) { return f.fps; },
-          "Labels per second: the rate rounded (30 at 29.97).")
+          "Labels per second: 30 n at n x 29.97 (30 at 29.97, 510 at\n"
+          "509.49), else the rate rounded, halves up (24 at 23.976).")
       .def_property_readonly(
           "frame_digits",
           [](const CK_TimecodeFormat& f) { return f.frameDigits; },
@@ -195,23 +224,31 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
       .def_property_readonly(
           "frames_per_day",
           [](const CK_TimecodeFormat& f) { return f.framesPerDay; },
-          "Frames in 24 hours of labels, where positions wrap.")
+          "Frames in 24 hours of labels: the length of the clock's day,\n"
+          "where positions wrap.")
       .def("label", &Label, py::arg("frame"),
            "The label text of a frame number: label(1800) is\n"
-           "\"00:01:00;02\" at 29.97 drop-frame. With hours=\"wrap\" the\n"
-           "hours are taken modulo 24. Raises ck.ArgumentError (NEGATIVE)\n"
-           "for a negative frame when negative=False, and (OUT_OF_RANGE)\n"
-           "for ck.NO_FRAME or an int beyond 64 bits.")
+           "\"00:01:00;02\" at 29.97 drop-frame. With hours=\"wrap\" it\n"
+           "is the frame's place on the 24-hour clock: label(-1) is\n"
+           "\"23:59:59;29\", as is label(frames_per_day - 1). With\n"
+           "hours=\"run-on\" a negative frame's label has a '-'. Raises\n"
+           "ck.ArgumentError (NEGATIVE) for a negative frame when\n"
+           "negative=False, and (OUT_OF_RANGE) for ck.NO_FRAME or an int\n"
+           "beyond 64 bits.")
       .def("frame", &Frame, py::arg("text"),
            "The frame number of a label text (str or bytes). Reads what\n"
            "label writes, any of : ; . , as separators, fields from the\n"
            "right (\"12\" is frame 12, \"01:00\" one second) and a leading\n"
-           "sign. Raises ck.ParseError with the code and the byte offset of\n"
-           "the first offending byte (a str holding a lone surrogate is\n"
-           "read as its \"surrogatepass\" UTF-8, and refused there): a\n"
-           "label drop-frame skips\n"
-           "(PARSE_NO_SUCH_LABEL), a field out of range (PARSE_FIELD_RANGE),\n"
-           "text not of that form (PARSE_MALFORMED), ...")
+           "sign: with hours=\"wrap\" every label reads as its frame of the\n"
+           "day, 0 to frames_per_day - 1, and a signed one counts back from\n"
+           "midnight (\"-00:00:00;01\" is frames_per_day - 1); with\n"
+           "hours=\"run-on\" it is minus its magnitude's frame. Raises\n"
+           "ck.ParseError with the code and the byte offset of the first\n"
+           "offending byte (a str holding a lone surrogate is read as its\n"
+           "\"surrogatepass\" UTF-8, and refused there): a label drop-frame\n"
+           "skips (PARSE_NO_SUCH_LABEL), a field out of range\n"
+           "(PARSE_FIELD_RANGE), text not of that form (PARSE_MALFORMED), a\n"
+           "signed label when negative=False (NEGATIVE), ...")
       .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
            "The frame of a time (ck.Time, int or Fraction seconds), exactly:\n"
            "rounding \"floor\" (the frame that holds it: positions),\n"
@@ -253,11 +290,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
                  py::arg("all_semicolons") = AllSemicolons(f));
              return py::make_tuple(make, py::make_tuple(f.rate));
            })
-      .def(py::pickle(
-          [](const CK_TimecodeFormat& f) {
-            return py::make_tuple(f.rate, f.flags);
-          },
-          &FromState));
+      .def("__getstate__", &State);
+  DefConstructor(cls, "__setstate__", &FromState);
   return cls;
 }
 

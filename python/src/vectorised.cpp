@@ -225,6 +225,7 @@ bool WriteLabels(const CK_TimecodeFormat& f, const int64_t* frames,
 
 py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
                   py::handle errors) {
+  CheckFormat(f);
   const bool coerce = CoerceArgument(errors);
   // An int beyond 64 bits is no frame, as ck.NO_FRAME is not: both are
   // refused by CK_TimecodeText with CK_ErrOutOfRange.
@@ -275,6 +276,7 @@ py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
 
 py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
                   py::handle errors) {
+  CheckFormat(f);
   const bool coerce = CoerceArgument(errors);
   const TextColumn column(texts);
   const py::ssize_t n = column.size();
@@ -370,6 +372,7 @@ std::string OutOfRangeMessage(bool valueOutside, bool scaleOutside) {
 
 py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
                     py::handle scale, py::handle rounding, py::handle errors) {
+  CheckFormat(f);
   const bool coerce = CoerceArgument(errors);
   const int32_t mode = RoundingArgument(rounding);
   // A row beyond 64 bits is refused with CK_ErrOutOfRange, whatever

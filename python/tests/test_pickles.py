@@ -100,6 +100,81 @@ def test_pickles_of_earlier_versions_load(data, expected):
     assert same(pickle.loads(data), expected)
 
 
+# What __new__ alone makes, as a pickle of protocol 2 does before its
+# __setstate__: an empty record the library refuses (the invalid time, a
+# rate of 0/0, a format of zeros), never memory as the allocator left it.
+EMPTY = [
+    (ck.Time, "ck.Time(-2147483648, 0)", (2, 4), ((2, 4), {})),
+    (ck.Rate, "ck.Rate(0, 0)", (25, 2), (("12.5",), {})),
+    (ck.TimecodeFormat, "ck.TimecodeFormat(ck.Rate(0, 0), drop=False, "
+     "hours='wrap', negative=False)", (ck.RATE_29_97, 0x1d),
+     (("29.97",), {"hours": "run-on", "all_semicolons": True})),
+]
+
+
+@pytest.mark.parametrize("cls, shown, state, arguments", EMPTY)
+def test_new_alone_makes_an_empty_record(cls, shown, state, arguments):
+    # Many, between other allocations, so that the allocator hands back
+    # memory other objects wrote.
+    junk = []
+    for k in range(100):
+        obj = cls.__new__(cls)
+        assert repr(obj) == shown
+        assert obj == cls.__new__(cls)
+        junk.append(bytes([k]) * 64)
+        del junk[:k % 3]
+    # Filled afterwards, by __setstate__ or by __init__, after a method has
+    # read the empty record: then made, the record never changes.
+    args, kwargs = arguments
+    made = cls(*args, **kwargs)
+    for fill in (lambda obj: obj.__setstate__(state),
+                 lambda obj: obj.__init__(*args, **kwargs)):
+        obj = cls.__new__(cls)
+        assert repr(obj) == shown
+        fill(obj)
+        assert same(obj, made)
+        obj.__setstate__(EMPTY[0][2] if cls is not ck.Time else (5, 6))
+        obj.__init__(EMPTY[1][3][0][0])
+        assert same(obj, made)
+
+
+def test_empty_records_are_refused_by_the_library():
+    time = ck.Time.__new__(ck.Time)
+    assert (time.value, time.scale) == (-2**31, 0)
+    for call in (lambda: time + 1, lambda: time.reduced(), lambda: -time,
+                 lambda: float(time), lambda: time.numerator,
+                 lambda: time.as_integer_ratio(), lambda: Fraction(time),
+                 lambda: ck.TimecodeFormat(25).frame_of(time),
+                 lambda: ck.TimecodeFormat(25).frames_of([1], 1) * time):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.ZERO_SCALE
+    # Below every time and every number, as the library orders it.
+    assert time < ck.Time(-2**31, 1) and time != ck.Time(0)
+    assert time != 0 and not time == 0 and time < 0 and 0 > time
+    assert time <= Fraction(-10**30) and time < float("-inf")
+    assert not time < float("nan") and time != float("nan")
+
+    rate = ck.Rate.__new__(ck.Rate)
+    assert rate.as_integer_ratio() == (0, 0) and not rate.has_drop_frame
+    for call in (lambda: rate.nominal, lambda: float(rate),
+                 lambda: rate.frame_duration, lambda: ck.TimecodeFormat(rate)):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.BAD_RATE
+
+    fmt = ck.TimecodeFormat.__new__(ck.TimecodeFormat)
+    assert (fmt.fps, fmt.frames_per_day, fmt.rate) == (0, 0, rate)
+    for call in (lambda: fmt.label(0), lambda: fmt.frame("00:00:00:00"),
+                 lambda: fmt.frame_of(0), lambda: fmt.time_of(0),
+                 lambda: fmt.labels([0], errors="coerce"),
+                 lambda: fmt.frames(["0"], errors="coerce"),
+                 lambda: fmt.frames_of([0], 1, errors="coerce")):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.BAD_FORMAT
+
+
 @pytest.mark.parametrize("cls, state, error", [
     (ck.Time, (1,), TypeError),
     (ck.Time, (1, 2, 3), TypeError),

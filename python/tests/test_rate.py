@@ -115,6 +115,21 @@ def test_named_constants(name):
     assert Fraction(rate.frame_duration) == 1 / Fraction(*NAMED[name])
 
 
+@pytest.mark.parametrize("rate, nominal", [
+    (Fraction(30000, 1001), 30),
+    (Fraction(24000, 1001), 24),
+    (Fraction(59, 2), 30),  # halves up
+    (Fraction(2997, 100), 30),
+    (Fraction(17 * 30000, 1001), 510),  # 509.49: 30 n labels at n x 29.97
+    (Fraction(17 * 2997, 100), 510),
+    (Fraction(50949, 100) + Fraction(1, 100), 510),  # 509.5, not NTSC
+    (Fraction(33 * 30000, 1001), 990),
+])
+def test_nominal_rates(rate, nominal):
+    assert ck.Rate(rate).nominal == nominal == nominal_fps(rate)
+    assert ck.TimecodeFormat(rate).fps == nominal
+
+
 def test_standard_rates_in_order():
     assert [r.as_integer_ratio() for r in ck.STANDARD_RATES] == list(
         NAMED.values())
