@@ -17,6 +17,7 @@
 #include "output.h"
 #include "rate.h"
 #include "runner.h"
+#include "text.h"
 
 namespace cktime {
 namespace {
@@ -96,17 +97,23 @@ CLI::Validator GaugeValidator() {
       "", "GAUGE");
 }
 
-// --delimiter: one byte, or "tab" / "\t" for a tab.
-bool ReadDelimiter(const std::string& text, char* delimiter) {
+// --delimiter: one byte, "tab" / "\t" for a tab, or "space" / " " for
+// runs of blanks.
+bool ReadDelimiter(const std::string& text, CsvOptions* csv) {
+  csv->blanks = text == "space" || text == " ";
+  if (csv->blanks) {
+    csv->delimiter = ' ';
+    return true;
+  }
   if (text == "tab" || text == "\\t") {
-    *delimiter = '\t';
+    csv->delimiter = '\t';
     return true;
   }
   if (text.size() != 1 || text[0] == '"' || text[0] == '\n' ||
       text[0] == '\r') {
     return false;
   }
-  *delimiter = text[0];
+  csv->delimiter = text[0];
   return true;
 }
 
@@ -266,16 +273,20 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_option_function<std::string>(
          "--delimiter",
          [invocation](const std::string& text) {
-           ReadDelimiter(text, &invocation->csv.delimiter);
+           ReadDelimiter(text, &invocation->csv);
          },
-         "the field delimiter (default ','; 'tab' for a tab)")
+         "the field delimiter (default ','; 'tab' for a tab; 'space' for "
+         "runs of spaces and tabs, as in edit decision lists and other "
+         "text in columns, where quotes are plain bytes)")
       ->type_name("C")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            char c = 0;
-            return ReadDelimiter(text, &c)
+            CsvOptions csv;
+            return ReadDelimiter(text, &csv)
                        ? std::string()
-                       : "a delimiter is one byte other than a quote";
+                       : "a delimiter is one byte other than a quote or a "
+                         "line break, 'tab' or 'space' (given " +
+                             Quote(text) + ")";
           },
           "", "C"))
       ->group(lists);
