@@ -262,6 +262,10 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
       ->check(CLI::IsMember({"down", "nearest", "up"}));
   sub->add_flag("--line-buffered", invocation->lineBuffered,
                 "write out every result line at once");
+  sub->add_flag("--exact-rate", invocation->exactRate,
+                "take a decimal rate near a standard one (23.97, 29.976, "
+                "59.9) as typed without the warning that names the rate "
+                "probably meant");
   const std::string lists = "Lists (standard input)";
   sub->add_option_function<std::string>(
          "--column",
@@ -350,6 +354,22 @@ void AddSubcommand(CLI::App& app, const Subcommand& row, Invocation* invocation,
   });
 }
 
+// One line on err for each rate typed near a standard one, written out
+// before any result.
+void WarnOfNearRates(const Invocation& invocation, Output& err) {
+  const std::pair<const char*, const FormatOptions*> sides[] = {
+      {"-r", &invocation.format}, {"--to-rate", &invocation.target}};
+  for (const auto& [option, side] : sides) {
+    if (!side->rate) continue;
+    const std::string warning = NearRateWarning(option, *side->rate);
+    if (warning.empty()) continue;
+    err.Append("cktime: ");
+    err.Append(warning);
+    err.Line();
+  }
+  err.Flush();
+}
+
 std::string VersionText(long version) {
   return std::to_string(version >> 16) + "." +
          std::to_string((version >> 8) & 0xff) + "." +
@@ -389,6 +409,7 @@ int RunCli(int argc, const char* const* argv) {
     err.Line();
     return kExitUsage;
   }
+  if (!invocation.exactRate) WarnOfNearRates(invocation, err);
   return chosen->run(invocation, out, err);
 }
 
