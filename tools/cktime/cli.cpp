@@ -8,8 +8,13 @@
 #include "cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CK.h"
 #include "commands.h"
@@ -370,6 +375,86 @@ void WarnOfNearRates(const Invocation& invocation, Output& err) {
   err.Flush();
 }
 
+// The edits that turn a into b (Levenshtein): what makes one name the
+// nearest to a word typed.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1,
+                         diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+bool IsSubcommand(std::string_view word) {
+  for (const Subcommand& row : kSubcommands) {
+    if (word == row.name) return true;
+  }
+  return false;
+}
+
+std::string SubcommandList() {
+  std::string list;
+  for (const Subcommand& row : kSubcommands) {
+    if (!list.empty()) list += ", ";
+    list += row.name;
+  }
+  return list;
+}
+
+// The message for a first word that is no subcommand: the nearest
+// subcommand, and where options go. Empty when the words are fine for
+// CLI11 to read.
+std::string FirstWordError(int argc, const char* const* argv) {
+  if (argc < 2) {
+    return "a subcommand is needed (" + SubcommandList() +
+           "): cktime format -r 25 1s; cktime --help explains them";
+  }
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h" || first == "--version") return "";
+  if (!first.empty() && first[0] == '-') {
+    for (int i = 2; i < argc; ++i) {
+      if (IsSubcommand(argv[i])) {
+        return "options follow the subcommand: cktime " + std::string(argv[i]) +
+               " " + std::string(first) + " ...";
+      }
+    }
+    return "the first word is a subcommand (" + SubcommandList() + "), not " +
+           Quote(first);
+  }
+  if (IsSubcommand(first)) return "";
+  const char* nearest = kSubcommands[0].name;
+  size_t best = EditDistance(first, nearest);
+  for (const Subcommand& row : kSubcommands) {
+    const size_t distance = EditDistance(first, row.name);
+    if (distance < best) {
+      best = distance;
+      nearest = row.name;
+    }
+  }
+  return "unknown subcommand " + Quote(first) + "; did you mean " +
+         Quote(nearest) + "? The subcommands are " + SubcommandList();
+}
+
+// Output of --help and --version that could not be written.
+int HelpExit(const CLI::App& app, const CLI::ParseError& error) {
+  const int code = app.exit(error);
+  std::cout.flush();
+  if (!std::cout) {
+    static_cast<void>(std::fputs(
+        "cktime: cannot write the help to standard output\n", stderr));
+    return kExitOutput;
+  }
+  return code == 0 ? kExitOk : kExitUsage;
+}
+
 std::string VersionText(long version) {
   return std::to_string(version >> 16) + "." +
          std::to_string((version >> 8) & 0xff) + "." +
@@ -396,14 +481,21 @@ int RunCli(int argc, const char* const* argv) {
   for (const Subcommand& row : kSubcommands) {
     AddSubcommand(app, row, &invocation, &chosen);
   }
+  Output out(stdout);
+  Output err(stderr);
+  const std::string firstWord = FirstWordError(argc, argv);
+  if (!firstWord.empty()) {
+    err.Append("cktime: ");
+    err.Append(firstWord);
+    err.Line();
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? kExitOk : kExitUsage;
+    return HelpExit(app, e);
   }
 
-  Output out(stdout);
-  Output err(stderr);
   if (chosen == nullptr) {
     err.Append("cktime: no subcommand");
     err.Line();

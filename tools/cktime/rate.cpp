@@ -217,6 +217,8 @@ std::string RateText(const CK_Rate& rate) {
   return text;
 }
 
+std::string FpsText(const CK_Rate& rate) { return CommonName(rate) + " fps"; }
+
 std::string RateName(const CK_Rate& rate) {
   if (rate.den == 1) return RateText(rate) + " fps";
   Output text;

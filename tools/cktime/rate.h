@@ -74,6 +74,9 @@ std::string RateText(const CK_Rate& rate);
 // in a message.
 std::string RateName(const CK_Rate& rate);
 
+// "29.97 fps", "25 fps": a rate as people say it, to three decimals.
+std::string FpsText(const CK_Rate& rate);
+
 }  // namespace cktime
 
 #endif  // CKTIME_RATE_H

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "codes.h"
 #include "lines.h"
 #include "text.h"
@@ -35,9 +37,11 @@ class Reporter {
   void MarkFailed() { failed_ = true; }
   bool failed() const { return failed_; }
 
-  // Writes out both streams and returns the run's ExitCode.
+  // Writes out both streams and returns the run's ExitCode; a write that
+  // failed is reported.
   int FlushAndExitCode() {
     const bool written = out_.Flush();
+    if (!written) ReportWriteError(out_, err_);
     err_.Flush();
     if (!written) return kExitOutput;
     return failed_ ? kExitBadInput : kExitOk;
@@ -329,6 +333,13 @@ void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
 }
 
 }  // namespace
+
+void ReportWriteError(const Output& out, Output& err) {
+  err.Append("cktime: cannot write the results to standard output: ");
+  err.Append(std::strerror(out.error()));  // NOLINT(concurrency-mt-unsafe)
+  err.Append(" (exit code 3)");
+  err.Line();
+}
 
 void AppendJsonError(const std::string_view* item, size_t lineNumber,
                      const Status& status, Output& out) {
