@@ -61,6 +61,7 @@ FormatOptions ReadSide(Input& in) {
   if ((flags & 2) != 0) options.oneDigitHours = true;
   if ((flags & 4) != 0) options.legacyNtsc = true;
   if ((flags & 8) != 0) options.startTime = (flags & 16) != 0 ? "0" : "12";
+  if ((flags & 32) != 0) options.semicolons = true;
   return options;
 }
 

@@ -223,10 +223,17 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
          p + "one-digit-hours", [options] { options->oneDigitHours = true; },
          "print timecode hours with one digit when below 10")
       ->group(group);
+  CLI::Option* semicolons =
+      app->add_flag_callback(
+             p + "semicolons", [options] { options->semicolons = true; },
+             "drop-frame labels with ';' between every field (00;01;00;02), "
+             "as CK.h's display writes them")
+          ->group(group);
   app->add_flag_callback(
-         p + "colons", [options] { options->colons = true; },
-         "drop-frame labels with ':' but before the frames (00:01:00;02), "
-         "not ';' everywhere (00;01;00;02)")
+         p + "colons", [options] { options->semicolons = false; },
+         "drop-frame labels with ':' but before the frames (00:01:00;02): "
+         "the default")
+      ->excludes(semicolons)
       ->group(group);
   app->add_flag_callback(
          p + "legacy-ntsc", [options] { options->legacyNtsc = true; },
