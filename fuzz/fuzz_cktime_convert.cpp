@@ -11,7 +11,8 @@
 // from its "...Hex" member when it has one, and the output is UTF-8. CSV
 // fields written by AppendField (the item cut into values) split and read
 // back as those values, and make one record: a line feed only inside a
-// quoted field, none left open at the end. A rate that is refused as text names
+// quoted field, none left open at the end; fields split at runs of blanks
+// put back give the line back. A rate that is refused as text names
 // a byte inside the text. Positions show a 24-hour clock both ways: no sign,
 // and the label reads back to the frame of the day; durations read back to
 // the frame. A rate takes "df" exactly where the library has drop-frame.
@@ -60,6 +61,7 @@ FormatOptions ReadSide(Input& in) {
   if ((flags & 2) != 0) options.oneDigitHours = true;
   if ((flags & 4) != 0) options.legacyNtsc = true;
   if ((flags & 8) != 0) options.startTime = (flags & 16) != 0 ? "0" : "12";
+  if ((flags & 32) != 0) options.semicolons = true;
   return options;
 }
 
@@ -277,6 +279,22 @@ void CheckDropFrameSuffix(const FormatOptions& side) {
   if (!status.ok()) CK_FUZZ_CHECK(status.code == CK_ErrNoDropFrame);
 }
 
+// Text in columns: no field holds a blank, and each field put back as it
+// was gives the line back, byte for byte.
+void CheckBlankFields(std::string_view item) {
+  cktime::CsvOptions options;
+  options.blanks = true;
+  const std::vector<std::string_view> fields =
+      cktime::RecordFields(item, options);
+  for (size_t k = 0; k < fields.size(); ++k) {
+    CK_FUZZ_CHECK(!fields[k].empty());
+    CK_FUZZ_CHECK(fields[k].find_first_of(" \t") == std::string_view::npos);
+    cktime::Output out;
+    cktime::AppendRecordWithField(item, fields, k, fields[k], options, out);
+    CK_FUZZ_CHECK(out.Take() == item);
+  }
+}
+
 // A refused rate text names a byte within it, or its end.
 void CheckRateText(std::string_view item) {
   cktime::Rate rate;
@@ -314,6 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckCsvRoundTrip(item, delimiter);
   }
   CheckRateText(item);
+  CheckBlankFields(item);
   CheckDropFrameSuffix(source);
   Format from;
   Format to;

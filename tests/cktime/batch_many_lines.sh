@@ -25,7 +25,7 @@ awk '{ if ($3 != (NR - 1) "f") { print "line " NR ": " $0; bad = 1; exit } }
      END { exit bad }' "$work/parsed" >&2 || exit 1
 # Spot checks at the drop-frame boundaries.
 sed -n '1800p;1801p;17983p' "$work/labels" > "$work/spots"
-printf '00;00;59;29\n00;01;00;02\n00;10;00;00\n' > "$work/want"
+printf '00:00:59;29\n00:01:00;02\n00:10:00;00\n' > "$work/want"
 cmp -s "$work/spots" "$work/want" || {
   echo "labels at the drop-frame boundaries:" >&2
   diff -u "$work/want" "$work/spots" >&2

@@ -37,4 +37,5 @@ expect format -r 29.9 -- 29.97 29.97df 29.97ndf
 expect convert --to-rate 119 -- 119.88 119.88df
 expect format --feet 35mm-3 -- 35mm-3perf
 expect convert --round n -- nearest
+expect convert --delimiter sp -- space
 exit "$status"

@@ -105,5 +105,51 @@ TEST(Csv, TheResultReplacesOrFollowsAndTheRestIsKept) {
   EXPECT_EQ(With("a,1", 1, ""), "a,");
 }
 
+// Text in columns: runs of blanks separate, blanks at the ends separate
+// nothing, quotes are bytes.
+TEST(Csv, BlanksSplitAtRunsOfSpacesAndTabs) {
+  const struct {
+    const char* line;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"001  AX       V     C        01:00:00:00",
+       {"001", "AX", "V", "C", "01:00:00:00"}},
+      {"  a\t \tb  ", {"a", "b"}},
+      {"", {}},
+      {" \t ", {}},
+      {"\"A B\" c", {"\"A", "B\"", "c"}},
+      {"a,b c", {"a,b", "c"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const std::string_view field : SplitBlankFields(c.line)) {
+      got.emplace_back(field);
+    }
+    EXPECT_EQ(got, c.fields) << c.line;
+  }
+}
+
+std::string WithBlanks(std::string_view line, size_t index,
+                       std::string_view value) {
+  CsvOptions options;
+  options.blanks = true;
+  Output out;
+  AppendRecordWithField(line, RecordFields(line, options), index, value,
+                        options, out);
+  return out.Take();
+}
+
+// The field is replaced in place: every other byte stays, the runs of
+// blanks too. An added field follows a blank.
+TEST(Csv, BlanksKeepEveryOtherByte) {
+  EXPECT_EQ(WithBlanks("001  AX  V  C  01:00:00:00 01:00:05:00", 4, "90000"),
+            "001  AX  V  C  90000 01:00:05:00");
+  EXPECT_EQ(WithBlanks("  a\tb  ", 1, "x"), "  a\tx  ");
+  EXPECT_EQ(WithBlanks("a b", 2, "c"), "a b c");
+  EXPECT_EQ(WithBlanks("a b  ", 2, "c"), "a b  c");
+  EXPECT_EQ(WithBlanks("a b", 2, ""), "a b");
+  EXPECT_EQ(WithBlanks("a b", 0, ""), " b");
+}
+
 }  // namespace
 }  // namespace cktime

@@ -30,7 +30,7 @@ expect("parse seconds", objects[0]["seconds"], 3599.9964)
 
 rc, objects = run(["format", "--json", "--verbose", "-r", "30000/1001",
                    "600s"])
-expect("format text", objects[0]["text"], "00;10;00;00")
+expect("format text", objects[0]["text"], "00:10:00;00")
 fmt = objects[0]["format"]
 expect("verbose rate", fmt["rate"], {"num": 30000, "den": 1001})
 expect("verbose timebase", fmt["timebase"], 30)
@@ -58,8 +58,8 @@ expect("utf-8 error name", objects[0]["name"], "CK_ErrParseMalformed")
 
 rc, objects = run(["table", "--json", "-r", "29.97df", "-n", "1", "1800f"])
 expect("table rows", [o.get("text") for o in objects],
-       ["00;00;59;29", "00;01;00;00", "00;01;00;01", "00;01;00;02",
-        "00;01;00;03"])
+       ["00:00:59;29", "00:01:00;00", "00:01:00;01", "00:01:00;02",
+        "00:01:00;03"])
 expect("table skipped", [o.get("skipped", False) for o in objects],
        [False, True, True, False, False])
 expect("table here", [o.get("at", False) for o in objects],
@@ -74,7 +74,7 @@ expect("calc value", (objects[0]["value"], objects[0]["scale"]),
 rc, objects = run(["sum", "--json", "-r", "119.88df"],
                   b"23:59:59;119\n" * 3)
 expect("sum count", objects[0]["count"], 3)
-expect("sum text", objects[0]["text"], "71;59;59;117")
+expect("sum text", objects[0]["text"], "71:59:59;117")
 
 for failure in failures:
     print(failure, file=sys.stderr)

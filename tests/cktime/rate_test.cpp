@@ -200,6 +200,45 @@ TEST(Rate, DropFrameEligibilityByDefaultAndWhenAsked) {
   }
 }
 
+// A decimal typed near a standard rate but equal to none names the rate
+// probably meant; standard rates in any writing, ratios, 16.16 values and
+// rates far from any do not.
+TEST(Rate, ADecimalNearAStandardRateNamesTheRateMeant) {
+  const struct {
+    const char* text;
+    CK_Rate meant;  // {0, 0}: none
+  } cases[] = {
+      {"23.97", {24000, 1001}}, {"29.976", {30000, 1001}},
+      {"59.9", {60000, 1001}},  {"119.9", {120000, 1001}},
+      {"29.98", {30000, 1001}}, {"30.01", {30, 1}},
+      {"47.9", {48000, 1001}},  {" 23.97ndf ", {24000, 1001}},
+      {"29.97", {0, 0}},        {"23.98", {0, 0}},
+      {"59.940", {0, 0}},       {"24.0", {0, 0}},
+      {"29.5", {0, 0}},         {"12.5", {0, 0}},
+      {"2397/100", {0, 0}},     {"25", {0, 0}},
+      {"1964114", {0, 0}},      {"0x1DF852", {0, 0}},
+  };
+  for (const auto& c : cases) {
+    Rate rate;
+    ASSERT_TRUE(ParseRate(c.text, &rate).ok()) << c.text;
+    if (c.meant.num == 0) {
+      EXPECT_FALSE(rate.meant) << c.text;
+      EXPECT_EQ(NearRateWarning("-r", rate), "") << c.text;
+      continue;
+    }
+    ASSERT_TRUE(rate.meant) << c.text;
+    EXPECT_EQ(rate.meant->num, c.meant.num) << c.text;
+    EXPECT_EQ(rate.meant->den, c.meant.den) << c.text;
+  }
+  Rate rate;
+  ASSERT_TRUE(ParseRate("23.97", &rate).ok());
+  EXPECT_EQ(rate.exact.num, 2397u);  // used as typed
+  EXPECT_EQ(rate.exact.den, 100u);
+  EXPECT_EQ(NearRateWarning("-r", rate),
+            "-r 23.97 is 2397/100 fps; did you mean 23.976 (24000/1001)? "
+            "(used as typed; --exact-rate silences this)");
+}
+
 // The refusal names the rate as given and the rates that have drop-frame.
 TEST(Rate, NoDropFrameNamesTheRate) {
   Rate rate;

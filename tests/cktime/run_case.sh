@@ -15,6 +15,8 @@
 #                      octal byte, \0 a NUL, \n a line feed), nothing added
 #   out TEXT           a line of expected standard output, in order ("out"
 #                      alone: an empty line); the output must match exactly
+#   out-bytes TEXT     expected output as printf's %b writes TEXT (\r a
+#                      carriage return, \n a line feed), nothing added
 #   has TEXT           standard output must contain TEXT; a case with such
 #                      lines is not compared exactly
 #   err TEXT           standard error must contain TEXT (any number of these)
@@ -57,6 +59,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "bytes "*) printf '%b' "${line#bytes }" >> "$work/in" ;;
     out) printf '\n' >> "$work/want" ;;
     "out "*) printf '%s\n' "${line#out }" >> "$work/want" ;;
+    "out-bytes "*) printf '%b' "${line#out-bytes }" >> "$work/want" ;;
     "err "*) printf '%s\n' "${line#err }" >> "$work/errs" ;;
     "has "*) printf '%s\n' "${line#has }" >> "$work/has" ;;
     noerr) want_quiet=1 ;;

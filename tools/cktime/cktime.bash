@@ -26,7 +26,7 @@ _cktime() {
       values="35mm 35mm-4perf 35mm-3perf 35mm-2perf 16mm 65mm 65mm-5perf
               65mm-8perf 16 64/3 40" ;;
     --round) values="down nearest up" ;;
-    --delimiter) values=", ; tab |" ;;
+    --delimiter) values=", ; tab space |" ;;
     --timebase|--to-timebase|--start-time|--to-start-time|--start-frame|\
     --to-start-frame|--column|-n|--count)
       return ;;

@@ -8,8 +8,13 @@
 #include "cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CK.h"
 #include "commands.h"
@@ -17,6 +22,7 @@
 #include "output.h"
 #include "rate.h"
 #include "runner.h"
+#include "text.h"
 
 namespace cktime {
 namespace {
@@ -96,17 +102,23 @@ CLI::Validator GaugeValidator() {
       "", "GAUGE");
 }
 
-// --delimiter: one byte, or "tab" / "\t" for a tab.
-bool ReadDelimiter(const std::string& text, char* delimiter) {
+// --delimiter: one byte, "tab" / "\t" for a tab, or "space" / " " for
+// runs of blanks.
+bool ReadDelimiter(const std::string& text, CsvOptions* csv) {
+  csv->blanks = text == "space" || text == " ";
+  if (csv->blanks) {
+    csv->delimiter = ' ';
+    return true;
+  }
   if (text == "tab" || text == "\\t") {
-    *delimiter = '\t';
+    csv->delimiter = '\t';
     return true;
   }
   if (text.size() != 1 || text[0] == '"' || text[0] == '\n' ||
       text[0] == '\r') {
     return false;
   }
-  *delimiter = text[0];
+  csv->delimiter = text[0];
   return true;
 }
 
@@ -211,10 +223,17 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
          p + "one-digit-hours", [options] { options->oneDigitHours = true; },
          "print timecode hours with one digit when below 10")
       ->group(group);
+  CLI::Option* semicolons =
+      app->add_flag_callback(
+             p + "semicolons", [options] { options->semicolons = true; },
+             "drop-frame labels with ';' between every field (00;01;00;02), "
+             "as CK.h's display writes them")
+          ->group(group);
   app->add_flag_callback(
-         p + "colons", [options] { options->colons = true; },
-         "drop-frame labels with ':' but before the frames (00:01:00;02), "
-         "not ';' everywhere (00;01;00;02)")
+         p + "colons", [options] { options->semicolons = false; },
+         "drop-frame labels with ':' but before the frames (00:01:00;02): "
+         "the default")
+      ->excludes(semicolons)
       ->group(group);
   app->add_flag_callback(
          p + "legacy-ntsc", [options] { options->legacyNtsc = true; },
@@ -255,6 +274,10 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
       ->check(CLI::IsMember({"down", "nearest", "up"}));
   sub->add_flag("--line-buffered", invocation->lineBuffered,
                 "write out every result line at once");
+  sub->add_flag("--exact-rate", invocation->exactRate,
+                "take a decimal rate near a standard one (23.97, 29.976, "
+                "59.9) as typed without the warning that names the rate "
+                "probably meant");
   const std::string lists = "Lists (standard input)";
   sub->add_option_function<std::string>(
          "--column",
@@ -266,16 +289,20 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_option_function<std::string>(
          "--delimiter",
          [invocation](const std::string& text) {
-           ReadDelimiter(text, &invocation->csv.delimiter);
+           ReadDelimiter(text, &invocation->csv);
          },
-         "the field delimiter (default ','; 'tab' for a tab)")
+         "the field delimiter (default ','; 'tab' for a tab; 'space' for "
+         "runs of spaces and tabs, as in edit decision lists and other "
+         "text in columns, where quotes are plain bytes)")
       ->type_name("C")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            char c = 0;
-            return ReadDelimiter(text, &c)
+            CsvOptions csv;
+            return ReadDelimiter(text, &csv)
                        ? std::string()
-                       : "a delimiter is one byte other than a quote";
+                       : "a delimiter is one byte other than a quote or a "
+                         "line break, 'tab' or 'space' (given " +
+                             Quote(text) + ")";
           },
           "", "C"))
       ->group(lists);
@@ -339,6 +366,102 @@ void AddSubcommand(CLI::App& app, const Subcommand& row, Invocation* invocation,
   });
 }
 
+// One line on err for each rate typed near a standard one, written out
+// before any result.
+void WarnOfNearRates(const Invocation& invocation, Output& err) {
+  const std::pair<const char*, const FormatOptions*> sides[] = {
+      {"-r", &invocation.format}, {"--to-rate", &invocation.target}};
+  for (const auto& [option, side] : sides) {
+    if (!side->rate) continue;
+    const std::string warning = NearRateWarning(option, *side->rate);
+    if (warning.empty()) continue;
+    err.Append("cktime: ");
+    err.Append(warning);
+    err.Line();
+  }
+  err.Flush();
+}
+
+// The edits that turn a into b (Levenshtein): what makes one name the
+// nearest to a word typed.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1,
+                         diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+bool IsSubcommand(std::string_view word) {
+  for (const Subcommand& row : kSubcommands) {
+    if (word == row.name) return true;
+  }
+  return false;
+}
+
+std::string SubcommandList() {
+  std::string list;
+  for (const Subcommand& row : kSubcommands) {
+    if (!list.empty()) list += ", ";
+    list += row.name;
+  }
+  return list;
+}
+
+// The message for a first word that is no subcommand: the nearest
+// subcommand, and where options go. Empty when the words are fine for
+// CLI11 to read.
+std::string FirstWordError(int argc, const char* const* argv) {
+  if (argc < 2) {
+    return "a subcommand is needed (" + SubcommandList() +
+           "): cktime format -r 25 1s; cktime --help explains them";
+  }
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h" || first == "--version") return "";
+  if (!first.empty() && first[0] == '-') {
+    for (int i = 2; i < argc; ++i) {
+      if (IsSubcommand(argv[i])) {
+        return "options follow the subcommand: cktime " + std::string(argv[i]) +
+               " " + std::string(first) + " ...";
+      }
+    }
+    return "the first word is a subcommand (" + SubcommandList() + "), not " +
+           Quote(first);
+  }
+  if (IsSubcommand(first)) return "";
+  const char* nearest = kSubcommands[0].name;
+  size_t best = EditDistance(first, nearest);
+  for (const Subcommand& row : kSubcommands) {
+    const size_t distance = EditDistance(first, row.name);
+    if (distance < best) {
+      best = distance;
+      nearest = row.name;
+    }
+  }
+  return "unknown subcommand " + Quote(first) + "; did you mean " +
+         Quote(nearest) + "? The subcommands are " + SubcommandList();
+}
+
+// Output of --help and --version that could not be written.
+int HelpExit(const CLI::App& app, const CLI::ParseError& error) {
+  const int code = app.exit(error);
+  std::cout.flush();
+  if (!std::cout) {
+    static_cast<void>(std::fputs(
+        "cktime: cannot write the help to standard output\n", stderr));
+    return kExitOutput;
+  }
+  return code == 0 ? kExitOk : kExitUsage;
+}
+
 std::string VersionText(long version) {
   return std::to_string(version >> 16) + "." +
          std::to_string((version >> 8) & 0xff) + "." +
@@ -365,19 +488,27 @@ int RunCli(int argc, const char* const* argv) {
   for (const Subcommand& row : kSubcommands) {
     AddSubcommand(app, row, &invocation, &chosen);
   }
+  Output out(stdout);
+  Output err(stderr);
+  const std::string firstWord = FirstWordError(argc, argv);
+  if (!firstWord.empty()) {
+    err.Append("cktime: ");
+    err.Append(firstWord);
+    err.Line();
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? kExitOk : kExitUsage;
+    return HelpExit(app, e);
   }
 
-  Output out(stdout);
-  Output err(stderr);
   if (chosen == nullptr) {
     err.Append("cktime: no subcommand");
     err.Line();
     return kExitUsage;
   }
+  if (!invocation.exactRate) WarnOfNearRates(invocation, err);
   return chosen->run(invocation, out, err);
 }
 

@@ -33,6 +33,7 @@ struct Invocation {
   OutputStyle style;       // --json, --verbose
   Rounding rounding = Rounding::kFormat;  // --round
   bool lineBuffered = false;              // --line-buffered
+  bool exactRate = false;                 // --exact-rate: no near-rate warning
   std::optional<std::string> column;      // --column N or NAME
   CsvOptions csv;                         // --delimiter, --header, --append
   long count = 3;                         // table: -n, frames on each side

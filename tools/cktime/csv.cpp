@@ -40,6 +40,30 @@ std::vector<std::string_view> SplitFields(std::string_view line,
   return fields;
 }
 
+namespace {
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::vector<std::string_view> SplitBlankFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && IsBlankByte(line[at])) ++at;
+    const size_t begin = at;
+    while (at < line.size() && !IsBlankByte(line[at])) ++at;
+    if (at > begin) fields.push_back(line.substr(begin, at - begin));
+  }
+  return fields;
+}
+
+std::vector<std::string_view> RecordFields(std::string_view line,
+                                           const CsvOptions& options) {
+  return options.blanks ? SplitBlankFields(line)
+                        : SplitFields(line, options.delimiter);
+}
+
 std::string FieldValue(std::string_view field) {
   const std::string_view trimmed = Trim(field);
   if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') {
@@ -87,6 +111,28 @@ void AppendWithField(const std::vector<std::string_view>& fields, size_t index,
     out.Append(delimiter);
     AppendField(value, delimiter, out);
   }
+}
+
+void AppendRecordWithField(std::string_view line,
+                           const std::vector<std::string_view>& fields,
+                           size_t index, std::string_view value,
+                           const CsvOptions& options, Output& out) {
+  if (!options.blanks) {
+    AppendWithField(fields, index, value, options.delimiter, out);
+    return;
+  }
+  if (index < fields.size()) {
+    const auto begin = static_cast<size_t>(fields[index].data() - line.data());
+    out.Append(line.substr(0, begin));
+    out.Append(value);
+    out.Append(line.substr(begin + fields[index].size()));
+    return;
+  }
+  out.Append(line);
+  // An empty field added after blanks would read as no field at all.
+  if (value.empty()) return;
+  if (!line.empty() && !IsBlankByte(line.back())) out.Append(' ');
+  out.Append(value);
 }
 
 }  // namespace cktime

@@ -19,8 +19,12 @@ struct CsvOptions {
   size_t column = 0;       // 1 up; 0 until a header names it
   std::string columnName;  // --column NAME, found in the header
   char delimiter = ',';    // --delimiter
-  bool header = false;     // --header: the first line names the columns
-  bool append = false;     // --append: the result after the last field
+  // --delimiter space: fields are separated by runs of blanks (spaces and
+  // tabs), as in edit decision lists and other text laid out in columns;
+  // quotes are bytes like any other, and each line is a record.
+  bool blanks = false;
+  bool header = false;  // --header: the first line names the columns
+  bool append = false;  // --append: the result after the last field
 };
 
 // Where a reader of a record's fields stands after a byte (RFC 4180, read
@@ -71,6 +75,16 @@ FieldState ScanFields(std::string_view text, char delimiter, FieldState state);
 std::vector<std::string_view> SplitFields(std::string_view line,
                                           char delimiter);
 
+// The fields of a line laid out in columns: the runs of bytes other than
+// blanks (' ', '\t'), as they are written. Blanks at either end separate
+// nothing; a line of blanks has no field.
+std::vector<std::string_view> SplitBlankFields(std::string_view line);
+
+// The fields of one record as the options split it: SplitFields at the
+// delimiter, or SplitBlankFields.
+std::vector<std::string_view> RecordFields(std::string_view line,
+                                           const CsvOptions& options);
+
 // A field's value: the text inside its quotes with doubled quotes made
 // single ("a ""b""" gives a "b"), or the field as it is when unquoted.
 std::string FieldValue(std::string_view field);
@@ -83,6 +97,17 @@ void AppendField(std::string_view value, char delimiter, Output& out);
 // value, or with value after the last field when index is fields.size().
 void AppendWithField(const std::vector<std::string_view>& fields, size_t index,
                      std::string_view value, char delimiter, Output& out);
+
+// Appends the record line, whose fields (views into line) the options
+// split, with the field at index replaced by value, or value added after
+// the line when index is fields.size(). Every other byte is kept: with
+// blanks, the runs of blanks between fields too, and an added value
+// follows a blank (one space when the line ends without one); an empty
+// value adds nothing there.
+void AppendRecordWithField(std::string_view line,
+                           const std::vector<std::string_view>& fields,
+                           size_t index, std::string_view value,
+                           const CsvOptions& options, Output& out);
 
 }  // namespace cktime
 

@@ -106,7 +106,7 @@ FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base) {
   Fill(&out.startFrame, base.startFrame);
   Fill(&out.duration, base.duration);
   Fill(&out.oneDigitHours, base.oneDigitHours);
-  Fill(&out.colons, base.colons);
+  Fill(&out.semicolons, base.semicolons);
   Fill(&out.legacyNtsc, base.legacyNtsc);
   return out;
 }
@@ -117,7 +117,9 @@ Status Resolve(const FormatOptions& options, Rounding rounding,
   Status status = GridRate(options, &format->rate);
   if (!status.ok()) return status;
   uint32_t flags = DropFlags(options, format->rate);
-  if (!options.colons.value_or(false)) flags |= CK_Timecode_AllSemicolons;
+  // Drop-frame labels as the library writes them, 00:10:00;00; every
+  // field separated by ';' (the display's 00;10;00;00) when asked.
+  if (options.semicolons.value_or(false)) flags |= CK_Timecode_AllSemicolons;
   format->duration = options.duration.value_or(false);
   const uint32_t range =
       format->duration ? CK_Timecode_Duration : CK_Timecode_AllowNegative;

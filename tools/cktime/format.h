@@ -31,7 +31,7 @@ struct FormatOptions {
   std::optional<long> startFrame;
   std::optional<bool> duration;       // default position
   std::optional<bool> oneDigitHours;  // default two-digit hours
-  std::optional<bool> colons;         // drop-frame ':' but before frames
+  std::optional<bool> semicolons;     // drop-frame ';' between every field
   std::optional<bool> legacyNtsc;     // the display's 100/2997 s frames
   // The drop choice of the other side, which applies where this side's
   // rate has drop-frame (set by Inherit; never given directly).

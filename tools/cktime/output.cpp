@@ -4,6 +4,7 @@
 #include "output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 
@@ -198,13 +199,16 @@ void Output::WriteIfDue() {
 bool Output::Flush() {
   if (stream_ == nullptr) return !failed_;
   if (size_ != 0) {
-    if (std::fwrite(buffer_.data(), 1, size_, stream_) != size_) {
-      failed_ = true;
-    }
+    if (std::fwrite(buffer_.data(), 1, size_, stream_) != size_) Fail();
     size_ = 0;
   }
-  if (std::fflush(stream_) != 0) failed_ = true;
+  if (std::fflush(stream_) != 0) Fail();
   return !failed_;
+}
+
+void Output::Fail() {
+  if (!failed_) error_ = errno != 0 ? errno : EIO;
+  failed_ = true;
 }
 
 void JsonObject::Key(std::string_view name) {

@@ -78,6 +78,8 @@ class Output {
   // Writes out everything gathered. Returns false once any write failed.
   bool Flush();
   bool failed() const { return failed_; }
+  // The errno of the first write that failed, 0 if none.
+  int error() const { return error_; }
   // Write out after every line (for input typed at a terminal).
   void set_flush_each_line(bool on) { flushEachLine_ = on; }
   std::string Take() {
@@ -88,6 +90,7 @@ class Output {
 
  private:
   void WriteIfDue();
+  void Fail();  // a write failed: keeps the first errno
   // Room for n more bytes after the text.
   void Reserve(size_t n) {
     if (buffer_.size() - size_ < n) Grow(n);
@@ -97,6 +100,7 @@ class Output {
   std::FILE* stream_ = nullptr;
   bool flushEachLine_ = false;
   bool failed_ = false;
+  int error_ = 0;
   // The text is buffer_[0, size_); the rest of buffer_ is room to write
   // into, so that text written in place need not be cleared first.
   std::string buffer_;

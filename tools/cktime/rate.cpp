@@ -148,7 +148,46 @@ bool ReadFixed(std::string_view body, size_t leading, CK_Rate* rate,
   return true;
 }
 
+// How far a typed decimal may lie from a standard rate to be taken for a
+// slip of the fingers: 0.2%, twice the step from 30 to 30000/1001, so 23.97,
+// 29.976, 59.9 and 30.01 are near one and 29.5 and 12.5 are not.
+constexpr double kNearRate = 0.002;
+
+// The standard rate a typed decimal lies near, as CK_RateFromDouble finds
+// it: snapping within the tolerance gives another rate than the simplest
+// fraction of the same double does. Unset where it gives the rate itself.
+std::optional<CK_Rate> StandardRateNear(const CK_Rate& exact) {
+  const double fps = static_cast<double>(exact.num) / exact.den;
+  CK_Rate alone{};
+  CK_Rate snapped{};
+  if (CK_RateFromDouble(fps, 0, &alone, nullptr) != CK_ErrNone ||
+      CK_RateFromDouble(fps, fps * kNearRate, &snapped, nullptr) !=
+          CK_ErrNone) {
+    return std::nullopt;
+  }
+  const auto same = [](const CK_Rate& a, const CK_Rate& b) {
+    return a.num == b.num && a.den == b.den;
+  };
+  if (same(alone, snapped) || same(snapped, exact)) return std::nullopt;
+  return snapped;
+}
+
+// A standard rate as people write it: 23.976, 29.97, 59.94, 30.
+std::string CommonName(const CK_Rate& rate) {
+  Output text;
+  text.AppendDecimal(rate.num, rate.den, 3);
+  return text.Take();
+}
+
 }  // namespace
+
+std::string NearRateWarning(const std::string& option, const Rate& rate) {
+  if (!rate.meant) return std::string();
+  std::string text = option + " " + rate.typed + " is " + RateText(rate.exact) +
+                     " fps; did you mean " + CommonName(*rate.meant);
+  if (rate.meant->den != 1) text += " (" + RateText(*rate.meant) + ")";
+  return text + "? (used as typed; --exact-rate silences this)";
+}
 
 bool HasDropFrame(const CK_Rate& rate) {
   CK_TimecodeFormat format;
@@ -177,6 +216,8 @@ std::string RateText(const CK_Rate& rate) {
   if (rate.den != 1) text += "/" + std::to_string(rate.den);
   return text;
 }
+
+std::string FpsText(const CK_Rate& rate) { return CommonName(rate) + " fps"; }
 
 std::string RateName(const CK_Rate& rate) {
   if (rate.den == 1) return RateText(rate) + " fps";
@@ -227,6 +268,12 @@ Status ParseRate(std::string_view text, Rate* rate) {
   }
   if (drop == DropChoice::kDropFrame && !HasDropFrame(out.exact)) {
     return NoDropFrameError(out.exact);
+  }
+  // Only a decimal point says the digits were typed for this rate; a ratio
+  // or a 16.16 value is exact by intent.
+  if (body.find('.') != std::string_view::npos) {
+    out.meant = StandardRateNear(out.exact);
+    if (out.meant) out.typed = std::string(trimmed);
   }
   *rate = out;
   return Status::Ok();

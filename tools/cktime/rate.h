@@ -3,6 +3,7 @@
 #define CKTIME_RATE_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ enum class DropChoice { kUnset, kDropFrame, kNonDrop };
 struct Rate {
   CK_Rate exact{30, 1};  // frames per second, lowest terms
   DropChoice drop = DropChoice::kUnset;
+  // A decimal typed near a standard rate but not equal to one (23.97,
+  // 29.976, 59.9): the rate as typed, and the standard rate it is probably
+  // meant to be (NearRateWarning). Unset for every other rate.
+  std::string typed;
+  std::optional<CK_Rate> meant;
 };
 
 // Reads a frame rate, white space around it allowed:
@@ -34,6 +40,11 @@ struct Rate {
 //     drop-frame (HasDropFrame).
 // The error names the first offending form.
 Status ParseRate(std::string_view text, Rate* rate);
+
+// The one line of warning for a rate typed near a standard one, given as
+// option ("-r", "--to-rate"): "-r 23.97 is 2397/100 fps; did you mean
+// 23.976 (24000/1001)? ...". Empty when rate.meant is unset.
+std::string NearRateWarning(const std::string& option, const Rate& rate);
 
 // The error of drop-frame asked at a rate without it (CK_ErrNoDropFrame),
 // naming the rate and the rates that have it.
@@ -62,6 +73,9 @@ std::string RateText(const CK_Rate& rate);
 // "30000/1001 (29.97003 fps)", or "25 fps" for a whole rate: a rate named
 // in a message.
 std::string RateName(const CK_Rate& rate);
+
+// "29.97 fps", "25 fps": a rate as people say it, to three decimals.
+std::string FpsText(const CK_Rate& rate);
 
 }  // namespace cktime
 

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "codes.h"
 #include "lines.h"
 #include "text.h"
@@ -14,8 +16,7 @@ bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 class Reporter {
  public:
-  Reporter(const RunOptions& options, Output& out, Output& err)
-      : options_(options), out_(out), err_(err) {}
+  Reporter(Output& out, Output& err) : out_(out), err_(err) {}
 
   // lineNumber 0: the item came from the command line. Reports on err;
   // the caller writes the result line.
@@ -33,28 +34,20 @@ class Reporter {
     err_.Line();
   }
 
-  // Reports, and writes the failed item's result line: nothing (sum), a
-  // JSON error object, or an empty line.
-  void Fail(std::string_view item, size_t lineNumber, const Status& status) {
-    Report(item, lineNumber, status);
-    if (options_.finish) return;
-    if (options_.json) AppendJsonError(&item, lineNumber, status, out_);
-    out_.Line();
-  }
-
   void MarkFailed() { failed_ = true; }
   bool failed() const { return failed_; }
 
-  // Writes out both streams and returns the run's ExitCode.
+  // Writes out both streams and returns the run's ExitCode; a write that
+  // failed is reported.
   int FlushAndExitCode() {
     const bool written = out_.Flush();
+    if (!written) ReportWriteError(out_, err_);
     err_.Flush();
     if (!written) return kExitOutput;
     return failed_ ? kExitBadInput : kExitOk;
   }
 
  private:
-  const RunOptions& options_;
   bool failed_ = false;
   Output& out_;
   Output& err_;
@@ -69,24 +62,60 @@ class ItemLoop {
         options_(options),
         csv_(options.csv),
         out_(out),
-        reporter_(options, out, err) {}
+        reporter_(out, err) {}
 
   Reporter& reporter() { return reporter_; }
 
   void Item(std::string_view item, size_t lineNumber) {
+    if (crlf_ && !options_.finish) {
+      CrlfItem(item, lineNumber);
+      return;
+    }
     // A handler writes only on success, so straight into out.
     const Status status = handler_(item, out_);
     if (!status.ok()) {
-      reporter_.Fail(item, lineNumber, status);
+      Fail(item, lineNumber, status);
     } else if (!options_.finish) {
       out_.Line();
     }
   }
 
+  // An item of a CRLF line: every line of its result ends so. Apart, so
+  // that the common line's loop stays small.
+  [[gnu::noinline]] void CrlfItem(std::string_view item, size_t lineNumber) {
+    Output result;
+    const Status status = handler_(item, result);
+    if (!status.ok()) {
+      Fail(item, lineNumber, status);
+      return;
+    }
+    AppendResult(result.Take());
+    EndLine();
+  }
+
+  // Reports, and writes the failed item's result line: nothing (sum), a
+  // JSON error object, or an empty line.
+  void Fail(std::string_view item, size_t lineNumber, const Status& status) {
+    reporter_.Report(item, lineNumber, status);
+    if (options_.finish) return;
+    if (options_.json) AppendJsonError(&item, lineNumber, status, out_);
+    EndLine();
+  }
+
+  // Ends a result line as the input line ended: CRLF after a line that
+  // ended so, else a line feed.
+  void EndLine() {
+    if (crlf_) out_.Append('\r');
+    out_.Line();
+  }
+
   // A line, or with --column a record, that starts on input line
-  // lineNumber; first: the first of the input. Returns false when the run
-  // must stop (a header without the column).
+  // lineNumber; first: the first of the input. A carriage return before
+  // its line feed is its line end, not part of it. Returns false when the
+  // run must stop (a header without the column).
   bool Line(std::string_view line, size_t lineNumber, bool first) {
+    crlf_ = !line.empty() && line.back() == '\r';
+    if (crlf_) line.remove_suffix(1);
     if (!csv_.enabled) {
       if (IsBlank(line)) {
         Blank(line);
@@ -124,39 +153,70 @@ class ItemLoop {
     if (options_.json) {
       JsonObject(out_).String("input", line).True("blank").End();
     }
-    out_.Line();
+    EndLine();
+  }
+
+  // Results of several lines (table) get the input line's end on each.
+  void AppendResult(std::string_view result) {
+    if (!crlf_) {
+      out_.Append(result);
+      return;
+    }
+    for (size_t at = result.find('\n'); at != std::string_view::npos;
+         at = result.find('\n')) {
+      out_.Append(result.substr(0, at));
+      out_.Append("\r\n");
+      result.remove_prefix(at + 1);
+    }
+    out_.Append(result);
+  }
+
+  // A field's value: the text inside its quotes in CSV; as it is with
+  // blanks, where quotes are bytes.
+  std::string ValueOf(std::string_view field) const {
+    return csv_.blanks ? std::string(field) : FieldValue(field);
   }
 
   bool Header(std::string_view line) {
-    const std::vector<std::string_view> fields =
-        SplitFields(line, csv_.delimiter);
+    const std::vector<std::string_view> fields = RecordFields(line, csv_);
     if (!csv_.columnName.empty()) {
       for (size_t i = 0; i < fields.size() && csv_.column == 0; ++i) {
-        if (Trim(FieldValue(fields[i])) == csv_.columnName) csv_.column = i + 1;
+        if (Trim(ValueOf(fields[i])) == csv_.columnName) csv_.column = i + 1;
       }
       if (csv_.column == 0) {
-        headerError_ = "the header has no column " + Quote(csv_.columnName);
+        headerError_ = "the header has no column " + Quote(csv_.columnName) +
+                       ColumnsFound(fields);
         return false;
       }
     }
     if (options_.json || options_.finish) return true;
     if (csv_.append) {
+      // Blanks separate fields, so the added name has none.
       const std::string name =
           (csv_.column <= fields.size()
-               ? std::string(Trim(FieldValue(fields[csv_.column - 1])))
+               ? std::string(Trim(ValueOf(fields[csv_.column - 1])))
                : std::string()) +
-          " (" + options_.subcommand + ")";
-      AppendWithField(fields, fields.size(), name, csv_.delimiter, out_);
+          (csv_.blanks ? "(" : " (") + options_.subcommand + ")";
+      AppendRecordWithField(line, fields, fields.size(), name, csv_, out_);
     } else {
       out_.Append(line);
     }
-    out_.Line();
+    EndLine();
     return true;
   }
 
+  // "; it has the columns "a", "b"", for a header without the column.
+  std::string ColumnsFound(const std::vector<std::string_view>& fields) const {
+    std::string text;
+    for (const std::string_view field : fields) {
+      text += text.empty() ? "; it has " : ", ";
+      text += Quote(Trim(ValueOf(field)));
+    }
+    return text;
+  }
+
   void Field(std::string_view line, size_t lineNumber) {
-    const std::vector<std::string_view> fields =
-        SplitFields(line, csv_.delimiter);
+    const std::vector<std::string_view> fields = RecordFields(line, csv_);
     const size_t index = csv_.column - 1;
     const size_t target = csv_.append ? fields.size() : index;
     if (index >= fields.size()) {
@@ -165,17 +225,17 @@ class ItemLoop {
                            " (the line has " + std::to_string(fields.size()) +
                            (fields.size() == 1 ? " field)" : " fields)"));
       reporter_.Report(line, lineNumber, status);
-      WriteFailedLine(fields, target, nullptr, lineNumber, status);
+      WriteFailedLine(line, fields, target, nullptr, lineNumber, status);
       return;
     }
-    const std::string item = FieldValue(fields[index]);
+    const std::string item = ValueOf(fields[index]);
     if (IsBlank(item)) {
       if (options_.finish) return;
       if (options_.json) {
         Blank(item);
       } else {
-        AppendWithField(fields, target, "", csv_.delimiter, out_);
-        out_.Line();
+        AppendRecordWithField(line, fields, target, "", csv_, out_);
+        EndLine();
       }
       return;
     }
@@ -184,28 +244,29 @@ class ItemLoop {
     if (!status.ok()) {
       const std::string_view view = item;
       reporter_.Report(item, lineNumber, status);
-      WriteFailedLine(fields, target, &view, lineNumber, status);
+      WriteFailedLine(line, fields, target, &view, lineNumber, status);
       return;
     }
     if (options_.finish) return;
     if (options_.json) {
-      out_.Append(result.Take());
+      AppendResult(result.Take());
     } else {
-      AppendWithField(fields, target, result.Take(), csv_.delimiter, out_);
+      AppendRecordWithField(line, fields, target, result.Take(), csv_, out_);
     }
-    out_.Line();
+    EndLine();
   }
 
-  void WriteFailedLine(const std::vector<std::string_view>& fields,
+  void WriteFailedLine(std::string_view line,
+                       const std::vector<std::string_view>& fields,
                        size_t target, const std::string_view* item,
                        size_t lineNumber, const Status& status) {
     if (options_.finish) return;
     if (options_.json) {
       AppendJsonError(item, lineNumber, status, out_);
     } else {
-      AppendWithField(fields, target, "", csv_.delimiter, out_);
+      AppendRecordWithField(line, fields, target, "", csv_, out_);
     }
-    out_.Line();
+    EndLine();
   }
 
   const ItemHandler& handler_;
@@ -214,6 +275,7 @@ class ItemLoop {
   Output& out_;
   Reporter reporter_;
   std::string headerError_;
+  bool crlf_ = false;  // the line now read ended in CRLF
 };
 
 // The failure of a line the limit cut. A cut record that holds a line
@@ -235,14 +297,16 @@ void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
               Output& err) {
   out.set_flush_each_line(options.lineBuffered);
   LineReader lines(STDIN_FILENO, kMaxLine);
-  if (options.csv.enabled) lines.set_records(options.csv.delimiter);
+  if (options.csv.enabled && !options.csv.blanks) {
+    lines.set_records(options.csv.delimiter);
+  }
   lines.set_before_wait([&out] { out.Flush(); });
   InputLine line;
   bool first = true;
   while (!out.failed() && lines.Next(&line)) {
     bool go = true;
     if (line.tooLong || line.openQuote) {
-      loop.reporter().Fail(
+      loop.Fail(
           line.text, line.number,
           line.tooLong
               ? TooLong(line)
@@ -269,6 +333,13 @@ void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
 }
 
 }  // namespace
+
+void ReportWriteError(const Output& out, Output& err) {
+  err.Append("cktime: cannot write the results to standard output: ");
+  err.Append(std::strerror(out.error()));  // NOLINT(concurrency-mt-unsafe)
+  err.Append(" (exit code 3)");
+  err.Line();
+}
 
 void AppendJsonError(const std::string_view* item, size_t lineNumber,
                      const Status& status, Output& out) {
@@ -307,7 +378,7 @@ int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
       err.Append(status.message);
       err.Line();
     }
-    out.Line();
+    loop.EndLine();
   }
   return loop.reporter().FlushAndExitCode();
 }

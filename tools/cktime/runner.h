@@ -55,6 +55,10 @@ struct RunOptions {
 int RunItems(const std::vector<std::string>& items, const ItemHandler& handler,
              const RunOptions& options, Output& out, Output& err);
 
+// Writes to err what failed when out could not be written: "cktime: cannot
+// write the results to standard output: No space left on device".
+void ReportWriteError(const Output& out, Output& err);
+
 // Appends the JSON error object of a failure: "input" (when not null),
 // "line" (when not 0), "error", "code" and "name".
 void AppendJsonError(const std::string_view* item, size_t lineNumber,

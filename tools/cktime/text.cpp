@@ -24,7 +24,10 @@ std::string Quote(std::string_view text) {
   std::string out = "\"";
   for (size_t i = 0; i < text.size() && i < kShown; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte < 0x7f) {
       out += static_cast<char>(byte);
     } else {
       out += "\\x";

@@ -26,8 +26,9 @@ inline std::string_view Trim(std::string_view text) {
 // false for any other text and for values above limit (never overflows).
 bool ReadUnsigned(std::string_view text, uint64_t limit, uint64_t* value);
 
-// text as the user typed it, for a message: printable ASCII kept, other
-// bytes as \xHH, quotes around it, cut after 60 bytes.
+// text as the user typed it, for a message: printable ASCII kept, a quote
+// and a backslash as \" and \\, other bytes as \xHH, quotes around it,
+// cut after 60 bytes.
 std::string Quote(std::string_view text);
 
 }  // namespace cktime

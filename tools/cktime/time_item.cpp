@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CK_TimecodeWord.h"
+#include "rate.h"
+#include "show.h"
 #include "text.h"
 
 namespace cktime {
@@ -143,6 +145,120 @@ bool IsWord(std::string_view text) {
 
 Status LibraryError(int32_t rc) { return Status::FromCode(rc); }
 
+bool IsSeparator(char c) {
+  return c == ':' || c == ';' || c == '.' || c == ',';
+}
+
+std::string Digits(int64_t n, uint32_t width) {
+  std::string text = std::to_string(n);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+// What the format reads as a label, for a message: "timecode at 25 fps
+// (00:00:01:00)", "frame numbers (00024)".
+std::string FormatNoun(const Format& format) {
+  switch (format.display) {
+    case Display::kFrameNumbers:
+      return "frame numbers (00024)";
+    case Display::kFeetFrames:
+      return "feet+frames (0001+08)";
+    case Display::kWord:
+      return "time-address words (0x01000000) and timecode";
+    case Display::kTimecode:
+      break;
+  }
+  std::string noun = format.dropFrame ? "drop-frame timecode" : "timecode";
+  noun += " at " + FpsText(format.rate) + " (";
+  char text[kShownMax];
+  size_t length = 0;
+  if (ShowTimecodeFrame(format.labels.fps, format, text, &length).ok()) {
+    noun.append(text, length);  // the label of one second
+  }
+  return noun + ")";
+}
+
+// Frames beyond their foot (text "0001+16"): how many a foot of the gauge
+// holds.
+Status FeetRangeError(std::string_view text, const CK_Gauge& gauge) {
+  const uint32_t whole = gauge.num / gauge.den;
+  std::string holds = std::to_string(whole);
+  if (gauge.num % gauge.den != 0) holds += " or " + std::to_string(whole + 1);
+  const size_t plus = text.rfind('+');
+  const std::string frames(
+      plus == std::string_view::npos ? text : text.substr(plus + 1));
+  return Status::Error(CK_ErrParseFieldRange,
+                       "the frames go past their foot (here " + frames +
+                           "): a foot of " + std::to_string(gauge.num) + "/" +
+                           std::to_string(gauge.den) + " holds " + holds +
+                           " frames, from 00; a count of frames is written " +
+                           frames + "f");
+}
+
+// A label the format reads, or a word that reads as none.
+Status NotThisFormat(const Format& format) {
+  return Status::Error(CK_ErrParseMalformed,
+                       "not a time in this format, which reads " +
+                           FormatNoun(format) +
+                           ", and 12s, 1001/30000 or 120f");
+}
+
+// The field of a timecode label at offset (the first digit of the field
+// CK_TimecodeParse refused): fields count from the right, so the
+// separators after it tell which one.
+Status FieldRangeError(std::string_view text, size_t offset,
+                       const CK_TimecodeFormat& timecode) {
+  size_t later = 0;
+  for (size_t i = offset; i < text.size(); ++i) {
+    if (IsSeparator(text[i])) ++later;
+  }
+  size_t end = offset;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  const std::string value(text.substr(offset, end - offset));
+  const std::string here = " (here " + value + ")";
+  std::string message;
+  switch (later) {
+    case 0:
+      message = "frames go to " + Digits(timecode.fps - 1, 2) + " at " +
+                FpsText(timecode.rate);
+      if (timecode.rate.den != 1) {
+        message += ", " + std::to_string(timecode.fps) + " labels a second";
+      }
+      message += here + "; a count of frames is written " + value + "f";
+      break;
+    case 1:
+      message = "seconds go to 59" + here + "; a count of seconds is written " +
+                value + "s";
+      break;
+    case 2:
+      message =
+          "minutes go to 59" + here + "; 60 minutes are an hour, 01:00:00:00";
+      break;
+    default:
+      message = "hours go to 23 on a position's 24-hour clock" + here +
+                "; a duration of 24 hours or more needs -d (--duration)";
+      break;
+  }
+  return Status::Error(CK_ErrParseFieldRange, message);
+}
+
+// A label drop-frame skips: which labels the format skips, and where the
+// minute begins.
+Status SkippedLabelError(const CK_TimecodeFormat& timecode) {
+  const uint32_t digits = timecode.frameDigits;
+  const uint32_t skipped = timecode.dropLabels;
+  std::string labels = ";" + Digits(0, digits);
+  labels += skipped == 2 ? " and ;" : " to ;";
+  labels += Digits(skipped - 1, digits);
+  return Status::Error(
+      CK_ErrParseNoSuchLabel,
+      "drop-frame timecode at " + FpsText(timecode.rate) +
+          " skips the labels " + labels +
+          " at the start of every minute not divisible by ten; such a "
+          "minute begins at ;" +
+          Digits(skipped, digits) + " (--ndf reads non-drop labels)");
+}
+
 // The time of the frame a timecode label (or word) names, in role.
 Status TimeOfLabelFrame(int64_t frame, const Format& format, Role role,
                         Exact* time) {
@@ -188,16 +304,28 @@ Status ReadTimecode(std::string_view text, const Format& format, Role role,
   const CK_TimecodeFormat& timecode =
       role == Role::kAmount ? format.amounts : format.labels;
   int64_t frame = 0;
+  size_t offset = 0;
   const int32_t rc =
-      CK_TimecodeParse(&timecode, text.data(), text.size(), &frame, nullptr);
-  if (rc == CK_ErrParseMalformed && LooksLikeNumber(text)) {
-    return Status::Error(rc,
-                         "not a timecode: a bare number is a label read from "
-                         "the right (12 is frame 12, 1.05 one second and 5 "
-                         "frames); write 600s for seconds, 600f for frames");
+      CK_TimecodeParse(&timecode, text.data(), text.size(), &frame, &offset);
+  switch (rc) {
+    case CK_ErrNone:
+      return TimeOfLabelFrame(frame, format, role, time);
+    case CK_ErrParseMalformed:
+      if (LooksLikeNumber(text)) {
+        return Status::Error(
+            rc,
+            "not a timecode: a bare number is a label read from the right "
+            "(12 is frame 12, 1.05 one second and 5 frames); write 600s for "
+            "seconds, 600f for frames");
+      }
+      return NotThisFormat(format);
+    case CK_ErrParseFieldRange:
+      return FieldRangeError(text, offset, timecode);
+    case CK_ErrParseNoSuchLabel:
+      return SkippedLabelError(timecode);
+    default:
+      return LibraryError(rc);
   }
-  if (rc != CK_ErrNone) return LibraryError(rc);
-  return TimeOfLabelFrame(frame, format, role, time);
 }
 
 Status ReadFrameNumber(std::string_view text, const Format& format, Role role,
@@ -205,9 +333,7 @@ Status ReadFrameNumber(std::string_view text, const Format& format, Role role,
   int64_t n = 0;
   Status status = ReadCount(text, "a frame number is digits, 00024", &n);
   if (!status.ok()) {
-    return status.code == CK_ErrParseMalformed
-               ? Status::FromCode(CK_ErrParseMalformed)
-               : status;
+    return status.code == CK_ErrParseMalformed ? NotThisFormat(format) : status;
   }
   return TimeOfCount(n, format, role, time);
 }
@@ -236,6 +362,8 @@ Status ReadFeetFrames(std::string_view text, const Format& format, Role role,
   int64_t n = 0;
   const int32_t rc = CK_FeetFramesParse(&format.gauge, shaped.data(),
                                         shaped.size(), &n, nullptr);
+  if (rc == CK_ErrParseMalformed) return NotThisFormat(format);
+  if (rc == CK_ErrParseFieldRange) return FeetRangeError(text, format.gauge);
   if (rc != CK_ErrNone) return LibraryError(rc);
   return TimeOfCount(n, format, role, time);
 }
