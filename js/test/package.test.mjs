@@ -4,7 +4,8 @@
 // program against its declarations.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync, rmSync, writeFileSync} from
+    'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -64,10 +65,15 @@ if (!npmWorks) {
         readFileSync(path.join(packageDir, 'package.json'), 'utf8'));
     assert.equal(packed.name, 'ck-timecode');
     assert.equal(packed.version, manifest.version);
+    // The API's modules are those of the source, js/src/api.
+    const modules = readdirSync(path.join(jsSourceDir, 'src', 'api'))
+        .filter((name) => name.endsWith('.js'))
+        .map((name) => `api/${name}`);
+    assert.ok(modules.length > 0);
     assert.deepEqual(packed.files.map((f) => f.path).sort(), [
-      'README.md', 'api.js', 'ck_wasm.mjs', 'index.d.ts', 'index.js',
-      'package.json',
-    ]);
+      'README.md', 'api.js', ...modules, 'ck_wasm.mjs', 'index.d.ts',
+      'index.js', 'package.json',
+    ].sort());
   });
 
   test('a project that installed it offline imports and uses it', () => {
