@@ -397,18 +397,19 @@ if (puppeteer === null || chromium === null) {
     // offered, 35 mm 4-perf first.
     test('feet+frames at the gauge chosen', async () => {
       const page = await openPage(`${base}/`);
-      const offered = await page.$$eval('#gauge option',
-                                        (options) => options.map((o) => o.value));
+      const offered = await page.$$eval(
+          '#gauge option', (options) => options.map((o) => o.value));
       assert.deepEqual(offered, ['35mm-4perf', '35mm-3perf', '35mm-2perf',
                                  '16mm', '65mm-5perf', '65mm-8perf']);
       assert.equal(await page.$eval('#gauge', (e) => e.value), '35mm-4perf');
       await page.select('#rate', '24');
       // [gauge, frame typed, feet+frames, the unit shown]
+      const perf3 = '35 mm 3-perf, 64 frames in 3 feet';
       const table = [
         ['35mm-4perf', '24', '0001+08', '35 mm 4-perf, 16 frames a foot'],
-        ['35mm-3perf', '42', '0002+00', '35 mm 3-perf, 64 frames in 3 feet'],
-        ['35mm-3perf', '63', '0002+21', '35 mm 3-perf, 64 frames in 3 feet'],
-        ['35mm-3perf', '-22', '−0001+01', '35 mm 3-perf, 64 frames in 3 feet'],
+        ['35mm-3perf', '42', '0002+00', perf3],
+        ['35mm-3perf', '63', '0002+21', perf3],
+        ['35mm-3perf', '-22', '−0001+01', perf3],
         ['35mm-2perf', '33', '0001+01', '35 mm 2-perf, 32 frames a foot'],
         ['16mm', '86400', '2160+00', '16 mm, 40 frames a foot'],
         ['65mm-5perf', '25', '0002+00', '65 mm 5-perf, 64 frames in 5 feet'],

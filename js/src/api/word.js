@@ -6,9 +6,9 @@
 
 export function createWord({raw, A, u32, TEXT_BYTES, INT64_MIN, codes,
                             checkFrame, checkUint32, putInt64, getInt64,
-                            putText,
-                            readAscii, readLabel, putLabel, ParseError,
-                            fail, argumentError, frameRangeError}) {
+                            putText, readAscii, readLabel, putLabel,
+                            ParseError, fail, argumentError,
+                            frameRangeError}) {
   // The word a label of 24 hours or more would need: refused by the
   // library as out of range, as an argument of the call.
   function hoursError(code, what) {
