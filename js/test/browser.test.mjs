@@ -14,8 +14,8 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {optionalDependency, packageDir, pageDir, skipFile, workDir} from
-    './support.mjs';
+import {loadPackage, optionalDependency, packageDir, pageDir, skipFile,
+        workDir} from './support.mjs';
 
 // Chromium: CK_CHROMIUM or PUPPETEER_EXECUTABLE_PATH, else the first of
 // the usual names on PATH.
@@ -289,6 +289,12 @@ if (puppeteer === null || chromium === null) {
     test('opened as a file', async () => {
       const page = await openPage(
           pathToFileURL(path.join(pageDir, 'index.html')).href);
+      // The page's classic script gives the API the ES module does.
+      const ck = await loadPackage();
+      assert.deepEqual(
+          await page.evaluate(
+              async () => Object.keys(await CKTimecode).sort()),
+          Object.keys(ck).sort());
       await checkCalculator(page);
       assert.deepEqual(page.problems, []);
       await page.close();
