@@ -11,9 +11,10 @@ set(ck_js_source ${CMAKE_CURRENT_SOURCE_DIR})
 set(ck_js_package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
 set(ck_js_page_dir ${CMAKE_CURRENT_BINARY_DIR}/page)
 
-# What the module exports: the time arithmetic of CK.h and the timecode
-# interface of CK_Timecode.h that the package binds, and the arena calls of
-# wasm/bindings.cpp.
+# What the module exports: the time arithmetic of CK.h, the timecode
+# interface of CK_Timecode.h, the feet+frames of CK_FeetFrames.h and the
+# time-address word of CK_TimecodeWord.h that the package binds, and the
+# arena calls of wasm/bindings.cpp.
 set(ck_js_exports
   CK_AddTime CK_SubTime CK_MulTime CK_DivTime CK_CompareTime CK_ReduceTime
   CK_FpLong2Time
@@ -21,8 +22,13 @@ set(ck_js_exports
   CK_TimecodeFormatInit CK_TimecodeFormatCheck
   CK_TimecodeLabelToFrame CK_TimecodeNextLabel CK_TimecodePreviousLabel
   CK_TimeToFrame CK_TimecodeLabelText CK_TimecodeParse CK_TimecodeErrorText
+  CK_GaugeMake CK_GaugeParse CK_FeetFramesToFrame CK_FeetFramesParse
+  CK_TimecodeWordPackLabel CK_TimecodeWordUnpack CK_TimecodeWordText
+  CK_TimecodeWordParse
   ckjs_arena ckjs_layout ckjs_layout_count ckjs_text ckjs_frame_to_label
-  ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many)
+  ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many
+  ckjs_feet_frames_text ckjs_frame_to_feet_frames ckjs_foot_start
+  ckjs_word_pack)
 list(TRANSFORM ck_js_exports PREPEND _)
 list(JOIN ck_js_exports "," ck_js_exports_joined)
 
@@ -61,14 +67,15 @@ set(ck_js_link_options
 ck_emscripten_node_env(ck_js_link_env)
 
 # The objects of the C interface: the time arithmetic (src/time) but its
-# C++ operators, the timecode interface (src/timecode) but the bridge from
-# the display's records, and the message table. The display and the C++
-# operators throw, and a throw links an allocator for its exception; left
-# out, nothing in the module can allocate (MALLOC=none links no malloc, and
-# fails the link should any of these start to need one).
+# C++ operators, the timecode interface and its word (src/timecode) but the
+# bridge from the display's records, feet+frames (src/film), and the
+# message table. The display and the C++ operators throw, and a throw links
+# an allocator for its exception; left out, nothing in the module can
+# allocate (MALLOC=none links no malloc, and fails the link should any of
+# these start to need one).
 set(ck_js_objects "$<TARGET_OBJECTS:ck_objects>")
 set(ck_js_objects
-  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode)/|/result_text[.]>")
+  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|/result_text[.]>")
 set(ck_js_objects
   "$<FILTER:${ck_js_objects},EXCLUDE,/time/operators[.]|/timecode/bridge[.]>")
 
@@ -109,10 +116,14 @@ string(REGEX REPLACE "\"version\": \"[^\"]*\""
   "\"version\": \"${PROJECT_VERSION}\"" ck_js_manifest "${ck_js_manifest}")
 file(CONFIGURE OUTPUT ${ck_js_package_dir}/package.json
   CONTENT "${ck_js_manifest}" @ONLY)
-foreach(file index.js api.js index.d.ts)
+# The API is api.js and the modules of its families, src/api/*.js.
+file(GLOB ck_js_api_modules CONFIGURE_DEPENDS
+  RELATIVE ${ck_js_source}/src ${ck_js_source}/src/api/*.js)
+foreach(file index.js api.js index.d.ts ${ck_js_api_modules})
   configure_file(${ck_js_source}/src/${file} ${ck_js_package_dir}/${file}
     COPYONLY)
 endforeach()
+list(TRANSFORM ck_js_api_modules PREPEND ${ck_js_source}/src/)
 configure_file(${ck_js_source}/README.md ${ck_js_package_dir}/README.md
   COPYONLY)
 
@@ -121,8 +132,8 @@ foreach(file index.html style.css app.js)
   configure_file(${ck_js_source}/page/${file} ${ck_js_page_dir}/${file}
     COPYONLY)
 endforeach()
-# ck-timecode.js: the classic module, then the API (api.js without its
-# export line), then the line that starts them.
+# ck-timecode.js: the classic module, then the API (its modules and api.js
+# without their imports and exports), then the line that starts them.
 add_custom_command(
   OUTPUT ${ck_js_page_dir}/ck-timecode.js
   COMMAND ${CMAKE_COMMAND}
@@ -131,7 +142,8 @@ add_custom_command(
     -DOUTPUT=${ck_js_page_dir}/ck-timecode.js
     -P ${CMAKE_CURRENT_LIST_DIR}/classic_bundle.cmake
   DEPENDS ck_wasm_classic ${CMAKE_CURRENT_BINARY_DIR}/classic/ck_wasm.js
-    ${ck_js_source}/src/api.js ${CMAKE_CURRENT_LIST_DIR}/classic_bundle.cmake
+    ${ck_js_source}/src/api.js ${ck_js_api_modules}
+    ${CMAKE_CURRENT_LIST_DIR}/classic_bundle.cmake
   COMMENT "Bundling the calculator page's script"
   VERBATIM)
 add_custom_target(ck_js_page ALL DEPENDS ${ck_js_page_dir}/ck-timecode.js)

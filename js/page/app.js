@@ -1,9 +1,9 @@
 // The timecode calculator: reads the moment the user types, at the rate
-// chosen, and shows it every way. Labels, frames and rates come from the
-// ck-timecode API (CKTimecode, set by ck-timecode.js); the conversions
-// between rates and the seconds shown are exact rationals in BigInt, so no
-// moment is too far out to show, though a label beyond 64 bits of frames
-// is.
+// chosen, and shows it every way. Labels, frames, rates and feet+frames at
+// the gauge chosen come from the ck-timecode API (CKTimecode, set by
+// ck-timecode.js); the conversions between rates and the seconds shown are
+// exact rationals in BigInt, so no moment is too far out to show, though a
+// label beyond 64 bits of frames is.
 //
 // Every input event redraws every panel from the inputs as they are: each
 // shows what they give, or says inline why it cannot and shows nothing
@@ -23,7 +23,6 @@
     ['59.94', '60000/1001'], ['60'], ['72'], ['95.904', '96000/1001'],
     ['96'], ['100'], ['119.88', '120000/1001'], ['120'],
   ];
-  const FRAMES_PER_FOOT = 16n;  // 35 mm film, 4 perforations a frame
   const SEPARATORS = ':;.,';
 
   // A problem with one input: what to say, and where in the text.
@@ -44,8 +43,8 @@
   const FRAME_RANGE = '±(2^63 − 1) frames';
 
   // The inputs, in the order the page reads them.
-  const INPUTS = ['value', 'kind', 'rate', 'custom-rate', 'run-on', 'to-rate',
-                  'to-rounding', 'duration'];
+  const INPUTS = ['value', 'kind', 'rate', 'custom-rate', 'run-on', 'gauge',
+                  'to-rate', 'to-rounding', 'duration'];
 
   // The results panels, and the elements each one fills.
   const PANELS = {
@@ -83,6 +82,34 @@
       select.add(new Option(text, value, false,
                             value === select.dataset.default));
     }
+  }
+
+  // The gauges offered: the package's named gauges, each said as a width,
+  // perforations and frames a foot ("35 mm 3-perf: 64 frames in 3 feet").
+  function gaugeName(gauge) {
+    const [, width, perforations] = /^(\d+)mm(?:-(\d+)perf)?$/.exec(
+        gauge.text);
+    return `${width} mm${perforations ? ` ${perforations}-perf` : ''}`;
+  }
+
+  function gaugeFrames(gauge) {
+    return gauge.den === 1 ? `${gauge.num} frames a foot` :
+                             `${gauge.num} frames in ${gauge.den} feet`;
+  }
+
+  function fillGauges(select) {
+    for (const name of ck.gauges) {
+      const gauge = new ck.Gauge(name);
+      select.add(new Option(`${gaugeName(gauge)}: ${gaugeFrames(gauge)}`,
+                            name, false, name === select.dataset.default));
+    }
+  }
+
+  function readGauge() {
+    const gauge = new ck.Gauge($('gauge').value);
+    $('feet-unit').textContent =
+        `${gaugeName(gauge)}, ${gaugeFrames(gauge)}`;
+    return gauge;
   }
 
   function readRate() {
@@ -258,20 +285,11 @@
         .replace('-', '−');
   }
 
-  function feetAndFrames(frame) {
-    const negative = frame < 0n;
-    const magnitude = negative ? -frame : frame;
-    const feet = magnitude / FRAMES_PER_FOOT;
-    const frames = magnitude % FRAMES_PER_FOOT;
-    return `${negative ? '−' : ''}${feet.toString().padStart(4, '0')}+${
-        frames.toString().padStart(2, '0')}`;
-  }
-
   // --- Showing the moment ---------------------------------------------------
   // With hours that wrap, the label is the moment's on a 24-hour clock,
   // both ways: frame -1 is the day before's last label. It then names the
   // moment's frame of its day, which is said when it is another.
-  function showMoment(frame, format) {
+  function showMoment(frame, format, gauge) {
     const label = format.label(frame);
     const ofDay = format.frame(label, {bigint: true});
     $('out-timecode').replaceChildren(label);
@@ -286,7 +304,8 @@
     if (den !== 1n) {
       appendSmall($('out-seconds'), `exactly ${num}/${den} s`);
     }
-    $('out-feet').textContent = feetAndFrames(frame);
+    // The library's feet+frames, its sign shown as the page shows signs.
+    $('out-feet').textContent = gauge.feetFrames(frame).replace(/^-/, '−');
   }
 
   function appendSmall(element, text) {
@@ -406,12 +425,12 @@
   }
 
   // Reads every input, showing each one's problem at it (or clearing it):
-  // { rate, format, frame, lengths, duration, missing }, where missing
+  // { gauge, rate, format, frame, lengths, duration, missing }, where missing
   // says why there is no moment, and duration is undefined when it does
   // not read. An input that cannot be judged without one before it has
   // no problem shown.
   function readInputs() {
-    const state = {};
+    const state = {gauge: readGauge()};
     try {
       state.rate = readRate();
       state.format = formatOf(state.rate);
@@ -486,7 +505,8 @@
       }
       return state.frame;
     };
-    drawPanel('same', inputs, () => showMoment(need(), state.format));
+    drawPanel('same', inputs,
+              () => showMoment(need(), state.format, state.gauge));
     drawPanel('convert', inputs, () => showConversion(need(), state.format));
     drawPanel('strip', inputs, () => showStrip(need(), state.format));
     drawPanel('arith', inputs, () => {
@@ -538,6 +558,7 @@
     ck = api;
     fillRates($('rate'));
     fillRates($('to-rate'));
+    fillGauges($('gauge'));
     const form = $('calculator');
     form.addEventListener('input', update);
     form.addEventListener('change', update);

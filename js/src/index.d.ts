@@ -1,4 +1,5 @@
-// ck-timecode: exact SMPTE timecode from the CK library, in WebAssembly.
+// ck-timecode: exact SMPTE timecode, film feet+frames and the time-address
+// word from the CK library, in WebAssembly.
 //
 // Frames are numbers while they are safe integers (below 2^53 in
 // magnitude) and BigInt beyond: every call that takes a frame takes either,
@@ -14,6 +15,7 @@
 // TypeError, for a value of the wrong type. A RangeError for an argument
 // the library itself refuses as out of range (a negative tolerance, the
 // frame -2^63) carries the library's code (codes.OutOfRange) and codeName.
+// An error of an array call carries row, the index of the element.
 
 /** A frame number: a safe integer, or a BigInt of 64-bit range. */
 export type Frame = number | bigint;
@@ -42,6 +44,10 @@ export declare const codes: Readonly<{
   NullPointer: 0x1407;
   BadRounding: 0x1408;
   NotTimecode: 0x1409;
+  BadGauge: 0x1410;
+  WordDigit: 0x1411;
+  WordRate: 0x1412;
+  WordDropFlag: 0x1413;
 }>;
 
 /** An error the library reported. */
@@ -62,11 +68,17 @@ export declare class CKError extends Error {
 }
 
 /**
- * Text that does not read as a label, rate or time. A rate's text gives
- * the messages "not a frame rate at byte N: write 25, 29.97, 29.97df or
- * 30000/1001" (ParseEmpty, ParseMalformed) and "a rate's numerator or
- * denominator is beyond 32 bits (at byte N)" (ParseTooLarge). A text
- * longer than wasmMemory().textBytes is ParseTooLarge at that byte.
+ * Text that does not read as a label, rate, time, gauge, feet+frames or
+ * word. A rate's text gives the messages "not a frame rate at byte N:
+ * write 25, 29.97, 29.97df or 30000/1001" (ParseEmpty, ParseMalformed) and
+ * "a rate's numerator or denominator is beyond 32 bits (at byte N)"
+ * (ParseTooLarge); a gauge's "not a film gauge at byte N: write 35mm,
+ * 35mm-3perf, 16mm, 16 or 64/3" (ParseEmpty, ParseMalformed); a word's
+ * "not a time-address word at byte N: write 0x and one to eight
+ * hexadecimal digits, 0x42000100" (ParseEmpty, ParseMalformed) and "a
+ * time-address word has at most eight hexadecimal digits (at byte N)"
+ * (ParseTooLarge). A text longer than wasmMemory().textBytes is
+ * ParseTooLarge at that byte.
  */
 export declare class ParseError extends CKError {
   /** text's error at UTF-8 byte offset, with the library's message. */
@@ -223,11 +235,23 @@ export interface ResolvedTimecodeFormatOptions {
 }
 
 /**
+ * The frame of a row that did not read, in the BigInt64Array of
+ * frames(texts, { errors: 'coerce', bigint: true }): -2^63, which no label
+ * names (the frames are ±(2^63 - 1)). In the Float64Array of numbers such
+ * a row is NaN. Either way labels() of the array refuses the row; the
+ * codes say which rows they are.
+ */
+export declare const NO_FRAME: bigint;
+
+/**
  * The result of frames(texts, { errors: 'coerce' }), which throws for no
  * text.
  */
 export interface CoercedFrames<F> {
-  /** Each text's frame, 0 where its code is not 0. */
+  /**
+   * Each text's frame; where its code is not 0, NO_FRAME in a
+   * BigInt64Array and NaN in a Float64Array.
+   */
   frames: F;
   /**
    * Each text's result code: 0, or why it did not read. In a Float64Array
@@ -317,9 +341,165 @@ export declare class TimecodeFormat {
   /** The frames of the times values[i] / scale (32-bit whole values). */
   framesOf(values: ArrayLike<number>, scale: number,
            rounding?: Rounding): Float64Array;
+
+  /**
+   * The time-address word of a frame's label, with flags (wordFlags bits,
+   * default 0); the drop-frame flag is set for a drop-frame format. With
+   * hours 'wrap' a negative frame packs as the day before's label. Throws
+   * CKError WordRate (above 60 fps), BadFlags (an unknown bit, or
+   * FieldMark above 30 fps, where frames go in pairs), Negative (a
+   * negative frame where hours run on, or where negatives are refused);
+   * RangeError (code OutOfRange) for a label of 24 hours or more, or the
+   * frame -2^63; RangeError for flags that are not from 0 to 2^32 - 1.
+   */
+  packWord(frame: Frame, flags?: number): number;
+  /**
+   * The word of a label given as parts; throws as packWord does, and as
+   * frameOfParts does for a label the format does not have.
+   */
+  packWordParts(parts: Partial<LabelParts>, flags?: number): number;
+  /**
+   * What a word holds under this format. Throws CKError WordRate,
+   * WordDigit (a digit no label has), NoDropFrame (the drop-frame flag at
+   * a rate without drop-frame), WordDropFlag (the flag disagreeing with
+   * the format), ParseNoSuchLabel (a label drop-frame skips); RangeError
+   * for a word that is not from 0 to 2^32 - 1. A word that unpacks packs
+   * back to itself with the flags given.
+   */
+  unpackWord(word: number): WordContents;
   /** A constructor expression that makes this format again. */
   toString(): string;
 }
+
+/** What a time-address word holds under a format. */
+export interface WordContents {
+  /** The frame of the day its label names. */
+  frame: number;
+  /** Its label. */
+  parts: LabelParts;
+  /** Its flags, wordFlags bits. */
+  flags: number;
+}
+
+/**
+ * The flags a time-address word carries beside its digits, as bits of
+ * the flags packWord takes and unpackWord gives back. Where each sits in
+ * the word depends on the rate: at 25 and 50 fps BinaryGroup0 is bit 23,
+ * BinaryGroup1 bit 6, BinaryGroup2 bit 15 and the field bit bit 7; at
+ * every other rate BinaryGroup0 is bit 15, BinaryGroup1 bit 6,
+ * BinaryGroup2 bit 7 and the field bit bit 23.
+ */
+export declare const wordFlags: Readonly<{
+  /** Bit 31. */
+  ColourFrame: 0x1;
+  BinaryGroup0: 0x2;
+  BinaryGroup1: 0x4;
+  BinaryGroup2: 0x8;
+  /**
+   * The field bit at 30 fps and below; above, it carries the odd frame of
+   * a pair and is no flag.
+   */
+  FieldMark: 0x10;
+}>;
+
+/** "0x" and the word's eight hexadecimal digits, upper case. */
+export declare function wordText(word: number): string;
+/**
+ * The word a text writes: an optional "0x" or "0X", then one to eight
+ * hexadecimal digits of either case. Throws ParseError ParseEmpty,
+ * ParseMalformed, ParseTooLarge (more than eight digits).
+ */
+export declare function parseWord(text: string): number;
+
+/** The names of the named gauges, in the library's order. */
+export type GaugeName = '35mm-4perf'|'35mm-3perf'|'35mm-2perf'|'16mm'|
+    '65mm-5perf'|'65mm-8perf';
+/** The named gauges' names. */
+export declare const gauges: readonly GaugeName[];
+
+/** Feet+frames taken apart: those of the magnitude, and the sign. */
+export interface FeetFramesParts<F extends number|bigint = number> {
+  negative: boolean;
+  /** Whole feet, from 0. */
+  feet: F;
+  /** Frames into the foot, from 0 to its length - 1. */
+  frames: number;
+}
+
+/**
+ * A film gauge: num frames in every den feet, in lowest terms, from 1
+ * frame a foot to 1000000 frames (a gauge has at least one frame in every
+ * foot). Foot i starts at frame floor(i * num / den): 35 mm 3-perf, 64/3,
+ * has feet of 21, 21 and 22 frames. Feet+frames text is the feet with at
+ * least four digits, '+' and the frames with at least two ("0001+08" for
+ * frame 24 at 16 a foot); a negative frame number is a '-' before its
+ * magnitude's ("-0000+01").
+ */
+export declare class Gauge {
+  /**
+   * A name ('35mm-4perf', also '35mm'; '35mm-3perf'; '35mm-2perf';
+   * '16mm'; '65mm-5perf', also '65mm'; '65mm-8perf'; any case), a whole
+   * number of frames a foot ('16') or a ratio ('64/3'): throws ParseError
+   * (ParseEmpty, ParseMalformed, BadGauge) with the offset. Or num frames
+   * in den feet: throws CKError BadGauge.
+   */
+  constructor(num: number|bigint|string, den?: number|bigint);
+  /** Frames in den feet. */
+  readonly num: number;
+  readonly den: number;
+  /**
+   * The gauge's name when it is a named gauge, else "num/den", or "num"
+   * for a whole number of frames a foot: a text new Gauge reads back.
+   */
+  readonly text: string;
+  /**
+   * The feet+frames of a frame number. Throws RangeError (code
+   * OutOfRange) for -2^63, as for every frame beyond ±(2^63 - 1).
+   */
+  feetFrames(frame: Frame): string;
+  /**
+   * The frame number feet+frames text names: an optional sign, feet, '+',
+   * frames, each of any number of digits. Throws ParseError ParseEmpty,
+   * ParseMalformed, ParseFieldRange (frames at or beyond the foot's
+   * length), ParseTooLarge (a frame beyond 64 bits); RangeError for a
+   * frame beyond 2^53 without { bigint: true }.
+   */
+  frame(text: string): number;
+  frame(text: string, options: {bigint: true}): bigint;
+  frame(text: string, options?: {bigint?: boolean}): number|bigint;
+  /** A frame number's feet+frames taken apart. */
+  parts(frame: Frame): FeetFramesParts;
+  parts(frame: Frame, options: {bigint: true}): FeetFramesParts<bigint>;
+  /**
+   * The frame number of feet+frames given as parts. Throws CKError
+   * ParseFieldRange (feet or frames below 0, frames at or beyond the
+   * foot's length), OverflowError (OutOfRange) for a frame beyond 64 bits,
+   * RangeError for one beyond 2^53 without { bigint: true }.
+   */
+  frameOfParts(parts: Partial<FeetFramesParts<number|bigint>>): number;
+  frameOfParts(parts: Partial<FeetFramesParts<number|bigint>>,
+               options: {bigint: true}): bigint;
+  /**
+   * The first frame of foot `foot`, floor(foot * num / den). Throws
+   * RangeError (code OutOfRange) for a foot that starts beyond
+   * ±(2^63 - 1).
+   */
+  footStart(foot: Frame): number;
+  footStart(foot: Frame, options: {bigint: true}): bigint;
+  /** The frames foot `foot` holds; throws as footStart does. */
+  footLength(foot: Frame): number;
+  equals(other: unknown): boolean;
+  /** The gauge's text. */
+  toString(): string;
+  toJSON(): string;
+}
+
+export declare const GAUGE_35MM_4PERF: Gauge;
+export declare const GAUGE_35MM_3PERF: Gauge;
+export declare const GAUGE_35MM_2PERF: Gauge;
+export declare const GAUGE_16MM: Gauge;
+export declare const GAUGE_65MM_5PERF: Gauge;
+export declare const GAUGE_65MM_8PERF: Gauge;
 
 /** The module's memory, as the tests watch it. */
 export declare function wasmMemory(): {

@@ -1,14 +1,15 @@
 // The package's API in node: rates, formats, labels both ways, exact times,
 // the array calls against the scalar ones, errors and their codes, BigInt
-// frames, and WebAssembly memory that no call leaks.
+// frames, film gauges and feet+frames, the time-address word, and
+// WebAssembly memory that no call leaks.
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {loadPackage} from './support.mjs';
 
 const ck = await loadPackage();
-const {Rate, Time, TimecodeFormat, CKError, ParseError, OverflowError, codes} =
-    ck;
+const {Rate, Time, TimecodeFormat, Gauge, CKError, ParseError, OverflowError,
+       codes} = ck;
 
 // Throws a ParseError with this code and offset.
 function assertParseError(fn, code, offset) {
@@ -620,7 +621,7 @@ describe('errors', () => {
                       error.offset === 9);
     const coerced = df.frames(['00:10:00;00', 'x', '00:01:00;00', '1'],
                               {errors: 'coerce'});
-    assert.deepEqual(Array.from(coerced.frames), [17982, 0, 0, 1]);
+    assert.deepEqual(Array.from(coerced.frames), [17982, NaN, NaN, 1]);
     assert.deepEqual(Array.from(coerced.codes),
                      [0, codes.ParseMalformed, codes.ParseNoSuchLabel, 0]);
     assert.deepEqual(Array.from(coerced.offsets), [11, 0, 9, 1]);
@@ -633,6 +634,47 @@ describe('errors', () => {
     }
   });
 
+  // A coerced row that did not read has one frame, which no label names:
+  // NO_FRAME (-2^63) as a BigInt, NaN as a number. The codes say which
+  // rows they are; labelling the frames again stops at the first of them.
+  test('a coerced row is NO_FRAME, or NaN as a number', () => {
+    assert.equal(ck.NO_FRAME, -(2n ** 63n));
+    const runOn = new TimecodeFormat('29.97', {hours: 'run-on'});
+    const long = '0'.repeat(ck.wasmMemory().textBytes + 1);
+    // [text, code]: every path a row takes to its code.
+    const table = [
+      ['00:00:01;00', 0], ['x', codes.ParseMalformed], ['', codes.ParseEmpty],
+      ['00:01:00;00', codes.ParseNoSuchLabel], ['00\n01', codes.ParseMalformed],
+      [long, codes.ParseTooLarge], ['00:00:00;01', 0],
+      [runOn.label(2n ** 53n), codes.ParseTooLarge],
+    ];
+    const texts = table.map(([text]) => text);
+    for (const bigint of [false, true]) {
+      const {frames, codes: rowCodes} =
+          runOn.frames(texts, {errors: 'coerce', bigint});
+      table.forEach(([text, code], row) => {
+        const what = `${bigint} row ${row}`;
+        // A frame beyond 2^53 reads as a BigInt.
+        const expected = bigint && row === 7 ? 0 : code;
+        assert.equal(rowCodes[row], expected, what);
+        if (expected === 0) {
+          assert.equal(frames[row], runOn.frame(text, {bigint}), what);
+        } else if (bigint) {
+          assert.equal(frames[row], ck.NO_FRAME, what);
+        } else {
+          assert.ok(Number.isNaN(frames[row]), what);
+        }
+      });
+      for (const frameArray of [frames, Array.from(frames)]) {
+        assert.throws(() => runOn.labels(frameArray), (error) => {
+          assert.ok(error instanceof RangeError, `${error}`);
+          assert.equal(error.row, 1);
+          return true;
+        }, `${bigint}`);
+      }
+    }
+  });
+
   test('coerce gives a frame a number cannot hold a code of its own', () => {
     const runOn = new TimecodeFormat('29.97', {hours: 'run-on'});
     const max = '85487080013854:22:15;29';  // 2^63 - 1
@@ -640,7 +682,8 @@ describe('errors', () => {
     const last53 = runOn.label(2n ** 53n - 1n);
     const texts = ['00:00:01;00', max, 'x', past53, last53];
     const coerced = runOn.frames(texts, {errors: 'coerce'});
-    assert.deepEqual(Array.from(coerced.frames), [30, 0, 0, 0, 2 ** 53 - 1]);
+    assert.deepEqual(Array.from(coerced.frames),
+                     [30, NaN, NaN, NaN, 2 ** 53 - 1]);
     assert.deepEqual(Array.from(coerced.codes),
                      [0, codes.ParseTooLarge, codes.ParseMalformed,
                       codes.ParseTooLarge, 0]);
@@ -649,7 +692,8 @@ describe('errors', () => {
     // As BigInts they read, and raised they throw RangeError with the row.
     const big = runOn.frames(texts, {errors: 'coerce', bigint: true});
     assert.deepEqual(Array.from(big.frames),
-                     [30n, 2n ** 63n - 1n, 0n, 2n ** 53n, 2n ** 53n - 1n]);
+                     [30n, 2n ** 63n - 1n, ck.NO_FRAME, 2n ** 53n,
+                      2n ** 53n - 1n]);
     assert.deepEqual(Array.from(big.codes),
                      [0, 0, codes.ParseMalformed, 0, 0]);
     assert.throws(() => runOn.frames([last53, max]),
@@ -660,7 +704,7 @@ describe('errors', () => {
   test('a text holding a newline is read alone in an array', () => {
     const df = new TimecodeFormat('29.97');
     const coerced = df.frames(['1', '00:00\n01;00', '2'], {errors: 'coerce'});
-    assert.deepEqual(Array.from(coerced.frames), [1, 0, 2]);
+    assert.deepEqual(Array.from(coerced.frames), [1, NaN, 2]);
     assert.deepEqual(Array.from(coerced.codes),
                      [0, codes.ParseMalformed, 0]);
     assert.deepEqual(Array.from(coerced.offsets), [1, 5, 1]);
@@ -681,7 +725,7 @@ describe('errors', () => {
     assert.equal(df.frame(fits), 107892);
     const coerced = df.frames([long, fits, '\u00e9'.repeat(limit)],
                               {errors: 'coerce'});
-    assert.deepEqual(Array.from(coerced.frames), [0, 107892, 0]);
+    assert.deepEqual(Array.from(coerced.frames), [NaN, 107892, NaN]);
     assert.deepEqual(Array.from(coerced.codes),
                      [codes.ParseTooLarge, 0, codes.ParseTooLarge]);
     assert.deepEqual(Array.from(coerced.offsets), [limit, limit, limit]);
@@ -726,6 +770,319 @@ describe('errors', () => {
     }
     assert.throws(() => df.frame('\ud800'),
                   (error) => error.offset === 0 && error.index === 0);
+  });
+});
+
+// RangeError carrying the library's code OutOfRange: an argument out of
+// range that the library refused.
+function assertOutOfRange(fn, pattern) {
+  assert.throws(fn, (error) => {
+    assert.ok(error instanceof RangeError, `${error}`);
+    assert.deepEqual([error.code, error.codeName],
+                     [codes.OutOfRange, 'CK_ErrOutOfRange']);
+    assert.match(error.message, pattern);
+    return true;
+  });
+}
+
+describe('film gauges and feet+frames', () => {
+  test('gauges by name, frames a foot or ratio, in lowest terms', () => {
+    // [text, num, den, the gauge's text]
+    const table = [
+      ['35mm-4perf', 16, 1, '35mm-4perf'], ['35mm', 16, 1, '35mm-4perf'],
+      ['35MM-3Perf', 64, 3, '35mm-3perf'], ['35mm-2perf', 32, 1, '35mm-2perf'],
+      ['16mm', 40, 1, '16mm'], ['65mm-5perf', 64, 5, '65mm-5perf'],
+      ['65mm', 64, 5, '65mm-5perf'], ['65mm-8perf', 8, 1, '65mm-8perf'],
+      ['16', 16, 1, '35mm-4perf'], ['128/6', 64, 3, '35mm-3perf'],
+      ['24', 24, 1, '24'], ['100/3', 100, 3, '100/3'], ['1', 1, 1, '1'],
+      ['1000000', 1000000, 1, '1000000'],
+    ];
+    for (const [text, num, den, name] of table) {
+      const gauge = new Gauge(text);
+      assert.deepEqual([gauge.num, gauge.den, gauge.text, `${gauge}`],
+                       [num, den, name, name], text);
+      assert.ok(new Gauge(num, den).equals(gauge), text);
+      assert.ok(new Gauge(name).equals(gauge), text);
+      assert.equal(JSON.stringify(gauge), JSON.stringify(name));
+    }
+    assert.ok(new Gauge(128n, 6n).equals(ck.GAUGE_35MM_3PERF));
+    assert.ok(new Gauge(16).equals(ck.GAUGE_35MM_4PERF));
+    // The named gauges: each constant is its name's gauge.
+    assert.deepEqual(ck.gauges, ['35mm-4perf', '35mm-3perf', '35mm-2perf',
+                                 '16mm', '65mm-5perf', '65mm-8perf']);
+    for (const name of ck.gauges) {
+      const constant = `GAUGE_${name.toUpperCase().replace('-', '_')}`;
+      assert.ok(ck[constant].equals(new Gauge(name)), constant);
+      assert.equal(ck[constant].text, name);
+    }
+  });
+
+  test('text that is no gauge throws ParseError with its offset', () => {
+    const notAGauge = (offset) => `not a film gauge at byte ${offset}: ` +
+        'write 35mm, 35mm-3perf, 16mm, 16 or 64/3';
+    const table = [
+      ['', codes.ParseEmpty, 0, notAGauge(0)],
+      ['x', codes.ParseMalformed, 0, notAGauge(0)],
+      ['35mm-4perfx', codes.ParseMalformed, 10, notAGauge(10)],
+      ['16mx', codes.ParseMalformed, 3, notAGauge(3)],
+      ['35mm-', codes.ParseMalformed, 5, notAGauge(5)],
+      ['64/', codes.ParseMalformed, 3, notAGauge(3)],
+      ['16 ', codes.ParseMalformed, 2, notAGauge(2)],
+      ['-16', codes.ParseMalformed, 0, notAGauge(0)],
+      ['0', codes.BadGauge, 0, null], ['1/2', codes.BadGauge, 0, null],
+      ['64/0', codes.BadGauge, 0, null], ['1000001', codes.BadGauge, 0, null],
+      ['99999999999', codes.BadGauge, 0, null],
+      ['64/99999999999', codes.BadGauge, 3, null],
+    ];
+    for (const [text, code, offset, message] of table) {
+      assert.throws(() => new Gauge(text), (error) => {
+        assert.ok(error instanceof ParseError, `${error}`);
+        assert.deepEqual([error.code, error.offset, error.input],
+                         [code, offset, text], text);
+        if (message !== null) assert.equal(error.message, message, text);
+        if (code === codes.BadGauge) {
+          assert.equal(error.codeName, 'CK_ErrBadGauge');
+          assert.match(error.message, /^not a film gauge \(at least one/);
+        }
+        return true;
+      });
+    }
+    for (const [num, den] of [[0, 1], [1, 2], [1000001, 1], [16, 0],
+                              [-16, -1]]) {
+      assertCKError(() => new Gauge(num, den), codes.BadGauge);
+    }
+    assert.throws(() => new Gauge(1.5), RangeError);
+    assert.throws(() => new Gauge(2n ** 64n), RangeError);
+    assert.throws(() => new Gauge({num: 16}), TypeError);
+    assert.throws(() => new Gauge(16, '1'), TypeError);
+  });
+
+  test('feet+frames both ways: foot i starts at floor(i num / den)', () => {
+    // [gauge, frame, text]
+    const table = [
+      ['35mm', 0, '0000+00'], ['35mm', 15, '0000+15'], ['35mm', 16, '0001+00'],
+      ['35mm', 24, '0001+08'], ['35mm', -1, '-0000+01'],
+      ['35mm', -24, '-0001+08'], ['35mm', 159999, '9999+15'],
+      ['35mm', 160000, '10000+00'],
+      ['35mm-3perf', 20, '0000+20'], ['35mm-3perf', 21, '0001+00'],
+      ['35mm-3perf', 41, '0001+20'], ['35mm-3perf', 42, '0002+00'],
+      ['35mm-3perf', 63, '0002+21'], ['35mm-3perf', 64, '0003+00'],
+      ['35mm-3perf', -21, '-0001+00'], ['35mm-3perf', -22, '-0001+01'],
+      ['35mm-2perf', 33, '0001+01'],
+      ['16mm', 40, '0001+00'], ['16mm', 39, '0000+39'],
+      ['65mm', 12, '0001+00'], ['65mm', 25, '0002+00'], ['65mm', 51, '0004+00'],
+      ['65mm', 64, '0005+00'], ['65mm-8perf', 9, '0001+01'],
+    ];
+    for (const [name, frame, text] of table) {
+      const gauge = new Gauge(name);
+      assert.equal(gauge.feetFrames(frame), text, `${name} ${frame}`);
+      assert.equal(gauge.frame(text), frame, `${name} ${text}`);
+      assert.equal(gauge.feetFrames(BigInt(frame)), text);
+    }
+    // The reader takes any number of digits and a sign.
+    const perf3 = ck.GAUGE_35MM_3PERF;
+    for (const [text, frame] of [['2+0', 42], ['+0001+00', 21],
+                                 ['-0000+00', 0], ['00000002+021', 63]]) {
+      assert.equal(perf3.frame(text), frame, text);
+    }
+    // 64 bits at one frame a foot, as BigInts.
+    const one = new Gauge(1);
+    const max = 2n ** 63n - 1n;
+    assert.equal(one.feetFrames(max), '9223372036854775807+00');
+    assert.equal(one.feetFrames(-max), '-9223372036854775807+00');
+    assert.equal(one.frame('9223372036854775807+00', {bigint: true}), max);
+    assert.throws(() => one.frame('9223372036854775807+00'),
+                  /beyond 2\^53: pass \{ bigint: true \}/);
+    assert.deepEqual(one.parts(max, {bigint: true}),
+                     {negative: false, feet: max, frames: 0});
+    assert.throws(() => one.parts(max), RangeError);
+  });
+
+  test('feet+frames that do not read throw ParseError with the offset', () => {
+    const perf3 = ck.GAUGE_35MM_3PERF;
+    const table = [
+      ['', codes.ParseEmpty, 0], ['0000+21', codes.ParseFieldRange, 5],
+      ['0002+22', codes.ParseFieldRange, 5], ['12', codes.ParseMalformed, 2],
+      ['0001+x', codes.ParseMalformed, 5], ['0001+', codes.ParseMalformed, 5],
+      ['0001-01', codes.ParseMalformed, 4],
+      [' 0001+00', codes.ParseMalformed, 0],
+      ['+', codes.ParseMalformed, 1],
+      ['99999999999999999999+00', codes.ParseTooLarge, 0],
+      ['0001+00\u00e9', codes.ParseMalformed, 7],
+    ];
+    for (const [text, code, offset] of table) {
+      assertParseError(() => perf3.frame(text), code, offset);
+    }
+    assert.throws(() => perf3.frame(24), TypeError);
+  });
+
+  test('parts, and the feet and their lengths', () => {
+    const perf3 = ck.GAUGE_35MM_3PERF;
+    assert.deepEqual(perf3.parts(42), {negative: false, feet: 2, frames: 0});
+    assert.deepEqual(perf3.parts(-1), {negative: true, feet: 0, frames: 1});
+    assert.equal(perf3.frameOfParts({feet: 2, frames: 21}), 63);
+    assert.equal(perf3.frameOfParts({negative: true, feet: 1}), -21);
+    assert.equal(perf3.frameOfParts({feet: 2n}, {bigint: true}), 42n);
+    // [foot, start, length]: 21, 21, 22 frames, again and again, both ways.
+    const feet = [
+      [0, 0, 21], [1, 21, 21], [2, 42, 22], [3, 64, 21], [4, 85, 21],
+      [5, 106, 22], [-1, -22, 22], [-2, -43, 21], [-3, -64, 21],
+    ];
+    for (const [foot, start, length] of feet) {
+      assert.deepEqual([perf3.footStart(foot), perf3.footLength(foot)],
+                       [start, length], `${foot}`);
+    }
+    assert.equal(ck.GAUGE_16MM.footStart(10n, {bigint: true}), 400n);
+    // Fields out of range, and a frame beyond 64 bits.
+    for (const parts of [{feet: 0, frames: 21}, {feet: -1}, {frames: -1},
+                         {feet: 2, frames: 22}]) {
+      assertCKError(() => perf3.frameOfParts(parts), codes.ParseFieldRange);
+    }
+    assertCKError(() => ck.GAUGE_35MM_4PERF.frameOfParts({feet: 2n ** 62n}),
+                  codes.OutOfRange, OverflowError);
+    assert.throws(() => perf3.frameOfParts({frames: 1.5}), RangeError);
+    assert.throws(() => perf3.frameOfParts({feet: '1'}), TypeError);
+    assert.throws(() => perf3.frameOfParts(null), TypeError);
+  });
+
+  // -2^63 lies outside the frames, as 2^63 does; a foot that starts
+  // beyond them is out of range too.
+  test('frames and feet beyond ±(2^63 - 1) are RangeErrors', () => {
+    const one = new Gauge(1);
+    for (const call of [(f) => one.feetFrames(f), (f) => one.parts(f)]) {
+      assertOutOfRange(() => call(-(2n ** 63n)), /^frame -9223372036854775808/);
+      assert.throws(() => call(2n ** 63n), RangeError);
+      assert.throws(() => call(2 ** 53), RangeError);
+    }
+    for (const foot of [-(2n ** 63n), 2n ** 62n]) {
+      for (const call of [(f) => ck.GAUGE_35MM_4PERF.footStart(f),
+                          (f) => ck.GAUGE_35MM_4PERF.footLength(f)]) {
+        assertOutOfRange(() => call(foot), /^foot .* starts beyond/);
+      }
+    }
+  });
+});
+
+describe('the time-address word', () => {
+  test('packs a label with its flags, where the rate puts them', () => {
+    const {ColourFrame, BinaryGroup0, BinaryGroup1, BinaryGroup2, FieldMark} =
+        ck.wordFlags;
+    // [rate, frame, flags, word]
+    const table = [
+      ['29.97', 1800, 0, 0x42000100], ['29.97', 17982, 0, 0x40001000],
+      ['29.97', -1, 0, 0x69595923], ['29.97ndf', 1800, 0, 0x00000100],
+      ['25', 0, 0, 0x00000000], ['25', 90000, 0, 0x00000001],
+      ['30', 0, ColourFrame, 0x80000000],
+      // Binary groups and the field mark: at 25 and 50 fps in places of
+      // their own.
+      ['25', 0, BinaryGroup0, 0x00800000], ['30', 0, BinaryGroup0, 0x00008000],
+      ['25', 0, BinaryGroup1, 0x00000040], ['30', 0, BinaryGroup1, 0x00000040],
+      ['25', 0, BinaryGroup2, 0x00008000], ['30', 0, BinaryGroup2, 0x00000080],
+      ['25', 0, FieldMark, 0x00000080], ['30', 0, FieldMark, 0x00800000],
+      // Above 30 fps frames go in pairs, the odd one on the field bit.
+      ['59.94', 1, 0, 0x40800000], ['59.94', 3600, 0, 0x42000100],
+      ['50', 1, 0, 0x00000080], ['60', 59, 0, 0x29800000],
+    ];
+    for (const [rate, frame, flags, word] of table) {
+      const format = new TimecodeFormat(rate);
+      const what = `${rate} ${frame} ${flags}`;
+      assert.equal(format.packWord(frame, flags), word, what);
+      assert.equal(format.packWordParts(format.parts(frame), flags), word,
+                   what);
+      const held = format.unpackWord(word);
+      assert.deepEqual(held, {
+        frame: format.frame(format.label(frame)), parts: format.parts(frame),
+        flags,
+      }, what);
+    }
+    // A signed label on the 24-hour clock counts back from midnight.
+    const df = new TimecodeFormat('29.97');
+    assert.equal(df.packWordParts({negative: true, frames: 1}), 0x69595923);
+    assert.deepEqual(Object.keys(ck.wordFlags),
+                     ['ColourFrame', 'BinaryGroup0', 'BinaryGroup1',
+                      'BinaryGroup2', 'FieldMark']);
+  });
+
+  test('what the library refuses throws with its code', () => {
+    const table = [
+      [() => new TimecodeFormat('119.88').packWord(0), codes.WordRate],
+      [() => new TimecodeFormat('119.88').unpackWord(0), codes.WordRate],
+      [() => new TimecodeFormat('59.94').packWord(0, ck.wordFlags.FieldMark),
+       codes.BadFlags],
+      [() => new TimecodeFormat('25').packWord(0, 0x20), codes.BadFlags],
+      [() => TimecodeFormat.duration('25').packWord(-1), codes.Negative],
+      [() => new TimecodeFormat('25', {negative: false}).packWord(-1),
+       codes.Negative],
+      [() => new TimecodeFormat('29.97').packWordParts({minutes: 1}),
+       codes.ParseNoSuchLabel],
+      [() => new TimecodeFormat('25').packWordParts({minutes: 60}),
+       codes.ParseFieldRange],
+      [() => new TimecodeFormat('25').unpackWord(0x0000000a), codes.WordDigit],
+      [() => new TimecodeFormat('25').unpackWord(0x00000024), codes.WordDigit],
+      [() => new TimecodeFormat('25').unpackWord(0x25000000), codes.WordDigit],
+      [() => new TimecodeFormat('29.97').unpackWord(0x40000100),
+       codes.ParseNoSuchLabel],
+      [() => new TimecodeFormat('29.97ndf').unpackWord(0x40000000),
+       codes.WordDropFlag],
+      [() => new TimecodeFormat('29.97').unpackWord(0), codes.WordDropFlag],
+      [() => new TimecodeFormat('25').unpackWord(0x40000000),
+       codes.NoDropFrame],
+    ];
+    for (const [call, code] of table) assertCKError(call, code);
+    const names = new Map([[codes.WordRate, 'CK_ErrWordRate'],
+                           [codes.WordDigit, 'CK_ErrWordDigit'],
+                           [codes.WordDropFlag, 'CK_ErrWordDropFlag']]);
+    for (const [code, name] of names) {
+      assert.equal(new CKError(code).codeName, name);
+    }
+    // A label of 24 hours or more, and the frame -2^63: out of range.
+    const runOn = new TimecodeFormat('25', {hours: 'run-on'});
+    assertOutOfRange(() => runOn.packWord(2160000), /24 hours or more/);
+    assertOutOfRange(() => runOn.packWordParts({hours: 24}),
+                     /24 hours or more/);
+    assertOutOfRange(() => runOn.packWord(-(2n ** 63n)),
+                     /^frame -9223372036854775808/);
+    // Arguments of the wrong kind, checked before the library is asked.
+    const df = new TimecodeFormat('29.97');
+    for (const bad of [-1, 2 ** 32, 1.5, NaN]) {
+      assert.throws(() => df.unpackWord(bad), RangeError, `${bad}`);
+      assert.throws(() => df.packWord(0, bad), RangeError, `${bad}`);
+      assert.throws(() => ck.wordText(bad), RangeError, `${bad}`);
+    }
+    assert.throws(() => df.unpackWord('0x42000100'), TypeError);
+    assert.throws(() => df.packWord(0, 1n), TypeError);
+  });
+
+  test('text both ways: 0x and eight hexadecimal digits', () => {
+    for (const [word, text] of [[0x42000100, '0x42000100'], [0, '0x00000000'],
+                                [0xffffffff, '0xFFFFFFFF']]) {
+      assert.equal(ck.wordText(word), text);
+      assert.equal(ck.parseWord(text), word);
+    }
+    for (const [text, word] of [['42000100', 0x42000100], ['1', 1],
+                                ['0X0000abcd', 0xabcd]]) {
+      assert.equal(ck.parseWord(text), word, text);
+    }
+    const notAWord = (offset) => `not a time-address word at byte ${
+        offset}: write 0x and one to eight hexadecimal digits, 0x42000100`;
+    const table = [
+      ['', codes.ParseEmpty, 0, notAWord(0)],
+      ['0x', codes.ParseMalformed, 2, notAWord(2)],
+      ['12g', codes.ParseMalformed, 2, notAWord(2)],
+      ['x1', codes.ParseMalformed, 0, notAWord(0)],
+      ['0x00000000 ', codes.ParseMalformed, 10, notAWord(10)],
+      ['0x123456789', codes.ParseTooLarge, 2,
+       'a time-address word has at most eight hexadecimal digits (at byte 2)'],
+    ];
+    for (const [text, code, offset, message] of table) {
+      assert.throws(() => ck.parseWord(text), (error) => {
+        assert.ok(error instanceof ParseError, `${error}`);
+        assert.deepEqual([error.code, error.offset, error.message],
+                         [code, offset, message], text);
+        return true;
+      });
+    }
+    assert.throws(() => ck.parseWord(0x42000100), TypeError);
   });
 });
 
@@ -795,6 +1152,12 @@ describe('WebAssembly memory', () => {
         df.timeOf(i).add(new Time(1, 3));
         assert.throws(() => df.frame('00:01:00;00'), ParseError);
         assert.throws(() => new Rate('29.97 df'), ParseError);
+        const perf3 = ck.GAUGE_35MM_3PERF;
+        perf3.frame(perf3.feetFrames(i * 7));
+        perf3.frameOfParts(perf3.parts(-i));
+        assert.throws(() => new Gauge('16mx'), ParseError);
+        df.unpackWord(df.packWord(i, ck.wordFlags.BinaryGroup1));
+        ck.parseWord(ck.wordText(i));
       }
       new TimecodeFormat('119.88df', {hours: 'run-on'}).label(2n ** 62n);
     }

@@ -14,8 +14,8 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {optionalDependency, packageDir, pageDir, skipFile, workDir} from
-    './support.mjs';
+import {loadPackage, optionalDependency, packageDir, pageDir, skipFile,
+        workDir} from './support.mjs';
 
 // Chromium: CK_CHROMIUM or PUPPETEER_EXECUTABLE_PATH, else the first of
 // the usual names on PATH.
@@ -169,7 +169,7 @@ if (puppeteer === null || chromium === null) {
   async function panels(page) {
     return page.evaluate(() => {
       const inputs = ['value', 'kind', 'rate', 'custom-rate', 'run-on',
-                      'to-rate', 'to-rounding', 'duration'];
+                      'gauge', 'to-rate', 'to-rounding', 'duration'];
       const now = JSON.stringify(inputs.map((id) => {
         const input = document.getElementById(id);
         return input.type === 'checkbox' ? input.checked : input.value;
@@ -289,6 +289,12 @@ if (puppeteer === null || chromium === null) {
     test('opened as a file', async () => {
       const page = await openPage(
           pathToFileURL(path.join(pageDir, 'index.html')).href);
+      // The page's classic script gives the API the ES module does.
+      const ck = await loadPackage();
+      assert.deepEqual(
+          await page.evaluate(
+              async () => Object.keys(await CKTimecode).sort()),
+          Object.keys(ck).sort());
       await checkCalculator(page);
       assert.deepEqual(page.problems, []);
       await page.close();
@@ -350,13 +356,13 @@ if (puppeteer === null || chromium === null) {
            // Tab order through the controls.
            await page.focus('#value');
            const order = ['value'];
-           for (let i = 0; i < 9; ++i) {
+           for (let i = 0; i < 10; ++i) {
              await page.keyboard.press('Tab');
              order.push(await page.evaluate(() => document.activeElement.id));
            }
            assert.deepEqual(order, [
-             'value', 'kind', 'rate', 'run-on', 'to-rate', 'to-rounding',
-             'duration', 'add', 'subtract', order[9],
+             'value', 'kind', 'rate', 'run-on', 'gauge', 'to-rate',
+             'to-rounding', 'duration', 'add', 'subtract', order[10],
            ]);
            // The keyboard changes a control and presses a button.
            await page.focus('#run-on');
@@ -392,6 +398,40 @@ if (puppeteer === null || chromium === null) {
            }
            await page.close();
          });
+
+    // Feet+frames are the package's, at the gauge chosen: the named gauges
+    // offered, 35 mm 4-perf first.
+    test('feet+frames at the gauge chosen', async () => {
+      const page = await openPage(`${base}/`);
+      const offered = await page.$$eval(
+          '#gauge option', (options) => options.map((o) => o.value));
+      assert.deepEqual(offered, ['35mm-4perf', '35mm-3perf', '35mm-2perf',
+                                 '16mm', '65mm-5perf', '65mm-8perf']);
+      assert.equal(await page.$eval('#gauge', (e) => e.value), '35mm-4perf');
+      await page.select('#rate', '24');
+      // [gauge, frame typed, feet+frames, the unit shown]
+      const perf3 = '35 mm 3-perf, 64 frames in 3 feet';
+      const table = [
+        ['35mm-4perf', '24', '0001+08', '35 mm 4-perf, 16 frames a foot'],
+        ['35mm-3perf', '42', '0002+00', perf3],
+        ['35mm-3perf', '63', '0002+21', perf3],
+        ['35mm-3perf', '-22', '−0001+01', perf3],
+        ['35mm-2perf', '33', '0001+01', '35 mm 2-perf, 32 frames a foot'],
+        ['16mm', '86400', '2160+00', '16 mm, 40 frames a foot'],
+        ['65mm-5perf', '25', '0002+00', '65 mm 5-perf, 64 frames in 5 feet'],
+        ['65mm-8perf', '-1', '−0000+01', '65 mm 8-perf, 8 frames a foot'],
+        ['35mm-4perf', '9223372036854775807', '576460752303423487+15',
+         '35 mm 4-perf, 16 frames a foot'],
+      ];
+      for (const [gauge, typed, feet, unit] of table) {
+        await page.select('#gauge', gauge);
+        await type(page, '#value', typed);
+        await assertCurrent(page, `${gauge} ${typed}`);
+        assert.equal(await text(page, '#out-feet'), feet, `${gauge} ${typed}`);
+        assert.equal(await text(page, '#feet-unit'), unit, gauge);
+      }
+      await page.close();
+    });
 
     test('a screenshot for the README', async () => {
       const page = await openPage(`${base}/`);

@@ -1,4 +1,5 @@
-// Hostile input through every export of the package: strings with lone
+// Hostile input through every export of the package (rates, times,
+// formats, gauges and feet+frames, the time-address word): strings with lone
 // surrogates, NULs, newlines and hundreds of kilobytes; numbers that are
 // NaN, infinite, -0, unsafe or fractional; BigInts beyond 64 bits; values
 // of the wrong type. A seeded generator makes every run the same, and a
@@ -16,8 +17,8 @@ import {describe, test} from 'node:test';
 import {loadPackage} from './support.mjs';
 
 const ck = await loadPackage();
-const {Rate, Time, TimecodeFormat, CKError, ParseError, OverflowError, codes} =
-    ck;
+const {Rate, Time, TimecodeFormat, Gauge, CKError, ParseError, OverflowError,
+       codes} = ck;
 
 const CASES = 400;
 const baseline = ck.wasmMemory();
@@ -544,7 +545,12 @@ describe('hostile input: formats', () => {
             assert.equal(result.frames[i], scalar, `row ${i}`);
             continue;
           }
-          assert.equal(result.frames[i], bigint ? 0n : 0, `row ${i}`);
+          // A row that did not read has the one frame no label names.
+          if (bigint) {
+            assert.equal(result.frames[i], ck.NO_FRAME, `row ${i}`);
+          } else {
+            assert.ok(Number.isNaN(result.frames[i]), `row ${i}`);
+          }
           if (scalar instanceof RangeError) {
             // A frame a number cannot hold: too large, at the start.
             assert.ok(!bigint);
@@ -662,6 +668,234 @@ describe('hostile input: formats', () => {
   }
 });
 
+// Gauges at the edges: whole and fractional, the fewest and the most
+// frames a foot.
+const GAUGES = [
+  ck.GAUGE_35MM_4PERF, ck.GAUGE_35MM_3PERF, ck.GAUGE_65MM_5PERF,
+  new Gauge(1), new Gauge(1000000), new Gauge(1000000, 999999),
+];
+
+function hostileFeetParts(rng) {
+  if (rng.chance(20)) return otherValue(rng);
+  const parts = {};
+  if (!rng.chance(4)) {
+    parts.feet = rng.chance(3) ? hostileBigInt(rng) :
+        rng.chance(2) ? hostileNumber(rng) : rng.below(5000);
+  }
+  if (!rng.chance(4)) {
+    parts.frames = rng.chance(30) ? hostile(rng, rng.pick(KINDS)) :
+        rng.chance(2) ? hostileNumber(rng) : rng.below(70);
+  }
+  if (rng.chance(2)) parts.negative = rng.pick([true, false, 1, '', null]);
+  return parts;
+}
+
+describe('hostile input: gauges and feet+frames', () => {
+  property('new Gauge(value)', {
+    args: (rng) => [rng.chance(3) ? rng.pick(['35mm', '16MM', '64/3',
+                                              '65mm-8perf', '1000000/1'])
+                                  : ANY_KIND(rng)],
+    allowed: byKinds({string: [ParseError], ...NUMERIC}),
+    call: (value) => new Gauge(value),
+    check: (gauge) => {
+      assert.ok(gauge.den >= 1 && gauge.num >= gauge.den &&
+                gauge.num <= 1000000, `${gauge}`);
+      assert.ok(new Gauge(gauge.text).equals(gauge), `${gauge}`);
+    },
+  });
+
+  property('new Gauge(num, den)', {
+    args: (rng) => [hostile(rng, rng.pick(['number', 'bigint', 'other'])),
+                    hostile(rng, rng.pick(['number', 'bigint', 'other']))],
+    allowed: byKinds(NUMERIC, NUMERIC),
+    call: (num, den) => new Gauge(num, den),
+    check: (gauge, [num, den]) => {
+      // Exact: num / den in lowest terms.
+      assert.equal(BigInt(gauge.num) * BigInt(den ?? 1),
+                   BigInt(num) * BigInt(gauge.den));
+    },
+  });
+
+  for (const gauge of GAUGES) {
+    const name = `gauge ${gauge.num}/${gauge.den}`;
+
+    property(`${name}: feetFrames, parts, footStart, footLength`, {
+      args: (rng) => [rng.pick(['feetFrames', 'parts', 'footStart',
+                                'footLength']),
+                      hostileFrame(rng), rng.chance(2)],
+      allowed: byKinds(null, NUMERIC, null),
+      call: (operation, value, bigint) =>
+          gauge[operation](value, {bigint}),
+      check: (result, [operation, value, bigint]) => {
+        const frame = BigInt(value);
+        if (operation === 'feetFrames') {
+          assert.equal(gauge.frame(result, {bigint: true}), frame, result);
+        } else if (operation === 'parts') {
+          assert.equal(gauge.frameOfParts(result, {bigint: true}), frame);
+          assert.equal(typeof result.feet, bigint ? 'bigint' : 'number');
+        } else if (operation === 'footStart') {
+          // Foot value starts at floor(value * num / den).
+          const exact = frame * BigInt(gauge.num);
+          const den = BigInt(gauge.den);
+          const floor = exact / den - (exact % den < 0n ? 1n : 0n);
+          assert.equal(BigInt(result), floor);
+        } else {
+          assert.ok(result >= Math.floor(gauge.num / gauge.den) &&
+                    result <= Math.ceil(gauge.num / gauge.den), `${result}`);
+        }
+      },
+    });
+
+    property(`${name}: frame of any text`, {
+      args: (rng) => [rng.chance(15) ? otherValue(rng) :
+                          rng.chance(3) ? feetish(rng, gauge) :
+                                          hostileString(rng),
+                      rng.pick([undefined, {bigint: true}, {bigint: false}])],
+      allowed: (values) => byKinds(
+          {string: values[1]?.bigint === true ? [ParseError] :
+                                                [ParseError, RangeError]},
+          null)(values),
+      call: (text, options) => gauge.frame(text, options),
+      check: (frame, [text]) => {
+        // A frame read has feet+frames that read back to it.
+        assert.equal(gauge.frame(gauge.feetFrames(frame), {bigint: true}),
+                     BigInt(frame), JSON.stringify(text));
+      },
+    });
+
+    property(`${name}: frameOfParts of any parts`, {
+      args: (rng) => [hostileFeetParts(rng), rng.chance(2)],
+      allowed: ([parts]) => {
+        const ok = parts !== null && typeof parts === 'object' &&
+            ['number', 'bigint'].includes(typeof (parts.feet ?? 0)) &&
+            typeof (parts.frames ?? 0) === 'number';
+        return {classes: [CKError, RangeError, TypeError], wrongType: !ok};
+      },
+      call: (parts, bigint) => gauge.frameOfParts(parts, {bigint}),
+      check: (frame, [parts]) => {
+        // The parts are the frame's own, but for the sign of 0.
+        const back = gauge.parts(frame, {bigint: true});
+        assert.equal(back.feet, BigInt(parts.feet ?? 0));
+        assert.ok(back.frames === (parts.frames ?? 0), `${back.frames}`);
+      },
+    });
+  }
+});
+
+// Feet+frames text of a frame under gauge, often with one piece changed.
+function feetish(rng, gauge) {
+  const frame = BigInt.asIntN(64, hostileBigInt(rng));
+  let text;
+  try {
+    text = gauge.feetFrames(frame);
+  } catch {
+    text = '0000+00';
+  }
+  if (rng.chance(2)) return text;
+  const at = rng.below(text.length + 1);
+  return text.slice(0, at) + rng.pick(PIECES) + text.slice(at + rng.below(2));
+}
+
+// Formats with a word at every kind of rate: the flags at 25 fps have
+// places of their own, and above 30 fps frames go in pairs; above 60 fps
+// there is no word.
+const WORD_FORMATS = [
+  new TimecodeFormat('29.97'), new TimecodeFormat('25'),
+  new TimecodeFormat('59.94'), new TimecodeFormat('50', {hours: 'run-on'}),
+  new TimecodeFormat('24', {negative: false}),
+  new TimecodeFormat('30', {hours: 'run-on'}), new TimecodeFormat('119.88'),
+];
+const WORD_FLAG_VALUES = [...Object.values(ck.wordFlags), 0, 0x1f, 0x20,
+                          2 ** 32 - 1];
+
+function hostileFlags(rng) {
+  if (rng.chance(10)) return hostile(rng, rng.pick(KINDS));
+  if (rng.chance(3)) return rng.pick(WORD_FLAG_VALUES);
+  return rng.below(0x20);
+}
+
+// A word: often one a format packs, with a bit changed or not.
+function hostileWord(rng, format) {
+  if (rng.chance(10)) return hostile(rng, rng.pick(KINDS));
+  if (rng.chance(3)) return rng.next();
+  let word = 0x00000000;
+  try {
+    word = format.packWord(rng.below(format.framesPerDay), rng.below(0x10));
+  } catch {
+    // no word at this rate
+  }
+  return rng.chance(2) ? word : (word ^ (1 << rng.below(32))) >>> 0;
+}
+
+describe('hostile input: the time-address word', () => {
+  for (const format of WORD_FORMATS) {
+    const name = `${format.rate}${format.dropFrame ? ' DF' : ''} ${
+        format.options.hours}`;
+
+    property(`${name}: packWord of any frame and flags`, {
+      args: (rng) => [hostileFrame(rng), hostileFlags(rng)],
+      allowed: byKinds(NUMERIC, {number: [CKError, RangeError]}),
+      call: (frame, flags) => format.packWord(frame, flags),
+      check: (word, [frame, flags]) => {
+        // The word names the frame's label, and carries the flags.
+        const held = format.unpackWord(word);
+        // undefined is no flags, the default.
+        assert.ok(held.flags === (flags ?? 0), `${held.flags} ${flags}`);
+        assert.equal(format.label(held.frame), format.label(frame));
+        assert.ok(ck.parseWord(ck.wordText(word)) === word);
+      },
+    });
+
+    property(`${name}: packWordParts of any parts and flags`, {
+      args: (rng) => [hostileParts(rng), hostileFlags(rng)],
+      allowed: (values) => {
+        const wrongType = partsKind(values[0]) === 'other' ||
+            typeof values[1] !== 'number';
+        return {classes: [CKError, RangeError, TypeError], wrongType};
+      },
+      call: (parts, flags) => format.packWordParts(parts, flags),
+      check: (word, [parts]) => {
+        assert.equal(word, format.packWord(format.frameOfParts(parts),
+                                           format.unpackWord(word).flags));
+      },
+    });
+
+    property(`${name}: unpackWord of any word`, {
+      args: (rng) => [hostileWord(rng, format)],
+      allowed: byKinds({number: [CKError, RangeError]}),
+      call: (word) => format.unpackWord(word),
+      check: (held, [word]) => {
+        // A word that unpacks packs back to itself.
+        assert.ok(format.packWord(held.frame, held.flags) === word);
+        assert.deepEqual(format.parts(held.frame), held.parts);
+      },
+    });
+  }
+
+  property('wordText of any value', {
+    args: (rng) => [rng.chance(2) ? rng.next() : ANY_KIND(rng)],
+    allowed: byKinds({number: [RangeError]}),
+    call: (word) => ck.wordText(word),
+    check: (text, [word]) => {
+      assert.match(text, /^0x[0-9A-F]{8}$/);
+      // -0 is the word 0.
+      assert.ok(ck.parseWord(text) === word, text);
+    },
+  });
+
+  property('parseWord of any text', {
+    args: (rng) => [rng.chance(10) ? otherValue(rng) :
+                        rng.chance(3) ? `0x${rng.next().toString(16)}` :
+                                        hostileString(rng)],
+    allowed: byKinds({string: [ParseError]}),
+    call: (text) => ck.parseWord(text),
+    check: (word, [text]) => {
+      assert.ok(Number.isInteger(word) && word >= 0 && word < 2 ** 32, text);
+      assert.equal(ck.parseWord(ck.wordText(word)), word);
+    },
+  });
+});
+
 describe('hostile input: the error classes and diagnostics', () => {
   property('new CKError, ParseError, OverflowError', {
     args: (rng) => [rng.pick([CKError, ParseError, OverflowError]),
@@ -683,14 +917,18 @@ describe('hostile input: the error classes and diagnostics', () => {
 
   test('every export is covered, and memory is as it was', () => {
     const covered = new Set([
-      'Rate', 'Time', 'TimecodeFormat', 'CKError', 'ParseError',
-      'OverflowError', 'codes', 'roundings', 'wasmMemory',
+      'Rate', 'Time', 'TimecodeFormat', 'Gauge', 'CKError', 'ParseError',
+      'OverflowError', 'codes', 'roundings', 'wordFlags', 'gauges',
+      'NO_FRAME', 'wordText', 'parseWord', 'wasmMemory',
     ]);
     for (const name of Object.keys(ck)) {
-      assert.ok(covered.has(name) || /^RATE_/.test(name), name);
+      assert.ok(covered.has(name) || /^(RATE|GAUGE)_/.test(name), name);
     }
     // The constants are frozen, and hostile calls did not change them.
-    assert.ok(Object.isFrozen(codes) && Object.isFrozen(ck.roundings));
+    for (const constant of [codes, ck.roundings, ck.wordFlags, ck.gauges]) {
+      assert.ok(Object.isFrozen(constant));
+    }
+    assert.ok(ck.GAUGE_35MM_3PERF.equals(new Gauge(64, 3)));
     assert.ok(ck.RATE_29_97.equals(new Rate(30000, 1001)));
     assert.deepEqual(ck.wasmMemory(), baseline);
   });

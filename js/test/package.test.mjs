@@ -4,7 +4,8 @@
 // program against its declarations.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync, rmSync, writeFileSync} from
+    'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -64,23 +65,30 @@ if (!npmWorks) {
         readFileSync(path.join(packageDir, 'package.json'), 'utf8'));
     assert.equal(packed.name, 'ck-timecode');
     assert.equal(packed.version, manifest.version);
+    // The API's modules are those of the source, js/src/api.
+    const modules = readdirSync(path.join(jsSourceDir, 'src', 'api'))
+        .filter((name) => name.endsWith('.js'))
+        .map((name) => `api/${name}`);
+    assert.ok(modules.length > 0);
     assert.deepEqual(packed.files.map((f) => f.path).sort(), [
-      'README.md', 'api.js', 'ck_wasm.mjs', 'index.d.ts', 'index.js',
-      'package.json',
-    ]);
+      'README.md', 'api.js', ...modules, 'ck_wasm.mjs', 'index.d.ts',
+      'index.js', 'package.json',
+    ].sort());
   });
 
   test('a project that installed it offline imports and uses it', () => {
     writeFileSync(path.join(scratch, 'use.mjs'), `
-      import { TimecodeFormat, RATE_119_88, ParseError } from 'ck-timecode';
+      import { TimecodeFormat, RATE_119_88, ParseError, Gauge, wordText } from 'ck-timecode';
       const df = new TimecodeFormat(RATE_119_88);
       let code = 0;
       try { df.frame('00:01:00;000'); } catch (e) { code = e instanceof ParseError && e.code; }
-      console.log([df.label(7200), df.labels([0, 71928]).join(' '), code].join(' | '));
+      const word = wordText(new TimecodeFormat('29.97').packWord(1800));
+      console.log([df.label(7200), df.labels([0, 71928]).join(' '), code,
+                   new Gauge('35mm-3perf').feetFrames(42), word].join(' | '));
     `);
     assert.equal(run('node', ['use.mjs'], scratch).trim(),
                  `00:01:00;008 | 00:00:00;000 00:10:00;000 | ${
-                     ck.codes.ParseNoSuchLabel}`);
+                     ck.codes.ParseNoSuchLabel} | 0002+00 | 0x42000100`);
   });
 
   test('TypeScript checks a program against the declarations', (t) => {
@@ -95,7 +103,7 @@ if (!npmWorks) {
     const names = Object.keys(ck).sort();
     writeFileSync(path.join(scratch, 'use.ts'), `
       import * as ck from 'ck-timecode';
-      import { TimecodeFormat, Rate, Time, ParseError } from 'ck-timecode';
+      import { TimecodeFormat, Rate, Time, ParseError, Gauge } from 'ck-timecode';
       const everyExport: unknown[] = [${names.map((n) => `ck.${n}`).join(', ')}];
       const df = new TimecodeFormat('29.97', { hours: 'run-on' });
       const text: string = df.label(1800n);
@@ -109,6 +117,14 @@ if (!npmWorks) {
       const rate: Rate = Rate.fromDouble(29.97, 0.001).rate;
       const limit: number = ck.wasmMemory().textBytes;
       const made: ParseError = new ParseError(ck.codes.ParseMalformed, 'x', 0);
+      const missing: bigint = df.frames(labels, { errors: 'coerce', bigint: true }).frames[0] ?? ck.NO_FRAME;
+      const perf3: Gauge = new Gauge('35mm-3perf');
+      const feet: string = perf3.feetFrames(42n);
+      const foot: bigint = perf3.parts(42, { bigint: true }).feet;
+      const start: number = perf3.footStart(2) + perf3.frame(feet) + perf3.frameOfParts({ feet: 1n });
+      const word: number = df.packWord(0, ck.wordFlags.ColourFrame | ck.wordFlags.BinaryGroup1);
+      const held: number = df.unpackWord(ck.parseWord(ck.wordText(word))).parts.minutes;
+      const gauge: ck.GaugeName = ck.gauges[0];
       try { df.frame('x'); } catch (e) {
         if (e instanceof ParseError) { const at: number = e.offset; console.log(at); }
       }
@@ -116,8 +132,10 @@ if (!npmWorks) {
       df.frame(12);
       // @ts-expect-error: hours are 'wrap' or 'run-on'
       new TimecodeFormat('25', { hours: 'forever' });
+      // @ts-expect-error: a gauge's feet+frames are read from a string only
+      perf3.frame(42);
       console.log(everyExport.length, big, frames, codes, time, rate, limit,
-                  made.index);
+                  made.index, missing, foot, start, held, gauge);
     `);
     writeFileSync(path.join(scratch, 'tsconfig.json'), JSON.stringify({
       compilerOptions: {

@@ -1,12 +1,13 @@
 // Internal: the fixed area of WebAssembly memory through which the
 // JavaScript package calls the C interface.
 //
-// JavaScript writes a call's inputs (the format record, a frame, a text, a
-// chunk of frames or texts) into the one static Arena, calls an export, and
-// reads the outputs back from it. Nothing is allocated, ever: the module is
-// linked without malloc, its memory does not grow, and every record lives
-// here for the length of a call. The package is single-threaded like the
-// JavaScript that drives it, so one arena serves every call.
+// JavaScript writes a call's inputs (the format record, a gauge, a frame, a
+// text, a chunk of frames or texts) into the one static Arena, calls an
+// export, and reads the outputs back from it. Nothing is allocated, ever:
+// the module is linked without malloc, its memory does not grow, and every
+// record lives here for the length of a call. The package is
+// single-threaded like the JavaScript that drives it, so one arena serves
+// every call.
 //
 // JavaScript learns the layout from ckjs_layout() at start-up rather than
 // from copied constants, so the two sides cannot drift apart.
@@ -17,6 +18,7 @@
 #include <cstdint>
 
 #include "CK.h"
+#include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
 
 namespace ck::js_internal {
@@ -37,13 +39,17 @@ struct Arena {
   CK_Time a;                 // time operands and result
   CK_Time b;
   CK_Time out;
-  int64_t frame;   // a frame in or out
-  size_t length;   // a text's length in or out
-  size_t offset;   // a reader's error offset
-  uint32_t flags;  // a rate suffix's flags out
-  int32_t match;   // how a double became a rate
-  int32_t code;    // an array call's first failure
-  uint32_t index;  // ... and the element where it failed
+  int64_t frame;       // a frame in or out
+  size_t length;       // a text's length in or out
+  size_t offset;       // a reader's error offset
+  uint32_t flags;      // a rate suffix's flags out
+  int32_t match;       // how a double became a rate
+  int32_t code;        // an array call's first failure
+  uint32_t index;      // ... and the element where it failed
+  CK_Gauge gauge;      // the gauge of a feet+frames call
+  CK_FeetFrames feet;  // a feet+frames record in or out
+  uint32_t word;       // a time-address word in or out
+  int32_t count;       // a foot's length out
   char text[kTextBytes];
   int64_t frames[kChunk];
   double values[kChunk];
@@ -60,7 +66,7 @@ inline constexpr int32_t kErrNotInteger = -1;
 
 // The layout as ckjs_layout() reports it; JavaScript reads these words in
 // this order. kLayoutVersion changes whenever the order does.
-inline constexpr uint32_t kLayoutVersion = 1;
+inline constexpr uint32_t kLayoutVersion = 2;
 inline constexpr uint32_t kLayout[] = {
     kLayoutVersion,
     static_cast<uint32_t>(sizeof(Arena)),
@@ -86,6 +92,10 @@ inline constexpr uint32_t kLayout[] = {
     kChunk,
     kTextBytes,
     kTextsBytes,
+    static_cast<uint32_t>(offsetof(Arena, gauge)),
+    static_cast<uint32_t>(offsetof(Arena, feet)),
+    static_cast<uint32_t>(offsetof(Arena, word)),
+    static_cast<uint32_t>(offsetof(Arena, count)),
 };
 
 // JavaScript reads 64-bit fields as aligned pairs of 32-bit words and the
@@ -93,6 +103,7 @@ inline constexpr uint32_t kLayout[] = {
 static_assert(sizeof(size_t) == 4, "the package is built for wasm32");
 static_assert(offsetof(Arena, frame) % 8 == 0);
 static_assert(offsetof(Arena, frames) % 8 == 0);
+static_assert(offsetof(Arena, feet) % 8 == 0);
 static_assert(offsetof(Arena, values) % 8 == 0);
 static_assert(offsetof(Arena, codes) % 4 == 0);
 static_assert(offsetof(Arena, offsets) % 4 == 0);

@@ -1,8 +1,9 @@
 // The exports of the WebAssembly module besides the C interface itself:
 // the arena, and the calls JavaScript cannot make directly or well.
 //
-// JavaScript calls most of CK_Timecode.h and CK.h directly, with pointers
-// into the arena (arena.h). These add the rest: the calls that take a
+// JavaScript calls most of CK_Timecode.h, CK_FeetFrames.h,
+// CK_TimecodeWord.h and CK.h directly, with pointers into the arena
+// (arena.h). These add the rest: the calls that take a
 // 64-bit frame by value, which read it from the arena so that a JavaScript
 // number needs no BigInt on the way in, and the array calls, which loop
 // here over a chunk of frames or texts so that a million labels cost one
@@ -12,7 +13,9 @@
 #include <cstdint>
 
 #include "CK.h"
+#include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
+#include "CK_TimecodeWord.h"
 #include "arena.h"
 
 namespace ck::js_internal {
@@ -90,6 +93,35 @@ int32_t ckjs_frame_to_time() {
   return CK_FrameToTime(&gArena.rate, gArena.frame, &gArena.out);
 }
 
+// CK_FeetFramesText of arena.frame under arena.gauge into arena.text, its
+// length to arena.length.
+int32_t ckjs_feet_frames_text() {
+  return CK_FeetFramesText(&gArena.gauge, gArena.frame, gArena.text,
+                           sizeof gArena.text, &gArena.length);
+}
+
+// CK_FrameToFeetFrames of arena.frame under arena.gauge into arena.feet.
+int32_t ckjs_frame_to_feet_frames() {
+  return CK_FrameToFeetFrames(&gArena.gauge, gArena.frame, &gArena.feet);
+}
+
+// CK_GaugeFootStart of foot arena.frame under arena.gauge: the foot's first
+// frame to arena.frame and its length to arena.count. On failure arena.frame
+// is left as it was.
+int32_t ckjs_foot_start() {
+  int64_t start = 0;
+  const int32_t code =
+      CK_GaugeFootStart(&gArena.gauge, gArena.frame, &start, &gArena.count);
+  if (code == CK_ErrNone) gArena.frame = start;
+  return code;
+}
+
+// CK_TimecodeWordPack of arena.frame under arena.format, with flags, into
+// arena.word.
+int32_t ckjs_word_pack(uint32_t flags) {
+  return CK_TimecodeWordPack(&gArena.format, gArena.frame, flags, &gArena.word);
+}
+
 // The labels of count frames (at most kChunk) under arena.format, from
 // arena.frames, or from the whole doubles of arena.values when fromValues
 // is set. Writes each text followed by '\n' to arena.texts, the offset just
@@ -122,9 +154,10 @@ uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
 // Reads the texts in arena.texts[0, arena.length), each ended by '\n', as
 // labels of arena.format: the first count of them (at most kChunk). Writes
 // element i's frame, code and error offset (within its own text) to
-// arena.frames, arena.codes and arena.offsets; a text refused leaves frame
-// 0. Returns how many texts the area holds, those read and any after them:
-// more than the caller wrote when a text held a '\n' of its own.
+// arena.frames, arena.codes and arena.offsets; a text refused has the frame
+// INT64_MIN, which no label names (the package's NO_FRAME). Returns how
+// many texts the area holds, those read and any after them: more than the
+// caller wrote when a text held a '\n' of its own.
 uint32_t ckjs_parse_many(uint32_t count) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
@@ -140,7 +173,7 @@ uint32_t ckjs_parse_many(uint32_t count) {
       const int32_t code = CK_TimecodeParse(
           &gArena.format, gArena.texts + start, stop - start, &frame, &offset);
       gArena.codes[texts] = code;
-      gArena.frames[texts] = code == CK_ErrNone ? frame : 0;
+      gArena.frames[texts] = code == CK_ErrNone ? frame : INT64_MIN;
       gArena.offsets[texts] = static_cast<uint32_t>(offset);
     }
     ++texts;
