@@ -57,12 +57,12 @@
  * ADDING A NAME
  *
  * Declare the name in its own header as before, and add one line to the
- * list of its family, in the order of its values (every line of a list
- * but its last ends in a backslash). A result code's line holds its C
- * name, its value, its short name and its message:
+ * list of its family, in the order of its values, ending in a backslash
+ * as every entry does (a comment closes each list, so a line added last
+ * is one line too). A result code's line holds its C name, its value, its
+ * short name and its message (here without its backslash):
  *
- *   X(CK_ErrBadRate, 0x1401, "BadRate",
- *     "not a frame rate (from 1 to 1000 frames per second)")
+ *   X(CK_ErrNullPointer, 0x1407, "NullPointer", "a required pointer is null")
  *
  * CK_ErrorText's message, CK_ErrorName's name, the records below and
  * cktime's name for the code all follow from that line. A header new to
@@ -150,7 +150,8 @@
   X(CK_ErrWordRate, 0x1412, "WordRate",                                     \
     "no timecode word exists above 60 frames per second")                   \
   X(CK_ErrWordDropFlag, 0x1413, "WordDropFlag",                             \
-    "the timecode word's drop-frame flag disagrees with the format")
+    "the timecode word's drop-frame flag disagrees with the format")        \
+  /* the end of the list */
 
 /* The options of a timecode format (CK_Timecode.h): X(cName, value,
  * name). */
@@ -160,7 +161,8 @@
   X(CK_Timecode_RunOnHours, 0x4, "RunOnHours")                              \
   X(CK_Timecode_AllowNegative, 0x8, "AllowNegative")                        \
   X(CK_Timecode_AllSemicolons, 0x10, "AllSemicolons")                       \
-  X(CK_Timecode_Duration, 0xC, "Duration")
+  X(CK_Timecode_Duration, 0xC, "Duration")                                  \
+  /* the end of the list */
 
 /* The flags of the time-address word (CK_TimecodeWord.h): X(cName, value,
  * name). */
@@ -169,7 +171,8 @@
   X(CK_Word_BinaryGroup0, 0x2, "BinaryGroup0")                              \
   X(CK_Word_BinaryGroup1, 0x4, "BinaryGroup1")                              \
   X(CK_Word_BinaryGroup2, 0x8, "BinaryGroup2")                              \
-  X(CK_Word_FieldMark, 0x10, "FieldMark")
+  X(CK_Word_FieldMark, 0x10, "FieldMark")                                   \
+  /* the end of the list */
 
 /* The frame roundings of CK_TimeToFrame (CK_FrameRounding, CK_Timecode.h):
  * X(cName, value, name). */
@@ -178,7 +181,8 @@
   X(CK_FrameRound_Ceil, 1, "ceil")                                          \
   X(CK_FrameRound_Nearest, 2, "nearest")                                    \
   X(CK_FrameRound_AwayFromZero, 3, "away-from-zero")                        \
-  X(CK_FrameRound_TowardZero, 4, "toward-zero")
+  X(CK_FrameRound_TowardZero, 4, "toward-zero")                             \
+  /* the end of the list */
 
 /* The named rates (CK_Timecode.h): X(cName, num, den, name). */
 #define CK_RATES(X)                                                         \
@@ -197,7 +201,8 @@
   X(CK_RATE_96, 96, 1, "96")                                                \
   X(CK_RATE_100, 100, 1, "100")                                             \
   X(CK_RATE_119_88, 120000, 1001, "119.88")                                 \
-  X(CK_RATE_120, 120, 1, "120")
+  X(CK_RATE_120, 120, 1, "120")                                             \
+  /* the end of the list */
 
 /* The named film gauges (CK_FeetFrames.h): X(cName, num, den, name), num
  * frames in den feet. */
@@ -207,7 +212,8 @@
   X(CK_GAUGE_35MM_2PERF, 32, 1, "35mm-2perf")                               \
   X(CK_GAUGE_16MM, 40, 1, "16mm")                                           \
   X(CK_GAUGE_65MM_5PERF, 64, 5, "65mm-5perf")                               \
-  X(CK_GAUGE_65MM_8PERF, 8, 1, "65mm-8perf")
+  X(CK_GAUGE_65MM_8PERF, 8, 1, "65mm-8perf")                                \
+  /* the end of the list */
 
 /* The CK_k constants of every header: X(cName, value, name). */
 #define CK_CONSTANTS(X)                                                     \
@@ -230,7 +236,8 @@
   X(CK_kFeetFramesTextMax, 32, "FeetFramesTextMax")                         \
   /* CK_TimecodeWord.h */                                                   \
   X(CK_kWordFlagsKnown, 0x1F, "WordFlagsKnown")                             \
-  X(CK_kTimecodeWordTextMax, 11, "TimecodeWordTextMax")
+  X(CK_kTimecodeWordTextMax, 11, "TimecodeWordTextMax")                     \
+  /* the end of the list */
 
 /* clang-format on */
 
