@@ -133,8 +133,9 @@ set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
 "exact media times and SMPTE timecode - development files
 ${ck_description_common}
 This package holds the headers (in /usr/include/ck: CK.h, CK_Timecode.h,
-CK_FeetFrames.h, CK_TimecodeWord.h), the CMake package CK (CK::CK), the
-pkg-config file ck.pc, and the README and integration guide.")
+CK_FeetFrames.h, CK_TimecodeWord.h, CK_Names.h), the CMake package CK
+(CK::CK), the pkg-config file ck.pc, and the README and integration
+guide.")
 
 if(TARGET cktime)
   list(APPEND CPACK_COMPONENTS_ALL cktime)

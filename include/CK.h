@@ -10,7 +10,8 @@
  * shows them as SMPTE timecode, feet+frames or frame numbers.
  *
  * The families, in the order this header gives them:
- *   - Messages: CK_ErrorText, a text for every result code.
+ *   - Messages: CK_ErrorText, a text for every result code, and
+ *     CK_ErrorName, its short name (CK_Names.h tables every name).
  *   - Time arithmetic: CK_AddTime ... CK_TimeSwap. Return a result code and
  *     write the result through a pointer; the output may be an input.
  *   - Spans: CK_IntersectSpanTime, CK_UnionSpanTime.
@@ -246,6 +247,16 @@ extern "C" {
  * On failure: never fails; never null.
  * Example: CK_ErrorText(CK_ErrParseEmpty) is "empty text". */
 CK_API const char* CK_ErrorText(int32_t code);
+
+/* The short name of a result code: its C name without "CK_Err" or
+ * "FR_Err", as the other faces of the library name it.
+ * Returns: the name of every code CK_ErrorText has a message of its own
+ *          for ("ParseEmpty" for CK_ErrParseEmpty, "Overflow" for
+ *          FR_ErrOverflow, "None" for 0); null for any other code. The
+ *          text is static.
+ * On failure: never fails; null only for a code no table entry has.
+ * Note: CK_Names.h holds every code with its C name, name and message. */
+CK_API const char* CK_ErrorName(int32_t code);
 
 /* ------------------------------------------------------------------------
  * Time arithmetic

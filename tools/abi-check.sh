@@ -17,7 +17,7 @@
 # The comparison reads the types from DWARF, so the library must be built
 # with debug information: the debug preset's build (the same exported
 # interface as the release build, whose exported names the test
-# package_exported_interface checks against CK.h).
+# package_exported_interface checks against the public headers).
 #
 # Rewrite the baseline only at a release, from a debug build of the released
 # tree, so that what the release added is held fixed from then on:

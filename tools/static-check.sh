@@ -39,6 +39,12 @@ printf '%s\n' "${sources[@]}" |
 #       continued-fraction code ("Cyclic reverse analysis"): a limit of the
 #       tool's value-flow analysis, not a finding. clang-tidy's analyzer and
 #       the fuzzers cover that file.
+#   preprocessorErrorDirective in CK_Names.h  cppcheck 2.10's preprocessor
+#       expands a macro passed to an X-macro (CK_RATE_29_97 in CK_RATES)
+#       before the X it is passed to, and then counts too many arguments;
+#       compilers expand it after, as the language says. Only
+#       src/package/ratio_names.cpp expands those lists, and clang-tidy
+#       covers it.
 echo "static-check: cppcheck over include/ src/ platform/ tools/cktime/"
 cppcheck --std=c++17 --language=c++ \
   --enable=warning,style,performance,portability \
@@ -46,6 +52,7 @@ cppcheck --std=c++17 --language=c++ \
   --suppress=missingIncludeSystem \
   --suppress=useStlAlgorithm \
   --suppress=cppcheckError:platform/fr/src/from_double.cpp \
+  --suppress=preprocessorErrorDirective:include/CK_Names.h \
   -I include -I platform/fr/include -I platform/bs/include -I src \
   -I tools/cktime \
   include src platform tools/cktime

@@ -2,6 +2,7 @@
 // refusals with their offsets, and any bytes as input.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CK_Names.h"
 #include "CK_Timecode.h"
 #include "timecode_test_util.h"
 
@@ -233,25 +235,30 @@ TEST(TimecodeParse, AnyBytesAreSafeInput) {
   }
 }
 
-TEST(TimecodeErrorText, EveryCodeHasItsOwnMessage) {
-  const std::vector<int32_t> codes = {
-      CK_ErrNone,           CK_ErrOutOfRange,      CK_ErrVersionMismatch,
-      FR_ErrOverflow,       FR_ErrZeroDen,         FR_ErrDivByZero,
-      FR_ErrZeroNewDen,     FR_ErrBadMode,         CK_ErrParseEmpty,
-      CK_ErrParseMalformed, CK_ErrParseFieldRange, CK_ErrParseNoSuchLabel,
-      CK_ErrParseTooLarge,  CK_ErrParseNoTime,     CK_ErrBadRate,
-      CK_ErrNoDropFrame,    CK_ErrBadFlags,        CK_ErrBadFormat,
-      CK_ErrNegative,       CK_ErrBufferTooSmall,  CK_ErrNullPointer,
-      CK_ErrBadRounding,    CK_ErrNotTimecode};
+// Every entry of the table (CK_Names.h), the film and time-address word
+// codes among them, has its own message through the timecode interface's
+// name for the messages; every other code the generic one.
+TEST(TimecodeErrorText, EveryCodeOfTheTableHasItsOwnMessage) {
+  size_t count = 0;
+  const CK_NamedCode* table = CK_ResultCodeTable(&count);
+  ASSERT_GT(count, 0u);
   const std::string unknown = CK_TimecodeErrorText(0x7fffffff);
   std::set<std::string> seen;
-  for (const int32_t code : codes) {
-    const char* text = CK_TimecodeErrorText(code);
+  std::set<int32_t> listed;
+  for (size_t i = 0; i < count; ++i) {
+    const CK_NamedCode& entry = table[i];
+    const char* text = CK_TimecodeErrorText(entry.code);
     ASSERT_NE(text, nullptr);
-    EXPECT_NE(text, unknown) << code;
-    EXPECT_TRUE(seen.insert(text).second) << code;
+    EXPECT_STREQ(text, entry.message) << entry.cName;
+    EXPECT_NE(text, unknown) << entry.cName;
+    EXPECT_TRUE(seen.insert(text).second) << entry.cName;
+    listed.insert(entry.code);
   }
-  EXPECT_STREQ(CK_TimecodeErrorText(-1), unknown.c_str());
+  for (int32_t code = -0x100; code < 0x10000; ++code) {
+    if (listed.count(code) != 0) continue;
+    EXPECT_EQ(CK_TimecodeErrorText(code), unknown) << code;
+  }
+  EXPECT_EQ(CK_TimecodeErrorText(INT32_MIN), unknown);
 }
 
 }  // namespace

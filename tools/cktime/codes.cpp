@@ -1,50 +1,33 @@
-// The names of result codes, in one table. The messages stay the
-// library's (CK_TimecodeErrorText) for its codes; the tool's own messages
-// are written where each failure is found.
+// The names of result codes: the library's from its table (CK_Names.h),
+// the tool's own beside them. The messages stay the library's
+// (CK_TimecodeErrorText) for its codes; the tool's own messages are written
+// where each failure is found.
 #include "codes.h"
 
-#include "CK.h"
-#include "CK_FeetFrames.h"
+#include <cstddef>
+
+#include "CK_Names.h"
 #include "CK_Timecode.h"
-#include "CK_TimecodeWord.h"
-#include "FR.h"
 #include "status.h"
 
 namespace cktime {
 
+namespace {
+
+// The C name of a code of the library's table, or null.
+const char* LibraryName(int32_t code) {
+  size_t count = 0;
+  const CK_NamedCode* table = CK_ResultCodeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (table[i].code == code) return table[i].cName;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 const char* CodeName(int32_t code) {
   switch (code) {
-#define CKTIME_NAME(c) \
-  case c:              \
-    return #c;
-    CKTIME_NAME(CK_ErrNone)
-    CKTIME_NAME(CK_ErrOutOfRange)
-    CKTIME_NAME(CK_ErrVersionMismatch)
-    CKTIME_NAME(FR_ErrOverflow)
-    CKTIME_NAME(FR_ErrZeroDen)
-    CKTIME_NAME(FR_ErrDivByZero)
-    CKTIME_NAME(FR_ErrZeroNewDen)
-    CKTIME_NAME(FR_ErrBadMode)
-    CKTIME_NAME(CK_ErrParseEmpty)
-    CKTIME_NAME(CK_ErrParseMalformed)
-    CKTIME_NAME(CK_ErrParseFieldRange)
-    CKTIME_NAME(CK_ErrParseNoSuchLabel)
-    CKTIME_NAME(CK_ErrParseTooLarge)
-    CKTIME_NAME(CK_ErrParseNoTime)
-    CKTIME_NAME(CK_ErrBadRate)
-    CKTIME_NAME(CK_ErrNoDropFrame)
-    CKTIME_NAME(CK_ErrBadFlags)
-    CKTIME_NAME(CK_ErrBadFormat)
-    CKTIME_NAME(CK_ErrNegative)
-    CKTIME_NAME(CK_ErrBufferTooSmall)
-    CKTIME_NAME(CK_ErrNullPointer)
-    CKTIME_NAME(CK_ErrBadRounding)
-    CKTIME_NAME(CK_ErrNotTimecode)
-    CKTIME_NAME(CK_ErrBadGauge)
-    CKTIME_NAME(CK_ErrWordDigit)
-    CKTIME_NAME(CK_ErrWordRate)
-    CKTIME_NAME(CK_ErrWordDropFlag)
-#undef CKTIME_NAME
     case kErrLineTooLong:
       return "cktime_ErrLineTooLong";
     case kErrNoField:
@@ -56,8 +39,10 @@ const char* CodeName(int32_t code) {
     case kErrOpenQuote:
       return "cktime_ErrOpenQuote";
     default:
-      return "unknown";
+      break;
   }
+  const char* name = LibraryName(code);
+  return name != nullptr ? name : "unknown";
 }
 
 Status Status::FromCode(int32_t code) {

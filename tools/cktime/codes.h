@@ -7,8 +7,10 @@
 
 namespace cktime {
 
-// Failures that no code of the library describes. They lie in a range of
-// their own, 0x7F01 up, far from the library's (0x1101 to 0x14FF).
+// Failures that no code of the library describes: the tool's own codes,
+// named and numbered here and nowhere else. They lie in a range of their
+// own, 0x7F01 up, far from the library's (CK_Names.h lists those, none of
+// them 0x7Fxx; the tests hold the two apart).
 enum ToolCode : int32_t {
   kErrLineTooLong = 0x7F01,  // an input line beyond the line limit
   kErrNoField = 0x7F02,      // CSV: the line has no such column
@@ -17,9 +19,9 @@ enum ToolCode : int32_t {
   kErrOpenQuote = 0x7F05     // CSV: the input ends inside a quoted field
 };
 
-// The name of a code: the library's enumerator ("CK_ErrParseNoSuchLabel",
-// "FR_ErrOverflow"), the tool's ("cktime_ErrLineTooLong"), or "unknown".
-// Never null.
+// The name of a code: the C name of the library's table
+// (CK_ResultCodeTable: "CK_ErrParseNoSuchLabel", "FR_ErrOverflow"), the
+// tool's ("cktime_ErrLineTooLong"), or "unknown". Never null.
 const char* CodeName(int32_t code);
 
 }  // namespace cktime
