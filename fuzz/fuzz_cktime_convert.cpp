@@ -12,7 +12,9 @@
 // fields written by AppendField (the item cut into values) split and read
 // back as those values, and make one record: a line feed only inside a
 // quoted field, none left open at the end; fields split at runs of blanks
-// put back give the line back. A rate that is refused as text names
+// put back give the line back; read as an edit decision list, its lines
+// give its bytes back and a converted list keeps its events. A rate that
+// is refused as text names
 // a byte inside the text. Positions show a 24-hour clock both ways: no sign,
 // and the label reads back to the frame of the day; durations read back to
 // the frame. A rate takes "df" exactly where the library has drop-frame.
@@ -25,6 +27,8 @@
 
 #include "check.h"
 #include "csv.h"
+#include "edl.h"
+#include "edl_commands.h"
 #include "exact.h"
 #include "format.h"
 #include "input.h"
@@ -295,6 +299,40 @@ void CheckBlankFields(std::string_view item) {
   }
 }
 
+// The item as an edit decision list: its lines give its bytes back; check,
+// convert and total run on it; a list converted has as many events, and an
+// FCM line more only where it had none.
+void CheckEdl(std::string_view item, bool json) {
+  cktime::Edl edl;
+  cktime::ParseEdl(std::string(item), &edl);
+  std::string rejoined;
+  for (const cktime::EdlLine& line : edl.lines) {
+    CK_FUZZ_CHECK(line.text.find('\n') == std::string_view::npos);
+    rejoined += line.text;
+    rejoined += line.end;
+  }
+  CK_FUZZ_CHECK(rejoined == item);
+  cktime::EdlInvocation invocation;
+  invocation.json = json;
+  cktime::Rate rate;
+  CK_FUZZ_CHECK(cktime::ParseRate("25", &rate).ok());
+  for (const char* action : {"check", "total", "convert"}) {
+    invocation.action = action;
+    invocation.toRate = rate;
+    cktime::Output out;
+    cktime::Output err;
+    const int code =
+        cktime::RunEdlText(invocation, std::string(item), out, err);
+    if (invocation.action != "convert" || code != 0 || json) continue;
+    cktime::Edl converted;
+    cktime::ParseEdl(out.Take(), &converted);
+    CK_FUZZ_CHECK(converted.events.size() == edl.events.size());
+    const size_t added = edl.modes.empty() ? 1 : 0;
+    CK_FUZZ_CHECK(converted.lines.size() == edl.lines.size() + added ||
+                  (edl.lines.empty() && converted.lines.size() == 1));
+  }
+}
+
 // A refused rate text names a byte within it, or its end.
 void CheckRateText(std::string_view item) {
   cktime::Rate rate;
@@ -333,6 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckRateText(item);
   CheckBlankFields(item);
+  CheckEdl(item, (frame & 1) != 0);
   CheckDropFrameSuffix(source);
   Format from;
   Format to;

@@ -232,6 +232,22 @@ SEEDS["fuzz_cktime_convert"] = {
     "start_time": convert("00:00:01:00", source="30", target="1",
                           source_flags=START_TIME, rounding=ROUND_DOWN),
     "not_a_label": convert("1001/30000"),
+    # Edit decision lists: a dissolve and a motion effect, CRLF and LF.
+    "edl_dissolve": convert(
+        "TITLE: D\nFCM: NON-DROP FRAME\n"
+        "001  A001     V     C        10:00:00:00 10:00:05:00 01:00:00:00 "
+        "01:00:05:00\n"
+        "002  A001     V     C        10:00:05:00 10:00:05:00 01:00:05:00 "
+        "01:00:05:00\n"
+        "002  B002     V     D    025 20:00:00:00 20:00:03:00 01:00:05:00 "
+        "01:00:08:00\n* TO CLIP NAME: B\n", source="25", target="30"),
+    "edl_motion_crlf": convert(
+        "FCM: DROP FRAME\r\n"
+        "001  A001     V     C        10:00:00;00 10:00:04;00 01:00:00;00 "
+        "01:00:02;00\r\nM2   A001       059.9                10:00:00;00\r\n"
+        "002  A002     AA/V  C        11:00:00;00 11:00:00;01 01:00:02;00 "
+        "01:00:03;00\r\nM2   A002       000.0                11:00:00;00",
+        frame=1),
 }
 
 

@@ -38,4 +38,9 @@ expect convert --to-rate 119 -- 119.88 119.88df
 expect format --feet 35mm-3 -- 35mm-3perf
 expect convert --round n -- nearest
 expect convert --delimiter sp -- space
+expect ed -- edl
+expect edl c -- check convert
+expect edl convert --to-r -- --to-rate
+expect edl total --by -- --by-reel
+expect edl check -r 29.9 -- 29.97df
 exit "$status"

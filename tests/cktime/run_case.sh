@@ -4,6 +4,9 @@
 #
 # Usage: run_case.sh CKTIME CASES NAME
 #
+# The tool runs in the directory of CASES, so a case names its files
+# relative to it (edl/cuts.edl).
+#
 # A case is a block of lines in CASES:
 #   case NAME          starts the block
 #   run WORDS          the arguments, as shell words ('01:00:00;00' quoted)
@@ -73,8 +76,11 @@ if [ "$found" != 1 ]; then
   exit 2
 fi
 
+# Run beside the table, so that a case names its files (edl/cuts.edl)
+# relative to it.
 eval "set -- $args"
-"$tool" "$@" < "$work/in" > "$work/out" 2> "$work/err"
+(cd "$(dirname "$cases")" && "$tool" "$@") < "$work/in" > "$work/out" \
+  2> "$work/err"
 rc=$?
 
 status=0

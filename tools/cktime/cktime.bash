@@ -4,16 +4,27 @@ _cktime() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD-1]}
   local tool=${COMP_WORDS[0]}
-  local subcommands="format parse convert calc sum table"
-  local sub="" word
+  local subcommands="format parse convert calc sum table edl"
+  local sub="" action="" word
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+    if [ "$sub" = edl ]; then
+      case $word in
+        check|convert|total) action=$word; break ;;
+      esac
+      continue
+    fi
     case $word in
-      format|parse|convert|calc|sum|table) sub=$word; break ;;
+      format|parse|convert|calc|sum|table|edl) sub=$word ;;
     esac
+    [ -n "$sub" ] && [ "$sub" != edl ] && break
   done
   COMPREPLY=()
   if [ -z "$sub" ]; then
     mapfile -t COMPREPLY < <(compgen -W "$subcommands --help --version" -- "$cur")
+    return
+  fi
+  if [ "$sub" = edl ] && [ -z "$action" ]; then
+    mapfile -t COMPREPLY < <(compgen -W "check convert total --help" -- "$cur")
     return
   fi
   local values=""
@@ -37,9 +48,12 @@ _cktime() {
   fi
   if [[ $cur == -* ]]; then
     local options
-    options=$("$tool" "$sub" --help 2>/dev/null |
+    # shellcheck disable=SC2086 # edl's action is a word of its own
+    options=$("$tool" "$sub" $action --help 2>/dev/null |
               grep -o -- '--[a-z][a-z0-9-]*' | sort -u)
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+  elif [ "$sub" = edl ]; then
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
   fi
 }
 complete -F _cktime cktime

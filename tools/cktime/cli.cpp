@@ -18,6 +18,7 @@
 
 #include "CK.h"
 #include "commands.h"
+#include "edl_commands.h"
 #include "format.h"
 #include "output.h"
 #include "rate.h"
@@ -400,20 +401,59 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// Every subcommand's name: the rows above, then edl.
+constexpr const char* kEdlName = "edl";
+
+std::vector<std::string_view> SubcommandNames() {
+  std::vector<std::string_view> names;
+  for (const Subcommand& row : kSubcommands) names.emplace_back(row.name);
+  names.emplace_back(kEdlName);
+  return names;
+}
+
 bool IsSubcommand(std::string_view word) {
-  for (const Subcommand& row : kSubcommands) {
-    if (word == row.name) return true;
-  }
-  return false;
+  const std::vector<std::string_view> names = SubcommandNames();
+  return std::find(names.begin(), names.end(), word) != names.end();
 }
 
 std::string SubcommandList() {
   std::string list;
-  for (const Subcommand& row : kSubcommands) {
+  for (const std::string_view name : SubcommandNames()) {
     if (!list.empty()) list += ", ";
-    list += row.name;
+    list += name;
   }
   return list;
+}
+
+// The nearest of names to word.
+std::string_view Nearest(std::string_view word,
+                         const std::vector<std::string_view>& names) {
+  std::string_view nearest = names[0];
+  size_t best = EditDistance(word, nearest);
+  for (const std::string_view name : names) {
+    const size_t distance = EditDistance(word, name);
+    if (distance < best) {
+      best = distance;
+      nearest = name;
+    }
+  }
+  return nearest;
+}
+
+// The word after edl: check, convert or total.
+std::string EdlWordError(int argc, const char* const* argv) {
+  const std::vector<std::string_view> actions = {"check", "convert", "total"};
+  if (argc < 3) {
+    return "edl needs check, convert or total: cktime edl check list.edl";
+  }
+  const std::string_view action = argv[2];
+  if (action.empty() || action[0] == '-' ||
+      std::find(actions.begin(), actions.end(), action) != actions.end()) {
+    return "";
+  }
+  return "unknown edl subcommand " + Quote(action) + "; did you mean " +
+         Quote(Nearest(action, actions)) +
+         "? They are check, convert and total";
 }
 
 // The message for a first word that is no subcommand: the nearest
@@ -436,18 +476,127 @@ std::string FirstWordError(int argc, const char* const* argv) {
     return "the first word is a subcommand (" + SubcommandList() + "), not " +
            Quote(first);
   }
+  if (first == kEdlName) return EdlWordError(argc, argv);
   if (IsSubcommand(first)) return "";
-  const char* nearest = kSubcommands[0].name;
-  size_t best = EditDistance(first, nearest);
-  for (const Subcommand& row : kSubcommands) {
-    const size_t distance = EditDistance(first, row.name);
-    if (distance < best) {
-      best = distance;
-      nearest = row.name;
-    }
-  }
   return "unknown subcommand " + Quote(first) + "; did you mean " +
-         Quote(nearest) + "? The subcommands are " + SubcommandList();
+         Quote(Nearest(first, SubcommandNames())) + "? The subcommands are " +
+         SubcommandList();
+}
+
+constexpr const char* kEdlHelp =
+    "FILE   an edit decision list in the CMX 3600 layout (standard input\n"
+    "       when absent or -): TITLE and FCM lines (DROP FRAME or NON-DROP\n"
+    "       FRAME, for the events after them), events\n"
+    "         001  AX  V  C        01:00:00:00 01:00:05:00 01:00:00:00 "
+    "01:00:05:00\n"
+    "         002  AX  V  D    030 00:10:00:00 00:10:04:00 01:00:05:00 "
+    "01:00:09:00\n"
+    "       (number, reel, track, transition and its frames, source in and\n"
+    "       out, record in and out, separated by runs of blanks), M2 motion\n"
+    "       lines (M2 reel speed-in-fps timecode) and comments (*). Each line\n"
+    "       keeps its line end, CRLF or LF. The list's rate is -r; without\n"
+    "       it, 29.97 when an FCM line says DROP FRAME, else 30.\n"
+    "\n"
+    "Exit codes: 0 success (check: nothing found), 1 check found something\n"
+    "or a line could not be read, 2 bad options or a list that cannot be\n"
+    "opened, 3 output could not be written.\n";
+
+// The edl subcommand and its three: check, convert and total, each with
+// the list and the options it needs. Parsing one sets *chosen.
+void AddEdlSubcommand(CLI::App& app, EdlInvocation* edl, bool* chosen) {
+  CLI::App* group = app.add_subcommand(
+      kEdlName,
+      "edit decision lists (CMX 3600): check them, convert them to another "
+      "rate, add up their record durations");
+  group->require_subcommand(1);
+  group->footer(kEdlHelp);
+  const struct {
+    const char* name;
+    const char* description;
+  } rows[] = {
+      {"check",
+       "report every event whose source and record durations differ (a "
+       "motion event's source measured by its M2 speed), every gap and "
+       "overlap on the record side of a track, every label the event's "
+       "frame-count mode cannot have, with line numbers; exit 1 if any"},
+      {"convert",
+       "the list conformed to another rate (--to-rate): every timecode, "
+       "transition length and M2 speed converted, the FCM lines set, every "
+       "other byte kept; the rounding stated on standard error"},
+      {"total",
+       "the record length of the list, first record in to last record out; "
+       "with --by-reel each reel's record duration too"},
+  };
+  for (const auto& row : rows) {
+    CLI::App* sub = group->add_subcommand(row.name, row.description);
+    sub->add_option("FILE", edl->file,
+                    "the list; standard input when absent "
+                    "or -")
+        ->type_name("");
+    sub->add_option_function<std::string>(
+           "-r,--rate",
+           [edl](const std::string& text) {
+             Rate rate;
+             ParseRate(text, &rate);  // checked by the validator already
+             edl->rate = rate;
+           },
+           "the list's frame rate (default 29.97 for a list with FCM: DROP "
+           "FRAME, else 30)")
+        ->type_name("RATE")
+        ->check(RateValidator());
+    sub->add_flag("--exact-rate", edl->exactRate,
+                  "take a decimal rate near a standard one as typed without "
+                  "a warning");
+    sub->add_flag("--json", edl->json,
+                  "JSON: check one object per finding and a summary, convert "
+                  "and total one object");
+    const std::string action = row.name;
+    if (action == "convert") {
+      sub->add_option_function<std::string>(
+             "--to-rate",
+             [edl](const std::string& text) {
+               Rate rate;
+               ParseRate(text, &rate);
+               edl->toRate = rate;
+               if (rate.drop != DropChoice::kUnset) {
+                 edl->toNonDrop = rate.drop == DropChoice::kNonDrop;
+               }
+             },
+             "the rate to conform the list to")
+          ->type_name("RATE")
+          ->check(RateValidator())
+          ->required();
+      CLI::Option* df = sub->add_flag_callback(
+          "--to-df", [edl] { edl->toNonDrop = false; },
+          "drop-frame labels at the new rate (an NTSC rate, n x 29.97)");
+      sub->add_flag_callback(
+             "--to-ndf", [edl] { edl->toNonDrop = true; },
+             "non-drop labels at the new rate (default: drop-frame where "
+             "the new rate has it, unless the list is non-drop at an NTSC "
+             "rate)")
+          ->excludes(df);
+      sub->add_option_function<std::string>(
+             "--round",
+             [edl](const std::string& text) {
+               edl->rounding = text == "down"      ? Rounding::kDown
+                               : text == "nearest" ? Rounding::kNearest
+                                                   : Rounding::kUp;
+             },
+             "a time inside a frame of the new rate: down, nearest (the "
+             "default) or up")
+          ->type_name("HOW")
+          ->check(CLI::IsMember({"down", "nearest", "up"}));
+    }
+    if (action == "total") {
+      sub->add_flag("--by-reel", edl->byReel,
+                    "each reel's record duration and number of events too");
+    }
+    sub->footer(kEdlHelp);
+    sub->callback([edl, chosen, action] {
+      edl->action = action;
+      *chosen = true;
+    });
+  }
 }
 
 // Output of --help and --version that could not be written.
@@ -488,6 +637,9 @@ int RunCli(int argc, const char* const* argv) {
   for (const Subcommand& row : kSubcommands) {
     AddSubcommand(app, row, &invocation, &chosen);
   }
+  EdlInvocation edl;
+  bool edlChosen = false;
+  AddEdlSubcommand(app, &edl, &edlChosen);
   Output out(stdout);
   Output err(stderr);
   const std::string firstWord = FirstWordError(argc, argv);
@@ -503,6 +655,15 @@ int RunCli(int argc, const char* const* argv) {
     return HelpExit(app, e);
   }
 
+  if (edlChosen) {
+    if (!edl.exactRate) {
+      Invocation rates;
+      rates.format.rate = edl.rate;
+      rates.target.rate = edl.toRate;
+      WarnOfNearRates(rates, err);
+    }
+    return RunEdl(edl, out, err);
+  }
   if (chosen == nullptr) {
     err.Append("cktime: no subcommand");
     err.Line();

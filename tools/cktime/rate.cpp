@@ -26,13 +26,13 @@ uint64_t Multiple1001(const CK_Rate& rate) {
 
 }  // namespace
 
-Status NoDropFrameError(const CK_Rate& rate) {
+Status NoDropFrameError(const CK_Rate& rate, const std::string& option) {
   return Status::Error(
       CK_ErrNoDropFrame,
       "drop-frame exists only at the NTSC rates, n x 30000/1001 fps (29.97, "
       "59.94, 119.88, 239.76 ...); " +
-          RateName(rate) +
-          " has non-drop labels only: leave out --df (or the rate's df)");
+          RateName(rate) + " has non-drop labels only: leave out " + option +
+          " (or the rate's df)");
 }
 
 namespace {

@@ -47,8 +47,10 @@ Status ParseRate(std::string_view text, Rate* rate);
 std::string NearRateWarning(const std::string& option, const Rate& rate);
 
 // The error of drop-frame asked at a rate without it (CK_ErrNoDropFrame),
-// naming the rate and the rates that have it.
-Status NoDropFrameError(const CK_Rate& rate);
+// naming the rate, the rates that have it and the option that asked
+// (--df, --to-df).
+Status NoDropFrameError(const CK_Rate& rate,
+                        const std::string& option = "--df");
 
 // Whether the rate has drop-frame labels, as the library decides it
 // (CK_TimecodeFormatInit): the NTSC rates, n x 30000/1001 and the

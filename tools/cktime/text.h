@@ -12,9 +12,9 @@ namespace cktime {
 inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// text without the white space around it (inline: every input line is
-// trimmed).
-inline std::string_view Trim(std::string_view text) {
+// text without the white space around it (always inline: every input line
+// is trimmed, twice on the way of a label converted).
+[[gnu::always_inline]] inline std::string_view Trim(std::string_view text) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   while (begin != end && IsSpace(*begin)) ++begin;
