@@ -118,8 +118,9 @@
     "a field is out of range (minutes and seconds below 60, frames below "  \
     "the frames per second or per foot)")                                   \
   X(CK_ErrParseNoSuchLabel, 0x1304, "ParseNoSuchLabel",                     \
-    "drop-frame timecode skips this label (the first frames of each "       \
-    "minute not divisible by ten: 00 and 01 at 29.97, 00 to 03 at 59.94)")  \
+    "drop-frame timecode skips this label (the first 2 n labels of each "   \
+    "minute not divisible by ten at n x 29.97: 00 and 01 at 29.97, 00 to "  \
+    "03 at 59.94, 00 to 07 at 119.88)")                                     \
   X(CK_ErrParseTooLarge, 0x1305, "ParseTooLarge",                           \
     "a number is too large for its field or for the frames it names")       \
   X(CK_ErrParseNoTime, 0x1306, "ParseNoTime",                               \
