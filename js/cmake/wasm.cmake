@@ -74,13 +74,14 @@ ck_emscripten_node_env(ck_js_link_env)
 # C++ operators, the timecode interface and its word (src/timecode) but the
 # bridge from the display's records, feet+frames (src/film), and of
 # src/package the message table and the tables of every name (names,
-# ratio_names); not the version handshake. The display and the C++ operators throw, and a throw links
-# an allocator for its exception; left out, nothing in the module can
-# allocate (MALLOC=none links no malloc, and fails the link should any of
-# these start to need one).
+# ratio_names), not the version handshake. The display and the C++
+# operators throw, and a throw links an allocator for its exception; left
+# out, nothing in the module can allocate (MALLOC=none links no malloc, and
+# fails the link should any of these start to need one).
+set(ck_js_package_objects "/package/(result_text|names|ratio_names)[.]")
 set(ck_js_objects "$<TARGET_OBJECTS:ck_objects>")
 set(ck_js_objects
-  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|/package/(result_text|names|ratio_names)[.]>")
+  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|${ck_js_package_objects}>")
 set(ck_js_objects
   "$<FILTER:${ck_js_objects},EXCLUDE,/time/operators[.]|/timecode/bridge[.]>")
 
