@@ -13,8 +13,9 @@ set(ck_js_page_dir ${CMAKE_CURRENT_BINARY_DIR}/page)
 
 # What the module exports: the time arithmetic of CK.h, the timecode
 # interface of CK_Timecode.h, the feet+frames of CK_FeetFrames.h and the
-# time-address word of CK_TimecodeWord.h that the package binds, and the
-# arena calls of wasm/bindings.cpp.
+# time-address word of CK_TimecodeWord.h that the package binds, the
+# tables of CK_Names.h that its names are read from, and the arena calls of
+# wasm/bindings.cpp.
 set(ck_js_exports
   CK_AddTime CK_SubTime CK_MulTime CK_DivTime CK_CompareTime CK_ReduceTime
   CK_FpLong2Time
@@ -25,6 +26,9 @@ set(ck_js_exports
   CK_GaugeMake CK_GaugeParse CK_FeetFramesToFrame CK_FeetFramesParse
   CK_TimecodeWordPackLabel CK_TimecodeWordUnpack CK_TimecodeWordText
   CK_TimecodeWordParse
+  CK_ResultCodeTable CK_TimecodeFlagTable CK_WordFlagTable
+  CK_FrameRoundingTable CK_RateTable CK_GaugeTable CK_ConstantTable
+  CK_ErrorName
   ckjs_arena ckjs_layout ckjs_layout_count ckjs_text ckjs_frame_to_label
   ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many
   ckjs_feet_frames_text ckjs_frame_to_feet_frames ckjs_foot_start
@@ -68,14 +72,16 @@ ck_emscripten_node_env(ck_js_link_env)
 
 # The objects of the C interface: the time arithmetic (src/time) but its
 # C++ operators, the timecode interface and its word (src/timecode) but the
-# bridge from the display's records, feet+frames (src/film), and the
-# message table. The display and the C++ operators throw, and a throw links
-# an allocator for its exception; left out, nothing in the module can
-# allocate (MALLOC=none links no malloc, and fails the link should any of
-# these start to need one).
+# bridge from the display's records, feet+frames (src/film), and of
+# src/package the message table and the tables of every name (names,
+# ratio_names), not the version handshake. The display and the C++
+# operators throw, and a throw links an allocator for its exception; left
+# out, nothing in the module can allocate (MALLOC=none links no malloc, and
+# fails the link should any of these start to need one).
+set(ck_js_package_objects "/package/(result_text|names|ratio_names)[.]")
 set(ck_js_objects "$<TARGET_OBJECTS:ck_objects>")
 set(ck_js_objects
-  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|/result_text[.]>")
+  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|${ck_js_package_objects}>")
 set(ck_js_objects
   "$<FILTER:${ck_js_objects},EXCLUDE,/time/operators[.]|/timecode/bridge[.]>")
 

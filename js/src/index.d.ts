@@ -20,10 +20,14 @@
 /** A frame number: a safe integer, or a BigInt of 64-bit range. */
 export type Frame = number | bigint;
 
-/** The result codes of the C interface, by name (CK_Err..., FR_Err...). */
+/**
+ * The result codes of the C interface, by name (CK_Err..., FR_Err...): every
+ * code of the library's table of codes (CK_Names.h).
+ */
 export declare const codes: Readonly<{
   None: 0;
   OutOfRange: 3;
+  VersionMismatch: 0x7;
   Overflow: 0x1102;
   ZeroDen: 0x1103;
   DivByZero: 0x1104;
