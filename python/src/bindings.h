@@ -16,9 +16,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(  // timecode_format.cpp
     py::module_& module);
 void BindVectorised(py::class_<CK_TimecodeFormat>& format);  // vectorised.cpp
 
-// Python objects of the library's records.
+// The Python object of a time.
 py::object TimeObject(const CK_Time& time);
-py::object RateObject(const CK_Rate& rate);
 
 // "ck.Rate(30000, 1001)": the repr of a rate, which reads back.
 std::string RateRepr(const CK_Rate& rate);

@@ -32,8 +32,9 @@ uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
                                 ? CK_Timecode_DropFrame
                                 : CK_Timecode_NonDrop;
     if (suffix != 0 && suffix != chosen) {
-      ThrowCode(CK_ErrBadFlags,
-                "drop= contradicts the rate text's \"df\" or \"ndf\" suffix");
+      Raise(CK_ErrBadFlags,
+            Context("drop= contradicts the rate text's \"df\" or \"ndf\" "
+                    "suffix"));
     }
     flags = chosen;
   }
@@ -41,8 +42,9 @@ uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
   if (hours == "run-on") {
     flags |= CK_Timecode_RunOnHours;
   } else if (hours != "wrap") {
-    ThrowCode(CK_ErrBadFlags,
-              "hours is \"wrap\" or \"run-on\", not " + ReprOf(hoursName));
+    const std::string words =
+        "hours is \"wrap\" or \"run-on\", not " + ReprOf(hoursName);
+    Raise(CK_ErrBadFlags, Context(words));
   }
   if (negative) flags |= CK_Timecode_AllowNegative;
   if (allSemicolons) flags |= CK_Timecode_AllSemicolons;
@@ -54,10 +56,9 @@ CK_TimecodeFormat Construct(py::handle rate, py::handle drop, py::handle hours,
   uint32_t suffix = 0;
   const CK_Rate exact = RateArgument(rate, &suffix);
   CK_TimecodeFormat format{};
-  const int32_t code = CK_TimecodeFormatInit(
+  Check(CK_TimecodeFormatInit(
       &format, &exact,
-      OptionFlags(suffix, drop, hours, negative, allSemicolons));
-  if (code != CK_ErrNone) ThrowCode(code);
+      OptionFlags(suffix, drop, hours, negative, allSemicolons)));
   return format;
 }
 
@@ -75,12 +76,10 @@ CK_TimecodeFormat FromState(const py::tuple& state) {
   long long flags = 0;
   if (!IntArgument(state[1], 0, kOptionFlags, &flags) ||
       (static_cast<uint32_t>(flags) & ~kOptionFlags) != 0) {
-    ThrowCode(CK_ErrBadFlags);
+    Raise(CK_ErrBadFlags);
   }
   CK_TimecodeFormat format{};
-  const int32_t code =
-      CK_TimecodeFormatInit(&format, &rate, static_cast<uint32_t>(flags));
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeFormatInit(&format, &rate, static_cast<uint32_t>(flags)));
   return format;
 }
 
@@ -117,10 +116,8 @@ std::string Repr(const CK_TimecodeFormat& f) {
 py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
   char text[CK_kTimecodeTextMax];
   size_t length = 0;
-  const int32_t code =
-      CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length);
-  if (code == CK_ErrOutOfRange) ThrowCode(code, kFrameRangeMessage);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length),
+        Context(Subject::kFrame));
   return {text, length};
 }
 
@@ -129,9 +126,10 @@ int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
   const TextView view = TextArgument(text);
   int64_t frame = 0;
   size_t offset = 0;
+  // The code first: the context reads the offset the call writes.
   const int32_t code =
       CK_TimecodeParse(&f, view.data, view.length, &frame, &offset);
-  if (code != CK_ErrNone) ThrowParseError(code, offset, text);
+  Check(code, Context(Subject::kText, text, offset));
   return frame;
 }
 
@@ -140,17 +138,14 @@ int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
   CheckFormat(f);
   const CK_Time exact = TimeArgument(time);
   int64_t frame = 0;
-  const int32_t code =
-      CK_TimeToFrame(&f.rate, &exact, RoundingArgument(rounding), &frame);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimeToFrame(&f.rate, &exact, RoundingArgument(rounding), &frame));
   return frame;
 }
 
 CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
   CheckFormat(f);
   CK_Time time{};
-  const int32_t code = CK_FrameToTime(&f.rate, FrameArgument(frame), &time);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_FrameToTime(&f.rate, FrameArgument(frame), &time));
   return time;
 }
 

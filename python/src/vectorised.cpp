@@ -259,11 +259,8 @@ py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
     }
     if (!fits) continue;  // at most once: the measured width holds them all
     if (failure.index != kNoRow) {
-      const py::object where = Position(failure.index, shape);
-      if (failure.code == CK_ErrOutOfRange) {
-        ThrowCode(failure.code, kFrameRangeMessage, where);
-      }
-      ThrowCode(failure.code, where);
+      Raise(failure.code,
+            Context(Subject::kFrame).At(Position(failure.index, shape)));
     }
     py::tuple outShape(shape.size());
     for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
@@ -314,7 +311,8 @@ py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
       ThrowTypeError(Where(where) + "expected a str or bytes, not " +
                      TypeName(item));
     }
-    ThrowParseError(failure.code, failure.offset, item, where);
+    Raise(failure.code,
+          Context(Subject::kText, item, failure.offset).At(where));
   }
   return Result(out, codes, coerce);
 }
@@ -399,7 +397,8 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
     long long value = 0;
     if (!IntArgument(scale, std::numeric_limits<long long>::min(),
                      std::numeric_limits<long long>::max(), &value)) {
-      ThrowCode(CK_ErrOutOfRange, OutOfRangeMessage(false, true));
+      const std::string words = OutOfRangeMessage(false, true);
+      Raise(CK_ErrOutOfRange, Context(words));
     }
     oneScale = value;
   }
@@ -437,13 +436,12 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
   }
   if (failure.index != kNoRow) {
     const py::object where = Position(failure.index, shape);
+    std::string words;
     if (failure.code == CK_ErrOutOfRange) {
-      ThrowCode(failure.code,
-                OutOfRangeMessage(in.IsOutside(failure.index),
-                                  scales.IsOutside(failure.index)),
-                where);
+      words = OutOfRangeMessage(in.IsOutside(failure.index),
+                                scales.IsOutside(failure.index));
     }
-    ThrowCode(failure.code, where);
+    Raise(failure.code, Context(words).At(where));
   }
   return Result(out, codes, coerce);
 }
