@@ -4,7 +4,7 @@ import builtins
 import enum
 import numbers
 from fractions import Fraction
-from typing import Literal, Sequence, SupportsIndex, Union, overload
+from typing import Literal, Sequence, SupportsIndex, TypeVar, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -20,6 +20,11 @@ _Rounding = Literal["floor", "ceil", "nearest", "away-from-zero", "toward-zero"]
 _Texts = Union[Sequence[Union[str, bytes, None]], npt.NDArray[np.str_],
                npt.NDArray[np.bytes_], npt.NDArray[np.object_]]
 _Integers = Union[Sequence[int], npt.NDArray[np.integer]]
+# The cells of labels(): str (dtype None, "U", str) or bytes ("S", bytes),
+# or the caller's array of either (out=), which is returned.
+_StrCells = Union[None, Literal["U"], type[str], type[np.str_]]
+_BytesCells = Union[Literal["S"], type[bytes], type[np.bytes_]]
+_Cells = TypeVar("_Cells", npt.NDArray[np.str_], npt.NDArray[np.bytes_])
 
 class Code(enum.IntEnum):
     NONE: int
@@ -183,12 +188,29 @@ class TimecodeFormat:
     def frame_of(self, time: _Exact, rounding: _Rounding = "floor") -> int: ...
     def time_of(self, frame: int | SupportsIndex) -> Time: ...
     @overload
-    def labels(self, frames: _Integers,
-               errors: Literal["raise"] = ...) -> npt.NDArray[np.str_]: ...
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _StrCells = ..., out: None = ...) -> npt.NDArray[np.str_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _BytesCells, out: None = ...) -> npt.NDArray[np.bytes_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: npt.DTypeLike = ..., out: _Cells) -> _Cells: ...
     @overload
     def labels(
-        self, frames: _Integers, errors: Literal["coerce"]
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _StrCells = ..., out: None = ...
     ) -> tuple[npt.NDArray[np.str_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _BytesCells, out: None = ...
+    ) -> tuple[npt.NDArray[np.bytes_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: npt.DTypeLike = ..., out: _Cells
+    ) -> tuple[_Cells, npt.NDArray[np.int32]]: ...
     @overload
     def frames(self, texts: _Texts,
                errors: Literal["raise"] = ...) -> npt.NDArray[np.int64]: ...

@@ -5,7 +5,8 @@ and dimension. Each either returns or raises an exception its
 documentation names: ck's own (ck.ParseError, ck.ArgumentError,
 ck.OverflowError), TypeError for a wrong type, ZeroDivisionError for a
 division by a zero time, and a plain ValueError only where documented (the
-errors= option, frames_of's scale shape). Never a UnicodeError, a bare
+errors= option, frames_of's scale shape, labels' out= and cells too
+narrow). Never a UnicodeError, a bare
 OverflowError, a RuntimeError, or the end of the process. Where a call
 succeeds or coerces, its result agrees with the scalar calls row by row.
 Every object pickles at every protocol and loads back equal."""
@@ -369,12 +370,64 @@ def test_labels_agree_with_label(fmt, frames):
                      if isinstance(frames, list) else frames)
     assert list(zip(labels.ravel().tolist(), codes.ravel().tolist())) == \
         [expected_label(fmt, int(item)) for item in items]
+    cells, cell_codes = fmt.labels(frames, errors="coerce", dtype="S")
+    assert [t.decode() for t in cells.ravel().tolist()] == \
+        labels.ravel().tolist() and (cell_codes == codes).all()
     kind, result = outcome(lambda: fmt.labels(frames))
     where, index = first_failure(codes)
     if where is None:
         assert kind == "ok" and (result == labels).all()
     else:
         assert (result.index, result.code) == (index, codes[where])
+
+
+# What labels() may be asked to write into: dtypes of every kind and
+# spelling, and out arrays of every dtype, of the input's shape or not.
+cell_dtypes = st.one_of(
+    st.none(), st.sampled_from(["U", "S", str, bytes, np.str_, np.bytes_,
+                                "S1", "S11", "S30", "U12", ">U", "<U",
+                                "f8", object]),
+    dtypes, anything)
+
+
+@st.composite
+def labels_with_cells(draw):
+    """(frames, dtype, out): an integer array, a dtype or None, and an out
+    array or None, often of the frames' shape and a label kind."""
+    frames = draw(hnp.arrays(hnp.integer_dtypes(endianness="?"), shapes))
+    dtype = draw(cell_dtypes)
+    out = draw(st.one_of(
+        st.none(), typed_arrays, anything,
+        st.sampled_from(["S1", "S11", "S12", "S30", "U11", "U30", ">U30",
+                         "f8"]).map(lambda t: np.empty(frames.shape, t))))
+    return frames, dtype, out
+
+
+def as_text(item):
+    return item.decode("ascii") if isinstance(item, bytes) else item
+
+
+@HOSTILE
+@given(formats(), labels_with_cells())
+def test_labels_into_cells_of_any_kind(fmt, given):
+    frames, dtype, out = given
+    expected, expected_codes = fmt.labels(frames, errors="coerce")
+    kind, result = outcome(lambda: fmt.labels(frames, errors="coerce",
+                                              dtype=dtype, out=out),
+                           ValueError)
+    if kind == "ok":
+        labels, codes = result
+        assert out is None or labels is out
+        assert labels.shape == frames.shape and labels.dtype.kind in "SU"
+        assert [as_text(t) for t in labels.ravel().tolist()] == \
+            expected.ravel().tolist()
+        assert (codes == expected_codes).all()
+    kind, result = outcome(lambda: fmt.labels(frames, dtype=dtype, out=out),
+                           ValueError)
+    if kind == "ok":
+        assert out is None or result is out
+        assert [as_text(t) for t in result.ravel().tolist()] == \
+            expected.ravel().tolist()
 
 
 def expected_frame_of(fmt, value, scale):

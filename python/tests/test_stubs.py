@@ -78,6 +78,7 @@ GOOD_USE = '''
 from fractions import Fraction
 
 import numpy as np
+import numpy.typing as npt
 
 import ck
 
@@ -87,6 +88,10 @@ frame: int = fmt.frame(text)
 t: ck.Time = fmt.time_of(frame) + Fraction(1, 2)
 n: int = fmt.frame_of(t, "nearest")
 labels = fmt.labels(np.arange(10))
+cells: npt.NDArray[np.bytes_] = fmt.labels(np.arange(10), dtype="S")
+into: npt.NDArray[np.bytes_] = fmt.labels(
+    [1, 2], out=np.empty(2, dtype=np.bytes_))
+coerced, label_codes = fmt.labels([1, 2], "coerce", dtype=bytes)
 frames, codes = fmt.frames(labels.tolist(), errors="coerce")
 of = fmt.frames_of(np.arange(3), 30000, "ceil")
 rate, drop = ck.Rate.parse("29.97df")
@@ -103,6 +108,7 @@ BAD_USE = {
         "arg-type",
     'ck.TimecodeFormat(25, hours="forever")': "arg-type",
     'x: str = ck.TimecodeFormat(25).frame("1")': "assignment",
+    'ck.TimecodeFormat(25).labels([1], out=[b""])': "call-overload",
 }
 
 
