@@ -15,6 +15,9 @@ void BindRate(py::module_& module);                // rate.cpp
 py::class_<CK_TimecodeFormat> BindTimecodeFormat(  // timecode_format.cpp
     py::module_& module);
 void BindVectorised(py::class_<CK_TimecodeFormat>& format);  // vectorised.cpp
+void BindFilm(py::module_& module);                          // film.cpp
+void BindWord(py::module_& module,                           // word.cpp
+              py::class_<CK_TimecodeFormat>& format);
 
 // The Python object of a time.
 py::object TimeObject(const CK_Time& time);

@@ -25,6 +25,9 @@ constexpr const char* kRateWords =
     "not a frame rate at byte {}: write 25, 29.97, 29.97df or 30000/1001";
 constexpr const char* kGaugeWords =
     "not a film gauge at byte {}: write 35mm, 35mm-3perf, 16mm, 16 or 64/3";
+constexpr const char* kWordWords =
+    "not a time-address word at byte {}: write 0x and one to eight "
+    "hexadecimal digits, 0x42000100";
 
 // The one table of the exceptions: the first rule that matches the code
 // and the subject decides. Every refusal of a text is a ck.ParseError, so
@@ -40,12 +43,25 @@ constexpr Rule kRules[] = {
     {CK_ErrParseEmpty, Subject::kGaugeText, ErrorClass::kParse, kGaugeWords},
     {CK_ErrParseMalformed, Subject::kGaugeText, ErrorClass::kParse,
      kGaugeWords},
+    {CK_ErrParseEmpty, Subject::kWordText, ErrorClass::kParse, kWordWords},
+    {CK_ErrParseMalformed, Subject::kWordText, ErrorClass::kParse, kWordWords},
+    {CK_ErrParseTooLarge, Subject::kWordText, ErrorClass::kParse,
+     "a time-address word has at most eight hexadecimal digits (at byte {})"},
     {kAnyCode, Subject::kRateText, ErrorClass::kParse, nullptr},
     {kAnyCode, Subject::kGaugeText, ErrorClass::kParse, nullptr},
+    {kAnyCode, Subject::kWordText, ErrorClass::kParse, nullptr},
     {kAnyCode, Subject::kText, ErrorClass::kParse, nullptr},
     {CK_ErrOutOfRange, Subject::kFrame, ErrorClass::kArgument,
      "not a frame number: frames lie within -9223372036854775807 to "
      "9223372036854775807 (ck.FRAME_MAX)"},
+    {CK_ErrOutOfRange, Subject::kFoot, ErrorClass::kArgument,
+     "the foot starts beyond the frames -9223372036854775807 to "
+     "9223372036854775807 (ck.FRAME_MAX)"},
+    {CK_ErrOutOfRange, Subject::kWord, ErrorClass::kArgument,
+     "a time-address word is 32 bits: 0 to 4294967295 (0xFFFFFFFF)"},
+    {CK_ErrOutOfRange, Subject::kWordLabel, ErrorClass::kArgument,
+     "the label is 24 hours or more, which no time-address word holds (its "
+     "hours run from 0 to 23)"},
     {FR_ErrOverflow, kAnySubject, ErrorClass::kOverflow, nullptr},
     {FR_ErrDivByZero, kAnySubject, ErrorClass::kZeroDivision,
      "division by a zero time"},

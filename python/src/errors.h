@@ -43,9 +43,13 @@ namespace py = pybind11;
 enum class Subject : uint8_t {
   kValue,      // numbers and records: the default
   kFrame,      // a frame number (its range has words of its own)
-  kText,       // a text the library reads: a label, feet+frames, a word
+  kFoot,       // a foot number of a gauge
+  kWord,       // a time-address word, 32 bits
+  kWordLabel,  // a label packed into a word (its hours run 0 to 23)
+  kText,       // a label's or feet+frames text
   kRateText,   // a rate's text
   kGaugeText,  // a gauge's text
+  kWordText,   // a time-address word's text
 };
 
 // What an exception says besides its code. `text` and `offset` are the text

@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "parts.h"
 #include "records.h"
 
 namespace ck::python {
@@ -149,6 +150,35 @@ CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
   return time;
 }
 
+py::object Parts(const CK_TimecodeFormat& f, py::handle frame) {
+  CheckFormat(f);
+  CK_TimecodeLabel label{};
+  Check(CK_TimecodeFrameToLabel(&f, FrameArgument(frame), &label),
+        Context(Subject::kFrame));
+  return LabelPartsObject(label);
+}
+
+int64_t FrameOfParts(const CK_TimecodeFormat& f, py::handle parts) {
+  CheckFormat(f);
+  const CK_TimecodeLabel label = LabelPartsArgument(parts);
+  int64_t frame = 0;
+  Check(CK_TimecodeLabelToFrame(&f, &label, &frame), Context(Subject::kFrame));
+  return frame;
+}
+
+using StepFunction = int32_t (*)(const CK_TimecodeFormat*,
+                                 const CK_TimecodeLabel*, CK_TimecodeLabel*);
+
+// The label next to parts, after or before it.
+template <StepFunction step>
+py::object Step(const CK_TimecodeFormat& f, py::handle parts) {
+  CheckFormat(f);
+  const CK_TimecodeLabel label = LabelPartsArgument(parts);
+  CK_TimecodeLabel next{};
+  Check(step(&f, &label, &next), Context(Subject::kFrame));
+  return LabelPartsObject(next);
+}
+
 constexpr const char* kFormatDoc =
     R"doc(How frames are labelled as timecode at an exact rate.
 
@@ -244,6 +274,29 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
            "skips (PARSE_NO_SUCH_LABEL), a field out of range\n"
            "(PARSE_FIELD_RANGE), text not of that form (PARSE_MALFORMED), a\n"
            "signed label when negative=False (NEGATIVE), ...")
+      .def("parts", &Parts, py::arg("frame"),
+           "A frame's label taken apart, as a ck.LabelParts(negative,\n"
+           "hours, minutes, seconds, frames): label(1800) is\n"
+           "LabelParts(False, 0, 1, 0, 2) at 29.97. Raises as label() does.")
+      .def("frame_of_parts", &FrameOfParts, py::arg("parts"),
+           "The frame a label given as a ck.LabelParts (or a tuple of its\n"
+           "five fields) names: the inverse of parts(); with\n"
+           "hours=\"wrap\" a frame of the day. Raises ck.ArgumentError:\n"
+           "PARSE_FIELD_RANGE (a field out of range), PARSE_NO_SUCH_LABEL\n"
+           "(a label drop-frame skips), NEGATIVE (a negative label where\n"
+           "negatives are refused), OUT_OF_RANGE (a frame beyond 64 bits);\n"
+           "TypeError for anything but such a tuple of ints.")
+      .def("next_parts", &Step<&CK_TimecodeNextLabel>, py::arg("parts"),
+           "The first valid label after parts, in frame order: after a\n"
+           "label drop-frame skips, the first label after it. Wraps from\n"
+           "23:59:59 to 00:00:00:00 with hours=\"wrap\". Raises as\n"
+           "frame_of_parts does (but not for a skipped label), and\n"
+           "OUT_OF_RANGE after the last frame.")
+      .def("previous_parts", &Step<&CK_TimecodePreviousLabel>, py::arg("parts"),
+           "The last valid label before parts, in frame order; before\n"
+           "00:00:00:00 the day's last label with hours=\"wrap\". Raises\n"
+           "as next_parts does, and NEGATIVE before 00:00:00:00 where\n"
+           "hours run on and negatives are refused.")
       .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
            "The frame of a time (ck.Time, int or Fraction seconds), exactly:\n"
            "rounding \"floor\" (the frame that holds it: positions),\n"
