@@ -171,8 +171,13 @@ LabelCells LabelCellsArgument(py::handle dtype, py::handle out,
                           ", not the frames' shape");
   }
   if (!array.writeable()) throw py::value_error("out is read-only");
-  if (!py::object(array.attr("flags").attr("c_contiguous")).cast<bool>()) {
+  const py::object flags = array.attr("flags");
+  if (!py::object(flags.attr("c_contiguous")).cast<bool>()) {
     throw py::value_error("out is not C-contiguous");
+  }
+  // str cells are written as 32-bit words.
+  if (!bytes && !py::object(flags.attr("aligned")).cast<bool>()) {
+    throw py::value_error("out is not aligned");
   }
   cells.bytes = bytes;
   // A cell of out is never narrower than 1 character: NumPy has no "S0"

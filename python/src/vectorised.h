@@ -103,7 +103,7 @@ struct LabelCells {
 //          byte order) or bytes of the shape of the input.
 // TypeError for a dtype or out of another kind (or str of the other byte
 // order), or a dtype that disagrees with out's; ValueError for an out of
-// another shape, read-only or not C-contiguous.
+// another shape, read-only, not C-contiguous, or (str) not aligned.
 LabelCells LabelCellsArgument(py::handle dtype, py::handle out,
                               const std::vector<py::ssize_t>& shape);
 
@@ -234,7 +234,11 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
     need = ExtremeWidth(write, src, n);
   }
   const bool sized = cells.width == 0;
-  size_t width = sized ? std::max<size_t>(need, 1) : cells.width;
+  // Cells sized from the labels, when no frame has one (none given, or
+  // every one refused), are as wide as the label of frame 0.
+  size_t width = !sized      ? cells.width
+                 : need != 0 ? need
+                             : std::max<size_t>(LabelLength(write, 0), 1);
   if (!sized && need > width) ThrowCellsTooNarrow(need, width);
   CodeArray codes = CodesFor(coerce, shape);
   int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;

@@ -103,6 +103,15 @@ def test_labels_as_bytes(fmt):
     assert fmt.labels(frames, dtype="U30").tolist() == labels.tolist()
 
 
+def test_labels_of_no_frame_are_as_wide_as_frame_0s():
+    fmt = ck.TimecodeFormat("29.97")
+    assert fmt.labels([]).dtype == np.dtype("U11")
+    assert fmt.labels([], dtype="S").dtype == np.dtype("S11")
+    labels, _ = fmt.labels([ck.NO_FRAME], errors="coerce", dtype="S")
+    assert labels.dtype == np.dtype("S11")
+    assert ck.GAUGE_16MM.labels([]).dtype == np.dtype("U7")
+
+
 def test_labels_into_out():
     fmt = ck.TimecodeFormat("29.97", negative=False)
     frames = np.array([[0, 1800], [-1, 17982]])
@@ -136,6 +145,8 @@ BAD_CELLS = {
     "out read-only": ({"out": read_only(np.empty(3, "S11"))}, ValueError),
     "out strided": ({"out": np.empty(6, "S11")[::2]}, ValueError),
     "out too narrow": ({"out": np.empty(3, "S10")}, ValueError),
+    "out of str not aligned": (
+        {"out": np.frombuffer(bytearray(133), "U11", 3, 1)}, ValueError),
     "out of ints": ({"out": np.empty(3, np.int64)}, TypeError),
     "out of objects": ({"out": np.empty(3, object)}, TypeError),
     "out big-endian str": ({"out": np.empty(3, ">U11")}, TypeError),
