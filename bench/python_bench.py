@@ -9,10 +9,16 @@ C++ through the C API (ck_timecode_loop) and beside a plain Python loop.
 Labels frames 0 .. frames-1 (modulo a day of labels) at 29.97 drop-frame,
 then reads the labels back, and prints each time (the best of --repeat runs) with the ratios the
 module aims at:
-  fmt.labels(frames)      at most 1.5 x the C++ loop
+  fmt.labels(frames)      at most 1.5 x the C++ loop (str cells)
+  fmt.labels(frames, dtype="S"), and into a caller's array (out=):
+                          at most 1.2 x the C++ loop (bytes cells, as the
+                          C++ loop writes them)
   fmt.frames(labels)      at most 2 x the C++ loop (labels: the str array
-                          fmt.labels returned; a list of str also shown)
+                          fmt.labels returned; a bytes array and a list of
+                          str also shown)
   fmt.labels vs [fmt.label(f) for f in frames]: at least 30 x faster
+and the growth of the peak resident memory of one fmt.labels call, bytes a
+frame, each in a fresh interpreter (at most 16 for bytes cells).
 A benchmark, not a test: it asserts nothing, and the figures of a shared
 machine move from run to run. Results are kept in bench/README.md.
 """
@@ -21,6 +27,7 @@ import argparse
 import json
 import os
 import pathlib
+import platform
 import subprocess
 import sys
 import time
@@ -35,6 +42,51 @@ def best_of(repeat, call):
         call()
         best = min(best, time.perf_counter() - start)
     return best
+
+
+# Run in a fresh interpreter: the frames made in place (no temporary array
+# raises the peak first), then one call; prints the growth of the peak
+# resident memory in bytes. The peak is the process's own, VmHWM of
+# /proc/self/status: ru_maxrss would start from the parent's peak, which a
+# child forked from this process inherits through exec.
+RSS_PROBE = """
+import sys
+sys.path.insert(0, sys.argv[1])
+import numpy as np
+import ck
+
+def peak():
+    with open("/proc/self/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) * 1024
+    raise SystemExit("no VmHWM in /proc/self/status")
+
+fmt = ck.TimecodeFormat("29.97")
+frames = np.arange(int(sys.argv[2]), dtype=np.int64)
+np.remainder(frames, fmt.frames_per_day, out=frames)
+before = peak()
+labels = fmt.labels(frames, dtype=sys.argv[3])
+print(peak() - before)
+"""
+
+
+def rss_growth(build, frames, dtype):
+    done = subprocess.run(
+        [sys.executable, "-c", RSS_PROBE, str(build / "python"), str(frames),
+         dtype], check=True, capture_output=True, text=True)
+    return int(done.stdout) / frames
+
+
+def cpu_name():
+    try:
+        with open("/proc/cpuinfo", encoding="ascii") as info:
+            for line in info:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown CPU"
 
 
 def main():
@@ -64,9 +116,15 @@ def main():
     labels = fmt.labels(frames)
     assert (fmt.frames(labels) == frames).all()
     label_list = labels.tolist()
+    label_bytes = fmt.labels(frames, dtype="S")
+    assert (label_bytes == labels.astype("S")).all()
+    cells = np.empty_like(label_bytes)
 
     py_labels = best_of(args.repeat, lambda: fmt.labels(frames))
+    py_bytes = best_of(args.repeat, lambda: fmt.labels(frames, dtype="S"))
+    py_out = best_of(args.repeat, lambda: fmt.labels(frames, out=cells))
     py_frames = best_of(args.repeat, lambda: fmt.frames(labels))
+    py_frames_bytes = best_of(args.repeat, lambda: fmt.frames(label_bytes))
     py_frames_list = best_of(args.repeat, lambda: fmt.frames(label_list))
     loop_n = args.loop_frames or args.frames
     loop_frames = frames[:loop_n]
@@ -81,21 +139,33 @@ def main():
         ("C++ loop, CK_TimecodeText", cpp["labels_seconds"], ""),
         ("fmt.labels(int64 array)", py_labels,
          f"{py_labels / cpp['labels_seconds']:.2f} x C++ (target <= 1.5)"),
+        ('fmt.labels(int64 array, dtype="S")', py_bytes,
+         f"{py_bytes / cpp['labels_seconds']:.2f} x C++ (target <= 1.2)"),
+        ("fmt.labels(int64 array, out=S11 array)", py_out,
+         f"{py_out / cpp['labels_seconds']:.2f} x C++ (target <= 1.2)"),
         ("C++ loop, CK_TimecodeParse", cpp["frames_seconds"], ""),
         ("fmt.frames(str array)", py_frames,
          f"{py_frames / cpp['frames_seconds']:.2f} x C++ (target <= 2)"),
+        ("fmt.frames(bytes array)", py_frames_bytes,
+         f"{py_frames_bytes / cpp['frames_seconds']:.2f} x C++"),
         ("fmt.frames(list of str)", py_frames_list,
          f"{py_frames_list / cpp['frames_seconds']:.2f} x C++"),
         (f"[fmt.label(f) for f in frames] ({loop_n:,})",
          plain_per_frame * args.frames,
-         f"fmt.labels {plain_per_frame * args.frames / py_labels:.1f} x "
+         f"fmt.labels {plain_per_frame * args.frames / py_labels:.1f} x, "
+         f'dtype="S" {plain_per_frame * args.frames / py_bytes:.1f} x '
          "faster (target >= 30)"),
     ]
     print(f"{args.frames:,} frames at 29.97 drop-frame, best of "
           f"{args.repeat}; ck {ck.__version__}, NumPy {np.__version__}, "
-          f"Python {sys.version.split()[0]}, {os.cpu_count()} CPUs")
+          f"Python {sys.version.split()[0]}, {os.cpu_count()} CPUs "
+          f"({cpu_name()})")
     for name, seconds, note in rows:
         print(f"  {name:<42} {seconds:8.3f} s  {ns(seconds)}  {note}")
+    print("  peak resident memory of one fmt.labels call, bytes a frame:")
+    for dtype, target in (("U", ""), ("S", " (target <= 16)")):
+        growth = rss_growth(build, args.frames, dtype)
+        print(f'    dtype="{dtype}"  {growth:6.1f}{target}')
     return 0
 
 

@@ -1,4 +1,5 @@
-"""CK from Python: exact media times, frame rates and timecode.
+"""CK from Python: exact media times, frame rates, timecode, film
+feet+frames and the time-address word.
 
     >>> import ck, numpy
     >>> fmt = ck.TimecodeFormat("29.97")          # drop-frame at 30000/1001
@@ -11,9 +12,16 @@
     >>> fmt.labels(numpy.arange(3))
     array(['00:00:00;00', '00:00:00;01', '00:00:00;02'], dtype='<U11')
 
+    >>> ck.GAUGE_35MM_3PERF.feet_frames(21)
+    '0001+00'
+    >>> ck.word_text(fmt.pack_word(1800))
+    '0x42000100'
+
 ck.Time is an exact time (value / scale seconds), ck.Rate an exact frame
-rate, ck.TimecodeFormat how frames are labelled at a rate. The vectorised
-calls (labels, frames, frames_of) take NumPy arrays and release the GIL.
+rate, ck.TimecodeFormat how frames are labelled at a rate (and packed into
+time-address words), ck.Gauge how they are counted in feet and frames. The
+vectorised calls (labels, frames, frames_of) take NumPy arrays and release
+the GIL.
 Errors raise ck.ParseError, ck.ArgumentError (both ValueErrors) and
 ck.OverflowError (an ArithmeticError), each with the library's code.
 """
@@ -21,9 +29,16 @@ ck.OverflowError (an ArithmeticError), each with the library's code.
 import enum as _enum
 import numbers as _numbers
 
-from . import _errors
+from . import _errors, _parts
 from ._ck import (
     FRAME_MAX,
+    GAUGE_16MM,
+    GAUGE_35MM_2PERF,
+    GAUGE_35MM_3PERF,
+    GAUGE_35MM_4PERF,
+    GAUGE_65MM_5PERF,
+    GAUGE_65MM_8PERF,
+    GAUGES,
     NO_FRAME,
     RATE_23_976,
     RATE_24,
@@ -42,13 +57,17 @@ from ._ck import (
     RATE_119_88,
     RATE_120,
     STANDARD_RATES,
+    Gauge,
     Rate,
     Time,
     TimecodeFormat,
     __version__,
+    parse_word,
+    word_text,
 )
-from ._ck import _CODES
+from ._ck import _CODES, _WORD_FLAGS
 from ._errors import ArgumentError, Error, OverflowError, ParseError
+from ._parts import FeetFramesParts, LabelParts, WordContents
 
 Code = _enum.IntEnum("Code", _CODES, module=__name__)
 Code.__doc__ = """The library's result codes, as in CK.h and CK_Timecode.h.
@@ -56,6 +75,17 @@ Code.__doc__ = """The library's result codes, as in CK.h and CK_Timecode.h.
 The codes arrays of the vectorised calls hold these values:
 codes == ck.Code.PARSE_NO_SUCH_LABEL picks the labels drop-frame skips."""
 _errors.Code = Code
+
+WordFlag = _enum.IntFlag("WordFlag", _WORD_FLAGS, module=__name__)
+WordFlag.__doc__ = """The flags a time-address word carries beside its digits
+(CK_TimecodeWord.h), as TimecodeFormat.pack_word takes them and unpack_word
+gives them back. Where each sits in the word depends on the rate: at 25 and
+50 fps BINARY_GROUP_0 is bit 23, BINARY_GROUP_1 bit 6, BINARY_GROUP_2 bit 15
+and the field bit bit 7; at every other rate BINARY_GROUP_0 is bit 15,
+BINARY_GROUP_1 bit 6, BINARY_GROUP_2 bit 7 and the field bit bit 23.
+FIELD_MARK is the field bit at 30 fps and below; above, the bit carries
+the odd frame of a pair and is no flag."""
+_parts.WordFlag = WordFlag
 
 # A ck.Time is an exact rational number: fractions.Fraction(t) takes it, and
 # Fraction and Time compare and hash alike.
@@ -66,6 +96,16 @@ __all__ = [
     "Code",
     "Error",
     "FRAME_MAX",
+    "FeetFramesParts",
+    "GAUGE_16MM",
+    "GAUGE_35MM_2PERF",
+    "GAUGE_35MM_3PERF",
+    "GAUGE_35MM_4PERF",
+    "GAUGE_65MM_5PERF",
+    "GAUGE_65MM_8PERF",
+    "GAUGES",
+    "Gauge",
+    "LabelParts",
     "NO_FRAME",
     "OverflowError",
     "ParseError",
@@ -89,10 +129,16 @@ __all__ = [
     "Rate",
     "Time",
     "TimecodeFormat",
+    "WordContents",
+    "WordFlag",
+    "parse_word",
+    "word_text",
 ]
 
 # The public names live in ck (their repr, help() and pickles say so).
-for _public in (Time, Rate, TimecodeFormat, Error, ArgumentError,
+# (The NamedTuples of ck._parts keep their module: their pickles name it,
+# and ck re-exports them.)
+for _public in (Time, Rate, TimecodeFormat, Gauge, Error, ArgumentError,
                 OverflowError, ParseError):
     _public.__module__ = __name__
 del _public

@@ -1,13 +1,18 @@
 # Type stubs of the package ck: its Python part (ck/__init__.py,
-# ck/_errors.py) and the extension ck._ck, as one public surface.
+# ck/_errors.py, ck/_parts.py) and the extension ck._ck, as one public
+# surface.
 import builtins
 import enum
 import numbers
 from fractions import Fraction
-from typing import Literal, Sequence, SupportsIndex, Union, overload
+from typing import Literal, Sequence, SupportsIndex, TypeVar, Union, overload
 
 import numpy as np
 import numpy.typing as npt
+
+from ._parts import FeetFramesParts as FeetFramesParts
+from ._parts import LabelParts as LabelParts
+from ._parts import WordContents as WordContents
 
 __version__: str
 
@@ -20,6 +25,11 @@ _Rounding = Literal["floor", "ceil", "nearest", "away-from-zero", "toward-zero"]
 _Texts = Union[Sequence[Union[str, bytes, None]], npt.NDArray[np.str_],
                npt.NDArray[np.bytes_], npt.NDArray[np.object_]]
 _Integers = Union[Sequence[int], npt.NDArray[np.integer]]
+# The cells of labels(): str (dtype None, "U", str) or bytes ("S", bytes),
+# or the caller's array of either (out=), which is returned.
+_StrCells = Union[None, Literal["U"], type[str], type[np.str_]]
+_BytesCells = Union[Literal["S"], type[bytes], type[np.bytes_]]
+_Cells = TypeVar("_Cells", npt.NDArray[np.str_], npt.NDArray[np.bytes_])
 
 class Code(enum.IntEnum):
     NONE: int
@@ -38,6 +48,22 @@ class Code(enum.IntEnum):
     BAD_FORMAT: int
     NEGATIVE: int
     BAD_ROUNDING: int
+    BAD_GAUGE: int
+    WORD_DIGIT: int
+    WORD_RATE: int
+    WORD_DROP_FLAG: int
+
+class WordFlag(enum.IntFlag):
+    COLOUR_FRAME: int
+    BINARY_GROUP_0: int
+    BINARY_GROUP_1: int
+    BINARY_GROUP_2: int
+    FIELD_MARK: int
+
+# A label or feet+frames given as parts: the record, or a tuple of its
+# fields in its order.
+_LabelPartsLike = Union[LabelParts, tuple[int, int, int, int, int]]
+_FeetFramesPartsLike = Union[FeetFramesParts, tuple[int, int, int]]
 
 # Where a vectorised call failed: the row of a 1-D input, the coordinates
 # of an element of an N-d array, None for a scalar call.
@@ -180,15 +206,41 @@ class TimecodeFormat:
     def frames_per_day(self) -> int: ...
     def label(self, frame: int | SupportsIndex) -> str: ...
     def frame(self, text: str | bytes) -> int: ...
+    def parts(self, frame: int | SupportsIndex) -> LabelParts: ...
+    def frame_of_parts(self, parts: _LabelPartsLike) -> int: ...
+    def next_parts(self, parts: _LabelPartsLike) -> LabelParts: ...
+    def previous_parts(self, parts: _LabelPartsLike) -> LabelParts: ...
     def frame_of(self, time: _Exact, rounding: _Rounding = "floor") -> int: ...
     def time_of(self, frame: int | SupportsIndex) -> Time: ...
+    def pack_word(self, frame: int | SupportsIndex,
+                  flags: int | SupportsIndex = ...) -> int: ...
+    def pack_word_parts(self, parts: _LabelPartsLike,
+                        flags: int | SupportsIndex = ...) -> int: ...
+    def unpack_word(self, word: int | SupportsIndex) -> WordContents: ...
     @overload
-    def labels(self, frames: _Integers,
-               errors: Literal["raise"] = ...) -> npt.NDArray[np.str_]: ...
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _StrCells = ..., out: None = ...) -> npt.NDArray[np.str_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _BytesCells, out: None = ...) -> npt.NDArray[np.bytes_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: npt.DTypeLike = ..., out: _Cells) -> _Cells: ...
     @overload
     def labels(
-        self, frames: _Integers, errors: Literal["coerce"]
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _StrCells = ..., out: None = ...
     ) -> tuple[npt.NDArray[np.str_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _BytesCells, out: None = ...
+    ) -> tuple[npt.NDArray[np.bytes_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: npt.DTypeLike = ..., out: _Cells
+    ) -> tuple[_Cells, npt.NDArray[np.int32]]: ...
     @overload
     def frames(self, texts: _Texts,
                errors: Literal["raise"] = ...) -> npt.NDArray[np.int64]: ...
@@ -207,3 +259,70 @@ class TimecodeFormat:
     ) -> tuple[npt.NDArray[np.int64], npt.NDArray[np.int32]]: ...
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
+
+def word_text(word: int | SupportsIndex) -> str: ...
+def parse_word(text: str | bytes) -> int: ...
+
+_GaugeName = Literal["35mm-4perf", "35mm-3perf", "35mm-2perf", "16mm",
+                     "65mm-5perf", "65mm-8perf"]
+
+class Gauge:
+    """A film gauge: num frames in every den feet, in lowest terms."""
+    @overload
+    def __init__(self, gauge: Gauge | str | bytes | int | Fraction) -> None: ...
+    @overload
+    def __init__(self, num: int, den: int) -> None: ...
+    @property
+    def num(self) -> int: ...
+    @property
+    def den(self) -> int: ...
+    @property
+    def text(self) -> str: ...
+    def feet_frames(self, frame: int | SupportsIndex) -> str: ...
+    def frame(self, text: str | bytes) -> int: ...
+    def parts(self, frame: int | SupportsIndex) -> FeetFramesParts: ...
+    def frame_of_parts(self, parts: _FeetFramesPartsLike) -> int: ...
+    def foot_start(self, foot: int | SupportsIndex) -> int: ...
+    def foot_length(self, foot: int | SupportsIndex) -> int: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _StrCells = ..., out: None = ...) -> npt.NDArray[np.str_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: _BytesCells, out: None = ...) -> npt.NDArray[np.bytes_]: ...
+    @overload
+    def labels(self, frames: _Integers, errors: Literal["raise"] = ..., *,
+               dtype: npt.DTypeLike = ..., out: _Cells) -> _Cells: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _StrCells = ..., out: None = ...
+    ) -> tuple[npt.NDArray[np.str_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: _BytesCells, out: None = ...
+    ) -> tuple[npt.NDArray[np.bytes_], npt.NDArray[np.int32]]: ...
+    @overload
+    def labels(
+        self, frames: _Integers, errors: Literal["coerce"], *,
+        dtype: npt.DTypeLike = ..., out: _Cells
+    ) -> tuple[_Cells, npt.NDArray[np.int32]]: ...
+    @overload
+    def frames(self, texts: _Texts,
+               errors: Literal["raise"] = ...) -> npt.NDArray[np.int64]: ...
+    @overload
+    def frames(
+        self, texts: _Texts, errors: Literal["coerce"]
+    ) -> tuple[npt.NDArray[np.int64], npt.NDArray[np.int32]]: ...
+    def __eq__(self, other: object) -> bool: ...
+    def __ne__(self, other: object) -> bool: ...
+    def __hash__(self) -> int: ...
+
+GAUGE_35MM_4PERF: Gauge
+GAUGE_35MM_3PERF: Gauge
+GAUGE_35MM_2PERF: Gauge
+GAUGE_16MM: Gauge
+GAUGE_65MM_5PERF: Gauge
+GAUGE_65MM_8PERF: Gauge
+GAUGES: tuple[_GaugeName, ...]

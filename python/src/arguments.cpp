@@ -38,10 +38,6 @@ bool IntInRange(py::handle number, long long low, long long high,
 
 }  // namespace
 
-const char* const kFrameRangeMessage =
-    "not a frame number: frames lie within -9223372036854775807 to "
-    "9223372036854775807 (ck.FRAME_MAX)";
-
 int64_t FrameArgument(py::handle frame) {
   if (PyFloat_Check(frame.ptr())) {
     throw py::type_error("a frame number is an int, not a float");
@@ -49,7 +45,7 @@ int64_t FrameArgument(py::handle frame) {
   long long value = 0;
   if (!IntArgument(frame, std::numeric_limits<long long>::min(),
                    std::numeric_limits<long long>::max(), &value)) {
-    ThrowCode(CK_ErrOutOfRange, kFrameRangeMessage);
+    Raise(CK_ErrOutOfRange, Context(Subject::kFrame));
   }
   return value;
 }
@@ -89,17 +85,19 @@ CK_Time TimeFromFields(py::handle value, py::handle scale) {
   long long s = 0;
   if (!IntInRange(AsInt(value), std::numeric_limits<int32_t>::min(),
                   std::numeric_limits<int32_t>::max(), &v)) {
-    ThrowCode(FR_ErrOverflow,
-              "a time's value is 32-bit signed (-2147483648 to 2147483647)");
+    Raise(FR_ErrOverflow,
+          Context("a time's value is 32-bit signed (-2147483648 to "
+                  "2147483647)"));
   }
   const py::int_ scaleInt = AsInt(scale);
   if (!IntInRange(scaleInt, 1, std::numeric_limits<uint32_t>::max(), &s)) {
     if (IntInRange(scaleInt, std::numeric_limits<long long>::min(), 0, &s)) {
-      ThrowArgumentError(
-          s == 0 ? int32_t{FR_ErrZeroDen} : int32_t{CK_ErrOutOfRange},
-          "a time's scale counts units per second: 1 to 4294967295");
+      Raise(s == 0 ? int32_t{FR_ErrZeroDen} : int32_t{CK_ErrOutOfRange},
+            Context("a time's scale counts units per second: 1 to "
+                    "4294967295"));
     }
-    ThrowCode(FR_ErrOverflow, "a time's scale is 32-bit (1 to 4294967295)");
+    Raise(FR_ErrOverflow,
+          Context("a time's scale is 32-bit (1 to 4294967295)"));
   }
   return CK_Time{static_cast<int32_t>(v), static_cast<uint32_t>(s)};
 }
@@ -111,7 +109,7 @@ CK_Time TimeFromRatio(py::handle numerator, py::handle denominator) {
       py::object(py::module_::import("math").attr("gcd")).release();
   py::object num = AsInt(numerator);
   py::object den = AsInt(denominator);
-  if (den.equal(py::int_(0))) ThrowZeroDivision();
+  if (den.equal(py::int_(0))) Raise(FR_ErrDivByZero);
   if (den < py::int_(0)) {
     num = -num;
     den = -den;
@@ -126,9 +124,9 @@ CK_Time TimeFromRatio(py::handle numerator, py::handle denominator) {
   if (!IntInRange(num, std::numeric_limits<int32_t>::min(),
                   std::numeric_limits<int32_t>::max(), &v) ||
       !IntInRange(den, 1, std::numeric_limits<uint32_t>::max(), &s)) {
-    ThrowCode(FR_ErrOverflow,
-              "the time does not fit a ck.Time (a 32-bit value over a "
-              "32-bit scale)");
+    Raise(FR_ErrOverflow,
+          Context("the time does not fit a ck.Time (a 32-bit value over a "
+                  "32-bit scale)"));
   }
   return CK_Time{static_cast<int32_t>(v), static_cast<uint32_t>(s)};
 }
@@ -156,7 +154,7 @@ CK_Rate ParseRate(py::handle text, uint32_t* flags) {
   size_t offset = 0;
   const int32_t code =
       CK_RateParse(view.data, view.length, &rate, flags, &offset);
-  if (code != CK_ErrNone) ThrowRateParseError(code, offset, text);
+  Check(code, Context(Subject::kRateText, text, offset));
   return rate;
 }
 
@@ -170,7 +168,7 @@ CK_Rate RateFromInts(py::handle num, py::handle den) {
                                IntInRange(AsInt(den), low, high, &d)
                            ? CK_RateMake(n, d, &rate)
                            : CK_ErrBadRate;
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(code);
   return rate;
 }
 
@@ -202,8 +200,7 @@ CK_Rate RateArgument(py::handle rate, uint32_t* flags) {
 }
 
 void CheckFormat(const CK_TimecodeFormat& format) {
-  const int32_t code = CK_TimecodeFormatCheck(&format);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeFormatCheck(&format));
 }
 
 std::string NameArgument(py::handle name, const char* what) {
@@ -225,10 +222,11 @@ int32_t RoundingArgument(py::handle name) {
   if (rounding == "nearest") return CK_FrameRound_Nearest;
   if (rounding == "away-from-zero") return CK_FrameRound_AwayFromZero;
   if (rounding == "toward-zero") return CK_FrameRound_TowardZero;
-  ThrowCode(CK_ErrBadRounding,
-            "rounding is \"floor\", \"ceil\", \"nearest\", "
-            "\"away-from-zero\" or \"toward-zero\", not " +
-                ReprOf(name));
+  const std::string words =
+      "rounding is \"floor\", \"ceil\", \"nearest\", "
+      "\"away-from-zero\" or \"toward-zero\", not " +
+      ReprOf(name);
+  Raise(CK_ErrBadRounding, Context(words));
 }
 
 bool CoerceArgument(py::handle errors) {

@@ -22,14 +22,9 @@ inline py::object NotImplemented() {
   return py::reinterpret_borrow<py::object>(py::handle(Py_NotImplemented));
 }
 
-// The message of a frame number outside [-FRAME_MAX, FRAME_MAX]: an int
-// beyond 64 bits, or ck.NO_FRAME (-2**63), which CK_TimecodeText refuses
-// with CK_ErrOutOfRange.
-extern const char* const kFrameRangeMessage;
-
 // A frame number from an int or any object with __index__ (numpy.int64):
-// ck.ArgumentError (CK_ErrOutOfRange) beyond 64 bits, TypeError for others
-// (floats among them).
+// ck.ArgumentError (CK_ErrOutOfRange, in the words of Subject::kFrame)
+// beyond 64 bits, TypeError for others (floats among them).
 int64_t FrameArgument(py::handle frame);
 
 // The value of an int (or an object with __index__; floats refused with

@@ -15,10 +15,12 @@ void BindRate(py::module_& module);                // rate.cpp
 py::class_<CK_TimecodeFormat> BindTimecodeFormat(  // timecode_format.cpp
     py::module_& module);
 void BindVectorised(py::class_<CK_TimecodeFormat>& format);  // vectorised.cpp
+void BindFilm(py::module_& module);                          // film.cpp
+void BindWord(py::module_& module,                           // word.cpp
+              py::class_<CK_TimecodeFormat>& format);
 
-// Python objects of the library's records.
+// The Python object of a time.
 py::object TimeObject(const CK_Time& time);
-py::object RateObject(const CK_Rate& rate);
 
 // "ck.Rate(30000, 1001)": the repr of a rate, which reads back.
 std::string RateRepr(const CK_Rate& rate);

@@ -5,6 +5,79 @@
 namespace ck::python {
 namespace {
 
+enum class ErrorClass : uint8_t { kArgument, kOverflow, kParse, kZeroDivision };
+
+// A rule of the table below: the exception a code raises for a subject, and
+// the words of its message (null: the library's message). "{}" in the words
+// stands for the byte offset of the text refused.
+struct Rule {
+  int32_t code;
+  Subject subject;
+  ErrorClass cls;
+  const char* words;
+};
+
+// Matches every code, or every subject, in a rule.
+constexpr int32_t kAnyCode = -1;
+constexpr auto kAnySubject = static_cast<Subject>(0xFF);
+
+constexpr const char* kRateWords =
+    "not a frame rate at byte {}: write 25, 29.97, 29.97df or 30000/1001";
+constexpr const char* kGaugeWords =
+    "not a film gauge at byte {}: write 35mm, 35mm-3perf, 16mm, 16 or 64/3";
+constexpr const char* kWordWords =
+    "not a time-address word at byte {}: write 0x and one to eight "
+    "hexadecimal digits, 0x42000100";
+
+// The one table of the exceptions: the first rule that matches the code
+// and the subject decides. Every refusal of a text is a ck.ParseError, so
+// that it carries the text and the offset; of the rest only an exact result
+// too large for its fields is an overflow (CK_ErrOutOfRange refuses an
+// argument outside its domain in every call bound here, never a result),
+// and only a division by a zero time a ZeroDivisionError.
+constexpr Rule kRules[] = {
+    {CK_ErrParseEmpty, Subject::kRateText, ErrorClass::kParse, kRateWords},
+    {CK_ErrParseMalformed, Subject::kRateText, ErrorClass::kParse, kRateWords},
+    {CK_ErrParseTooLarge, Subject::kRateText, ErrorClass::kParse,
+     "a rate's numerator or denominator is beyond 32 bits (at byte {})"},
+    {CK_ErrParseEmpty, Subject::kGaugeText, ErrorClass::kParse, kGaugeWords},
+    {CK_ErrParseMalformed, Subject::kGaugeText, ErrorClass::kParse,
+     kGaugeWords},
+    {CK_ErrParseEmpty, Subject::kWordText, ErrorClass::kParse, kWordWords},
+    {CK_ErrParseMalformed, Subject::kWordText, ErrorClass::kParse, kWordWords},
+    {CK_ErrParseTooLarge, Subject::kWordText, ErrorClass::kParse,
+     "a time-address word has at most eight hexadecimal digits (at byte {})"},
+    {kAnyCode, Subject::kRateText, ErrorClass::kParse, nullptr},
+    {kAnyCode, Subject::kGaugeText, ErrorClass::kParse, nullptr},
+    {kAnyCode, Subject::kWordText, ErrorClass::kParse, nullptr},
+    {kAnyCode, Subject::kText, ErrorClass::kParse, nullptr},
+    {CK_ErrOutOfRange, Subject::kFrame, ErrorClass::kArgument,
+     "not a frame number: frames lie within -9223372036854775807 to "
+     "9223372036854775807 (ck.FRAME_MAX)"},
+    {CK_ErrOutOfRange, Subject::kFoot, ErrorClass::kArgument,
+     "the foot starts beyond the frames -9223372036854775807 to "
+     "9223372036854775807 (ck.FRAME_MAX)"},
+    {CK_ErrOutOfRange, Subject::kWord, ErrorClass::kArgument,
+     "a time-address word is 32 bits: 0 to 4294967295 (0xFFFFFFFF)"},
+    {CK_ErrOutOfRange, Subject::kWordLabel, ErrorClass::kArgument,
+     "the label is 24 hours or more, which no time-address word holds (its "
+     "hours run from 0 to 23)"},
+    {FR_ErrOverflow, kAnySubject, ErrorClass::kOverflow, nullptr},
+    {FR_ErrDivByZero, kAnySubject, ErrorClass::kZeroDivision,
+     "division by a zero time"},
+    {kAnyCode, kAnySubject, ErrorClass::kArgument, nullptr},
+};
+
+const Rule& RuleOf(int32_t code, Subject subject) {
+  for (const Rule& rule : kRules) {
+    if ((rule.code == kAnyCode || rule.code == code) &&
+        (rule.subject == kAnySubject || rule.subject == subject)) {
+      return rule;
+    }
+  }
+  return kRules[sizeof kRules / sizeof kRules[0] - 1];
+}
+
 struct ErrorClasses {
   py::handle parse;
   py::handle overflow;
@@ -20,17 +93,6 @@ ErrorClasses& Classes() {
   return classes;
 }
 
-// Only an exact result too large for its fields is an overflow. In the
-// calls bound here CK_ErrOutOfRange always refuses an argument outside its
-// domain (ck.NO_FRAME or an int beyond 64 bits as a frame, a negative
-// scale, a NaN or negative tolerance), never a result: a ValueError.
-bool IsOverflow(int32_t code) { return code == FR_ErrOverflow; }
-
-[[noreturn]] void Raise(py::handle cls, const py::object& error) {
-  PyErr_SetObject(cls.ptr(), error.ptr());
-  throw py::error_already_set();
-}
-
 py::object IndexObject(py::handle index) {
   if (!index) return py::none();
   return py::reinterpret_borrow<py::object>(index);
@@ -39,14 +101,57 @@ py::object IndexObject(py::handle index) {
 // A message in UTF-8 as a str. The messages are the library's (ASCII) or
 // made of reprs, which are valid UTF-8; should one not be, its bytes are
 // shown with replacement characters rather than a second exception.
-py::str MessageObject(const std::string& message) {
+py::str MessageObject(std::string_view message) {
   PyObject* text = PyUnicode_DecodeUTF8(
       message.data(), static_cast<Py_ssize_t>(message.size()), "replace");
   if (text == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::str>(text);
 }
 
+// The words of a rule, with the offset in place of its "{}".
+std::string Words(const char* words, size_t offset) {
+  std::string message = words;
+  const size_t at = message.find("{}");
+  if (at != std::string::npos) message.replace(at, 2, std::to_string(offset));
+  return message;
+}
+
 }  // namespace
+
+void Raise(int32_t code, const Context& context) {
+  const Rule& rule = RuleOf(code, context.subject);
+  std::string message;
+  if (!context.words.empty()) {
+    message = context.words;
+  } else if (rule.words != nullptr) {
+    message = Words(rule.words, context.offset);
+  } else {
+    message = CodeMessage(code);
+  }
+  const ErrorClasses& classes = Classes();
+  py::handle cls;
+  py::object error;
+  switch (rule.cls) {
+    case ErrorClass::kZeroDivision:
+      PyErr_SetObject(PyExc_ZeroDivisionError, MessageObject(message).ptr());
+      throw py::error_already_set();
+    case ErrorClass::kParse:
+      cls = classes.parse;
+      error = cls(code, MessageObject(message), context.offset,
+                  IndexObject(context.text), IndexObject(context.index));
+      break;
+    case ErrorClass::kOverflow:
+      cls = classes.overflow;
+      error = cls(code, MessageObject(message), IndexObject(context.index));
+      break;
+    case ErrorClass::kArgument:
+      cls = classes.argument;
+      error = cls(code, MessageObject(message), IndexObject(context.index));
+      break;
+  }
+  PyErr_SetObject(cls.ptr(), error.ptr());
+  throw py::error_already_set();
+}
 
 void LoadErrorClasses() {
   const py::module_ errors = py::module_::import("ck._errors");
@@ -73,56 +178,6 @@ py::object Position(py::ssize_t flat, const std::vector<py::ssize_t>& shape) {
 
 std::string Where(py::handle index) {
   return py::str(Classes().where(IndexObject(index)));
-}
-
-void ThrowCode(int32_t code, py::handle index) {
-  ThrowCode(code, CodeMessage(code), index);
-}
-
-void ThrowCode(int32_t code, const std::string& message, py::handle index) {
-  const ErrorClasses& classes = Classes();
-  const py::handle cls = IsOverflow(code) ? classes.overflow : classes.argument;
-  Raise(cls, cls(code, MessageObject(message), IndexObject(index)));
-}
-
-void ThrowArgumentError(int32_t code, const std::string& message) {
-  const py::handle cls = Classes().argument;
-  Raise(cls, cls(code, MessageObject(message), py::none()));
-}
-
-void ThrowParseError(int32_t code, size_t offset, py::handle text,
-                     py::handle index) {
-  const py::handle cls = Classes().parse;
-  Raise(cls, cls(code, CodeMessage(code), offset, IndexObject(text),
-                 IndexObject(index)));
-}
-
-void ThrowRateParseError(int32_t code, size_t offset, py::handle text) {
-  const std::string at = std::to_string(offset);
-  std::string message;
-  switch (code) {
-    case CK_ErrParseEmpty:
-    case CK_ErrParseMalformed:
-      message = "not a frame rate at byte " + at +
-                ": write 25, 29.97, 29.97df or 30000/1001";
-      break;
-    case CK_ErrParseTooLarge:
-      message =
-          "a rate's numerator or denominator is beyond 32 bits (at byte " + at +
-          ")";
-      break;
-    default:
-      message = CodeMessage(code);
-      break;
-  }
-  const py::handle cls = Classes().parse;
-  Raise(cls, cls(code, MessageObject(message), offset, IndexObject(text),
-                 py::none()));
-}
-
-void ThrowZeroDivision() {
-  PyErr_SetString(PyExc_ZeroDivisionError, "division by a zero time");
-  throw py::error_already_set();
 }
 
 void ThrowTypeError(const std::string& message) {

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "CK.h"
+#include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
+#include "CK_TimecodeWord.h"
 #include "bindings.h"
 #include "errors.h"
+#include "parts.h"
 
 namespace {
 
@@ -46,6 +49,10 @@ py::dict CodeNames() {
       {"BAD_FORMAT", CK_ErrBadFormat},
       {"NEGATIVE", CK_ErrNegative},
       {"BAD_ROUNDING", CK_ErrBadRounding},
+      {"BAD_GAUGE", CK_ErrBadGauge},
+      {"WORD_DIGIT", CK_ErrWordDigit},
+      {"WORD_RATE", CK_ErrWordRate},
+      {"WORD_DROP_FLAG", CK_ErrWordDropFlag},
   };
   py::dict names;
   for (const Named& named : kCodes) names[named.name] = named.code;
@@ -56,8 +63,9 @@ py::dict CodeNames() {
 
 PYBIND11_MODULE(_ck, module) {
   module.doc() =
-      "CK's exact times, rates and timecode, bound from CK.h and "
-      "CK_Timecode.h. Import the package ck, not this module.";
+      "CK's exact times, rates, timecode, feet+frames and time-address "
+      "words, bound from CK.h, CK_Timecode.h, CK_FeetFrames.h and "
+      "CK_TimecodeWord.h. Import the package ck, not this module.";
 
   // The handshake, once, before any other call: is the loaded libCK the
   // one this module was compiled against?
@@ -66,6 +74,7 @@ PYBIND11_MODULE(_ck, module) {
                            std::to_string(CK_HEADER_VERSION));
   }
   ck::python::LoadErrorClasses();
+  ck::python::LoadPartClasses();
 
   module.attr("__version__") = LibraryVersion();
   module.attr("NO_FRAME") = std::numeric_limits<int64_t>::min();
@@ -76,4 +85,6 @@ PYBIND11_MODULE(_ck, module) {
   ck::python::BindRate(module);
   py::class_<CK_TimecodeFormat> format = ck::python::BindTimecodeFormat(module);
   ck::python::BindVectorised(format);
+  ck::python::BindWord(module, format);
+  ck::python::BindFilm(module);
 }

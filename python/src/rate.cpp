@@ -19,8 +19,7 @@ namespace {
 // drop-frame, as the library's formats decide them.
 CK_TimecodeFormat DefaultFormat(const CK_Rate& rate) {
   CK_TimecodeFormat format{};
-  const int32_t code = CK_TimecodeFormatInit(&format, &rate, 0);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeFormatInit(&format, &rate, 0));
   return format;
 }
 
@@ -48,10 +47,11 @@ py::tuple FromFloat(py::handle fpsNumber, py::handle toleranceNumber) {
   int32_t match = 0;
   const int32_t code = CK_RateFromDouble(fps, tolerance, &rate, &match);
   if (code == CK_ErrOutOfRange) {
-    ThrowCode(code, "tolerance is 0 or more frames per second, not " +
-                        ReprOf(py::float_(tolerance)));
+    const std::string words = "tolerance is 0 or more frames per second, not " +
+                              ReprOf(py::float_(tolerance));
+    Raise(code, Context(words));
   }
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(code);
   return py::make_tuple(rate, MatchName(match));
 }
 
@@ -63,7 +63,7 @@ CK_Rate FromFixed(py::handle frameRate) {
                   std::numeric_limits<int32_t>::max(), &fixed)
           ? CK_RateFromFixed(static_cast<int32_t>(fixed), &rate)
           : CK_ErrBadRate;
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(code);
   return rate;
 }
 
@@ -133,8 +133,6 @@ refused: use Rate.from_float(fps, tolerance).)doc";
 
 }  // namespace
 
-py::object RateObject(const CK_Rate& rate) { return py::cast(rate); }
-
 std::string RateRepr(const CK_Rate& rate) {
   return "ck.Rate(" + std::to_string(rate.num) + ", " +
          std::to_string(rate.den) + ")";
@@ -203,8 +201,7 @@ void BindRate(py::module_& module) {
           "frame_duration",
           [](const CK_Rate& r) {
             CK_Time time{};
-            const int32_t code = CK_FrameToTime(&r, 1, &time);
-            if (code != CK_ErrNone) ThrowCode(code);
+            Check(CK_FrameToTime(&r, 1, &time));
             return time;
           },
           "The exact duration of one frame, den / num seconds, as a "
@@ -215,7 +212,7 @@ void BindRate(py::module_& module) {
           "(num, den).")
       .def("__float__",
            [](const CK_Rate& r) {
-             if (r.den == 0) ThrowCode(CK_ErrBadRate);  // made by __new__
+             if (r.den == 0) Raise(CK_ErrBadRate);  // made by __new__
              return static_cast<double>(r.num) / static_cast<double>(r.den);
            })
       .def("__hash__",

@@ -38,7 +38,8 @@ py::object AsFraction(const CK_Time& time);
 // number.
 const CK_Time& Number(const CK_Time& time) {
   if (time.scale == 0) {
-    ThrowCode(FR_ErrZeroDen, "the invalid time (a scale of 0) is no number");
+    Raise(FR_ErrZeroDen,
+          Context("the invalid time (a scale of 0) is no number"));
   }
   return time;
 }
@@ -46,7 +47,6 @@ const CK_Time& Number(const CK_Time& time) {
 py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
   CK_Time out{};
   const int32_t code = function(&a, &b, &out);
-  if (code == FR_ErrDivByZero) ThrowZeroDivision();
   if (code == FR_ErrOverflow && function == &CK_DivTime) {
     // CK_DivTime multiplies by the reciprocal, which overflows for a
     // divisor of scale above 2^31 even where the quotient fits (0 / 2^-31
@@ -55,7 +55,7 @@ py::object Apply(TimeFunction function, const CK_Time& a, const CK_Time& b) {
     return TimeObject(
         TimeArgument(AsFraction(a).attr("__truediv__")(AsFraction(b))));
   }
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(code);
   return TimeObject(out);
 }
 
@@ -178,8 +178,7 @@ std::string Repr(const CK_Time& time) {
 CK_Time Negate(const CK_Time& time) {
   const CK_Time zero{0, 1};
   CK_Time out{};
-  const int32_t code = CK_SubTime(&zero, &time, &out);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_SubTime(&zero, &time, &out));
   return out;
 }
 
@@ -200,10 +199,10 @@ CK_Time Construct(py::handle value, py::handle scale) {
   const int positive = PyObject_RichCompareBool(scale.ptr(), zero.ptr(), Py_GT);
   if (positive < 0) throw py::error_already_set();
   if (positive == 0) {
-    ThrowArgumentError(py::reinterpret_borrow<py::object>(scale).equal(zero)
-                           ? int32_t{FR_ErrZeroDen}
-                           : int32_t{CK_ErrOutOfRange},
-                       "a time's scale counts units per second: more than 0");
+    Raise(py::reinterpret_borrow<py::object>(scale).equal(zero)
+              ? int32_t{FR_ErrZeroDen}
+              : int32_t{CK_ErrOutOfRange},
+          Context("a time's scale counts units per second: more than 0"));
   }
   // Both as Fractions: Fraction / Time and Fraction / numpy.int64 would
   // leave the division to the other operand.
@@ -285,8 +284,7 @@ void BindTime(py::module_& module) {
           "reduced",
           [](const CK_Time& t) {
             CK_Time out{};
-            const int32_t code = CK_ReduceTime(&t, &out, 0);
-            if (code != CK_ErrNone) ThrowCode(code);
+            Check(CK_ReduceTime(&t, &out, 0));
             return out;
           },
           "The same time in lowest terms: Time(2, 4).reduced() is "

@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
+#include "parts.h"
 #include "records.h"
 
 namespace ck::python {
@@ -32,8 +33,9 @@ uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
                                 ? CK_Timecode_DropFrame
                                 : CK_Timecode_NonDrop;
     if (suffix != 0 && suffix != chosen) {
-      ThrowCode(CK_ErrBadFlags,
-                "drop= contradicts the rate text's \"df\" or \"ndf\" suffix");
+      Raise(CK_ErrBadFlags,
+            Context("drop= contradicts the rate text's \"df\" or \"ndf\" "
+                    "suffix"));
     }
     flags = chosen;
   }
@@ -41,8 +43,9 @@ uint32_t OptionFlags(uint32_t suffix, py::handle drop, py::handle hoursName,
   if (hours == "run-on") {
     flags |= CK_Timecode_RunOnHours;
   } else if (hours != "wrap") {
-    ThrowCode(CK_ErrBadFlags,
-              "hours is \"wrap\" or \"run-on\", not " + ReprOf(hoursName));
+    const std::string words =
+        "hours is \"wrap\" or \"run-on\", not " + ReprOf(hoursName);
+    Raise(CK_ErrBadFlags, Context(words));
   }
   if (negative) flags |= CK_Timecode_AllowNegative;
   if (allSemicolons) flags |= CK_Timecode_AllSemicolons;
@@ -54,10 +57,9 @@ CK_TimecodeFormat Construct(py::handle rate, py::handle drop, py::handle hours,
   uint32_t suffix = 0;
   const CK_Rate exact = RateArgument(rate, &suffix);
   CK_TimecodeFormat format{};
-  const int32_t code = CK_TimecodeFormatInit(
+  Check(CK_TimecodeFormatInit(
       &format, &exact,
-      OptionFlags(suffix, drop, hours, negative, allSemicolons));
-  if (code != CK_ErrNone) ThrowCode(code);
+      OptionFlags(suffix, drop, hours, negative, allSemicolons)));
   return format;
 }
 
@@ -75,12 +77,10 @@ CK_TimecodeFormat FromState(const py::tuple& state) {
   long long flags = 0;
   if (!IntArgument(state[1], 0, kOptionFlags, &flags) ||
       (static_cast<uint32_t>(flags) & ~kOptionFlags) != 0) {
-    ThrowCode(CK_ErrBadFlags);
+    Raise(CK_ErrBadFlags);
   }
   CK_TimecodeFormat format{};
-  const int32_t code =
-      CK_TimecodeFormatInit(&format, &rate, static_cast<uint32_t>(flags));
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeFormatInit(&format, &rate, static_cast<uint32_t>(flags)));
   return format;
 }
 
@@ -117,10 +117,8 @@ std::string Repr(const CK_TimecodeFormat& f) {
 py::str Label(const CK_TimecodeFormat& f, py::handle frame) {
   char text[CK_kTimecodeTextMax];
   size_t length = 0;
-  const int32_t code =
-      CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length);
-  if (code == CK_ErrOutOfRange) ThrowCode(code, kFrameRangeMessage);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimecodeText(&f, FrameArgument(frame), text, sizeof text, &length),
+        Context(Subject::kFrame));
   return {text, length};
 }
 
@@ -129,9 +127,10 @@ int64_t Frame(const CK_TimecodeFormat& f, py::handle text) {
   const TextView view = TextArgument(text);
   int64_t frame = 0;
   size_t offset = 0;
+  // The code first: the context reads the offset the call writes.
   const int32_t code =
       CK_TimecodeParse(&f, view.data, view.length, &frame, &offset);
-  if (code != CK_ErrNone) ThrowParseError(code, offset, text);
+  Check(code, Context(Subject::kText, text, offset));
   return frame;
 }
 
@@ -140,18 +139,44 @@ int64_t FrameOf(const CK_TimecodeFormat& f, py::handle time,
   CheckFormat(f);
   const CK_Time exact = TimeArgument(time);
   int64_t frame = 0;
-  const int32_t code =
-      CK_TimeToFrame(&f.rate, &exact, RoundingArgument(rounding), &frame);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_TimeToFrame(&f.rate, &exact, RoundingArgument(rounding), &frame));
   return frame;
 }
 
 CK_Time TimeOf(const CK_TimecodeFormat& f, py::handle frame) {
   CheckFormat(f);
   CK_Time time{};
-  const int32_t code = CK_FrameToTime(&f.rate, FrameArgument(frame), &time);
-  if (code != CK_ErrNone) ThrowCode(code);
+  Check(CK_FrameToTime(&f.rate, FrameArgument(frame), &time));
   return time;
+}
+
+py::object Parts(const CK_TimecodeFormat& f, py::handle frame) {
+  CheckFormat(f);
+  CK_TimecodeLabel label{};
+  Check(CK_TimecodeFrameToLabel(&f, FrameArgument(frame), &label),
+        Context(Subject::kFrame));
+  return LabelPartsObject(label);
+}
+
+int64_t FrameOfParts(const CK_TimecodeFormat& f, py::handle parts) {
+  CheckFormat(f);
+  const CK_TimecodeLabel label = LabelPartsArgument(parts);
+  int64_t frame = 0;
+  Check(CK_TimecodeLabelToFrame(&f, &label, &frame), Context(Subject::kFrame));
+  return frame;
+}
+
+using StepFunction = int32_t (*)(const CK_TimecodeFormat*,
+                                 const CK_TimecodeLabel*, CK_TimecodeLabel*);
+
+// The label next to parts, after or before it.
+template <StepFunction step>
+py::object Step(const CK_TimecodeFormat& f, py::handle parts) {
+  CheckFormat(f);
+  const CK_TimecodeLabel label = LabelPartsArgument(parts);
+  CK_TimecodeLabel next{};
+  Check(step(&f, &label, &next), Context(Subject::kFrame));
+  return LabelPartsObject(next);
 }
 
 constexpr const char* kFormatDoc =
@@ -249,6 +274,29 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(py::module_& module) {
            "skips (PARSE_NO_SUCH_LABEL), a field out of range\n"
            "(PARSE_FIELD_RANGE), text not of that form (PARSE_MALFORMED), a\n"
            "signed label when negative=False (NEGATIVE), ...")
+      .def("parts", &Parts, py::arg("frame"),
+           "A frame's label taken apart, as a ck.LabelParts(negative,\n"
+           "hours, minutes, seconds, frames): label(1800) is\n"
+           "LabelParts(False, 0, 1, 0, 2) at 29.97. Raises as label() does.")
+      .def("frame_of_parts", &FrameOfParts, py::arg("parts"),
+           "The frame a label given as a ck.LabelParts (or a tuple of its\n"
+           "five fields) names: the inverse of parts(); with\n"
+           "hours=\"wrap\" a frame of the day. Raises ck.ArgumentError:\n"
+           "PARSE_FIELD_RANGE (a field out of range), PARSE_NO_SUCH_LABEL\n"
+           "(a label drop-frame skips), NEGATIVE (a negative label where\n"
+           "negatives are refused), OUT_OF_RANGE (a frame beyond 64 bits);\n"
+           "TypeError for anything but such a tuple of ints.")
+      .def("next_parts", &Step<&CK_TimecodeNextLabel>, py::arg("parts"),
+           "The first valid label after parts, in frame order: after a\n"
+           "label drop-frame skips, the first label after it. Wraps from\n"
+           "23:59:59 to 00:00:00:00 with hours=\"wrap\". Raises as\n"
+           "frame_of_parts does (but not for a skipped label), and\n"
+           "OUT_OF_RANGE after the last frame.")
+      .def("previous_parts", &Step<&CK_TimecodePreviousLabel>, py::arg("parts"),
+           "The last valid label before parts, in frame order; before\n"
+           "00:00:00:00 the day's last label with hours=\"wrap\". Raises\n"
+           "as next_parts does, and NEGATIVE before 00:00:00:00 where\n"
+           "hours run on and negatives are refused.")
       .def("frame_of", &FrameOf, py::arg("time"), py::arg("rounding") = "floor",
            "The frame of a time (ck.Time, int or Fraction seconds), exactly:\n"
            "rounding \"floor\" (the frame that holds it: positions),\n"

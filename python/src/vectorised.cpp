@@ -1,14 +1,7 @@
 // The vectorised calls of ck.TimecodeFormat on NumPy arrays: labels,
-// frames and frames_of. Each converts its input with the GIL held, runs its
-// loop over the library's scalar functions with the GIL released, so that
-// other Python threads run meanwhile, then takes the GIL back to build the
-// result or raise.
-//
-// errors="raise" stops at the first row the library refuses and raises its
-// exception with `index` set to that row. errors="coerce" never stops: it
-// returns (result, codes), codes an int32 array of the library's result
-// codes (0 for a good row), and puts ck.NO_FRAME (-2**63, never a frame
-// number) or "" in the rows that failed.
+// frames and frames_of, on the engine of vectorised.h.
+#include "vectorised.h"
+
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -28,22 +21,6 @@
 namespace ck::python {
 namespace {
 
-using Int64Array = py::array_t<int64_t, py::array::c_style>;
-using CodeArray = py::array_t<int32_t, py::array::c_style>;
-
-constexpr int64_t kNoFrame = std::numeric_limits<int64_t>::min();
-
-// No row has failed.
-constexpr py::ssize_t kNoRow = -1;
-
-// The first row a loop refused under errors="raise".
-struct Failure {
-  py::ssize_t index = kNoRow;
-  int32_t code = CK_ErrNone;
-  size_t offset = 0;
-  RowKind kind = RowKind::kText;
-};
-
 std::vector<py::ssize_t> ShapeOf(const py::array& array) {
   return {array.shape(), array.shape() + array.ndim()};
 }
@@ -61,19 +38,6 @@ py::array ObjectArray(const py::module_& numpy, py::handle obj,
                    " must be ints, or nested sequences of ints of one shape");
   }
 }
-
-// An integer input as a C-contiguous int64 array of its shape. Rows that
-// hold an int beyond 64 bits are set to `outsideValue` and marked in
-// `outside` (empty when there is none).
-struct IntegerColumn {
-  Int64Array values;
-  std::vector<py::ssize_t> shape;
-  std::vector<uint8_t> outside;
-
-  bool IsOutside(py::ssize_t i) const {
-    return !outside.empty() && outside[static_cast<size_t>(i)] != 0;
-  }
-};
 
 // The ints of an object array, one by one: each an int (or an object with
 // __index__, numpy.int64 among them) or a TypeError naming its row.
@@ -106,11 +70,34 @@ void ReadObjectInts(const py::array& array, const char* what,
   }
 }
 
-// obj as an integer column. A list or tuple is read element by element, so
-// that an int beyond 64 bits is its row's error (not a float64 array, as
-// NumPy would make of [1, 2**63]); so is an array of objects. Other arrays
-// convert only where NumPy converts safely (ints of any width up to 64 bits
-// signed, bools): TypeError for floats, strings, uint64 and the like.
+// "S11", "<U12": a dtype as NumPy prints it.
+std::string DtypeName(const py::dtype& type) {
+  return py::str(py::handle(type));
+}
+
+// The kind of a dtype= or out's dtype: true for bytes, false for str;
+// TypeError for any other, and for str of the other byte order. `what`
+// names it in the message: "dtype 'f8'", "out of dtype >U11".
+bool BytesKind(const py::dtype& type, const std::string& what) {
+  const char kind = type.kind();
+  if (kind == 'S') return true;
+  if (kind != 'U') {
+    ThrowTypeError(what + ": labels are str (\"U\") or bytes (\"S\")");
+  }
+  if (!type.attr("isnative").cast<bool>()) {
+    ThrowTypeError(what + ": labels are str of the native byte order");
+  }
+  return false;
+}
+
+// The characters of a cell of type: 0 for an unsized "U" or "S".
+size_t CellWidth(const py::dtype& type, bool bytes) {
+  const auto size = static_cast<size_t>(type.itemsize());
+  return bytes ? size : size / 4;
+}
+
+}  // namespace
+
 IntegerColumn Integers(py::handle obj, const char* what, int64_t outsideValue) {
   const py::module_ numpy = py::module_::import("numpy");
   const bool sequence = PyList_Check(obj.ptr()) || PyTuple_Check(obj.ptr());
@@ -128,12 +115,11 @@ IntegerColumn Integers(py::handle obj, const char* what, int64_t outsideValue) {
     // ensure() clears NumPy's error: say what was given instead.
     ThrowTypeError(std::string(what) +
                    " must be integers that fit 64 bits signed, not " +
-                   std::string(py::str(given.dtype())));
+                   DtypeName(given.dtype()));
   }
   return column;
 }
 
-// The result of a coercing call, or the result alone.
 py::object Result(const py::object& result, const CodeArray& codes,
                   bool coerce) {
   if (coerce) return py::make_tuple(result, codes);
@@ -145,178 +131,112 @@ CodeArray CodesFor(bool coerce, const std::vector<py::ssize_t>& shape) {
   return CodeArray(shape);
 }
 
-// The length of frame's label, 0 where the format refuses the frame.
-size_t LabelLength(const CK_TimecodeFormat& f, int64_t frame) {
-  char text[CK_kTimecodeTextMax];
-  size_t length = 0;
-  if (CK_TimecodeText(&f, frame, text, sizeof text, &length) != CK_ErrNone) {
-    return 0;
-  }
-  return length;
-}
-
-// The width of the cells of the labels of frames, in two ways. First, the
-// longer of the library's labels of the smallest and the largest frame (or
-// of frame 0 when neither has one): a label grows only in its hours, which
-// grow with the frame's distance from zero on either side, so this holds
-// every label, in one call per end. Should a label be longer all the same,
-// the width of the longest, measured label by label. At least 1 either way.
-size_t FirstWidth(const CK_TimecodeFormat& f, const int64_t* frames,
-                  py::ssize_t n) {
-  int64_t smallest = 0;
-  int64_t largest = 0;
-  bool any = false;
-  for (py::ssize_t i = 0; i < n; ++i) {
-    const int64_t frame = frames[i];
-    if (frame == kNoFrame) continue;  // never a frame
-    if (!any || frame < smallest) smallest = frame;
-    if (!any || frame > largest) largest = frame;
-    any = true;
-  }
-  size_t width = std::max(LabelLength(f, smallest), LabelLength(f, largest));
-  if (width == 0) width = LabelLength(f, 0);
-  return std::max<size_t>(width, 1);
-}
-
-size_t MeasuredWidth(const CK_TimecodeFormat& f, const int64_t* frames,
-                     py::ssize_t n) {
-  size_t width = 1;
-  for (py::ssize_t i = 0; i < n; ++i) {
-    width = std::max(width, LabelLength(f, frames[i]));
-  }
-  return width;
-}
-
-// Writes text (ASCII) into a cell of width code points, zero-padded as
-// NumPy stores str items.
-void StoreUcs4(const char* text, size_t length, uint32_t* cell, size_t width) {
-  size_t k = 0;
-  for (; k < length; ++k) cell[k] = static_cast<unsigned char>(text[k]);
-  for (; k < width; ++k) cell[k] = 0;
-}
-
-// Writes the labels of frames[0, n) into cells of width code points, and
-// their codes into codeOut where it is not null; under errors="raise" stops
-// at the first frame refused and records it in *failure. False, with cells
-// and codes unfinished, at a label longer than width.
-bool WriteLabels(const CK_TimecodeFormat& f, const int64_t* frames,
-                 py::ssize_t n, uint32_t* cells, size_t width, bool coerce,
-                 int32_t* codeOut, Failure* failure) {
-  char text[CK_kTimecodeTextMax];
-  for (py::ssize_t i = 0; i < n; ++i) {
-    size_t length = 0;
-    const int32_t code =
-        CK_TimecodeText(&f, frames[i], text, sizeof text, &length);
-    uint32_t* cell = cells + static_cast<size_t>(i) * width;
-    if (code == CK_ErrNone) {
-      if (length > width) return false;
-      StoreUcs4(text, length, cell, width);
-    } else if (coerce) {
-      StoreUcs4(text, 0, cell, width);
-    } else {
-      failure->index = i;
-      failure->code = code;
-      return true;
+LabelCells LabelCellsArgument(py::handle dtype, py::handle out,
+                              const std::vector<py::ssize_t>& shape) {
+  LabelCells cells;
+  bool typed = false;
+  py::dtype type;
+  if (!dtype.is_none()) {
+    // numpy.dtype reads every spelling: "S", bytes, numpy.bytes_, "<U12".
+    // What it cannot read is a TypeError here, whatever it raised (a text
+    // of commas even raises SyntaxError from its reader of record types).
+    try {
+      type = py::dtype::from_args(py::reinterpret_borrow<py::object>(dtype));
+    } catch (py::error_already_set& error) {
+      if (!error.matches(PyExc_Exception)) throw;
+      ThrowTypeError("dtype " + ReprOf(dtype) +
+                     ": labels are str (\"U\") or bytes (\"S\")");
     }
-    if (codeOut != nullptr) codeOut[i] = code;
+    cells.bytes = BytesKind(type, "dtype " + ReprOf(dtype));
+    cells.width = CellWidth(type, cells.bytes);
+    typed = true;
   }
-  return true;
+  if (out.is_none()) return cells;
+  if (!py::isinstance<py::array>(out)) {
+    ThrowTypeError("out is a NumPy array of str or bytes, not " +
+                   TypeName(out));
+  }
+  const auto array = py::reinterpret_borrow<py::array>(out);
+  const bool bytes =
+      BytesKind(array.dtype(), "out of dtype " + DtypeName(array.dtype()));
+  const size_t width = CellWidth(array.dtype(), bytes);
+  if (typed &&
+      (bytes != cells.bytes || (cells.width != 0 && cells.width != width))) {
+    ThrowTypeError("dtype " + ReprOf(dtype) + " is not out's dtype " +
+                   DtypeName(array.dtype()));
+  }
+  if (ShapeOf(array) != shape) {
+    throw py::value_error("out has the shape " +
+                          std::string(py::str(array.attr("shape"))) +
+                          ", not the frames' shape");
+  }
+  if (!array.writeable()) throw py::value_error("out is read-only");
+  const py::object flags = array.attr("flags");
+  if (!py::object(flags.attr("c_contiguous")).cast<bool>()) {
+    throw py::value_error("out is not C-contiguous");
+  }
+  // str cells are written as 32-bit words.
+  if (!bytes && !py::object(flags.attr("aligned")).cast<bool>()) {
+    throw py::value_error("out is not aligned");
+  }
+  cells.bytes = bytes;
+  // A cell of out is never narrower than 1 character: NumPy has no "S0"
+  // array.
+  cells.width = std::max<size_t>(width, 1);
+  cells.out = array;
+  return cells;
 }
+
+void ThrowCellsTooNarrow(size_t need, size_t width) {
+  throw py::value_error("labels of " + std::to_string(need) +
+                        " characters do not fit cells of " +
+                        std::to_string(width));
+}
+
+bool SharesMemory(py::handle a, py::handle b) {
+  static const py::handle mayShare =
+      py::object(py::module_::import("numpy").attr("may_share_memory"))
+          .release();
+  return py::object(mayShare(a, b)).cast<bool>();
+}
+
+py::array CellView(const py::array& storage, bool bytes, size_t width,
+                   const std::vector<py::ssize_t>& shape) {
+  py::tuple outShape(shape.size());
+  for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
+  const std::string type = (bytes ? "S" : "U") + std::to_string(width);
+  return storage.attr("view")(py::dtype(type)).attr("reshape")(outShape);
+}
+
+namespace {
+
+// The labels of ck.TimecodeFormat: CK_TimecodeText.
+struct TimecodeWriter {
+  const CK_TimecodeFormat* format;
+  int32_t operator()(int64_t frame, char* text, size_t size,
+                     size_t* length) const {
+    return CK_TimecodeText(format, frame, text, size, length);
+  }
+};
+
+struct TimecodeParser {
+  const CK_TimecodeFormat* format;
+  int32_t operator()(const char* text, size_t length, int64_t* frame,
+                     size_t* offset) const {
+    return CK_TimecodeParse(format, text, length, frame, offset);
+  }
+};
 
 py::object Labels(const CK_TimecodeFormat& f, py::handle frames,
-                  py::handle errors) {
+                  py::handle errors, py::handle dtype, py::handle out) {
   CheckFormat(f);
-  const bool coerce = CoerceArgument(errors);
-  // An int beyond 64 bits is no frame, as ck.NO_FRAME is not: both are
-  // refused by CK_TimecodeText with CK_ErrOutOfRange.
-  const IntegerColumn in = Integers(frames, "frames", kNoFrame);
-  const py::ssize_t n = in.values.size();
-  const int64_t* src = in.values.data();
-  const std::vector<py::ssize_t>& shape = in.shape;
-
-  size_t width = 1;
-  {
-    const py::gil_scoped_release release;
-    width = FirstWidth(f, src, n);
-  }
-  CodeArray codes = CodesFor(coerce, shape);
-  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
-  for (;;) {
-    // The cells are allocated as a plain uint32 array and viewed as str:
-    // NumPy zero-fills a new str array, through an allocation that skips
-    // the huge-page advice it gives plain arrays, and on a virtual machine
-    // the page faults of that fresh memory cost as much as the labelling.
-    // Every cell is written in full below, so no fill is needed.
-    py::array_t<uint32_t> storage(
-        std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)});
-    auto* cells = storage.mutable_data();
-    Failure failure;
-    bool fits = true;
-    {
-      const py::gil_scoped_release release;
-      fits = WriteLabels(f, src, n, cells, width, coerce, codeOut, &failure);
-      if (!fits) width = MeasuredWidth(f, src, n);
-    }
-    if (!fits) continue;  // at most once: the measured width holds them all
-    if (failure.index != kNoRow) {
-      const py::object where = Position(failure.index, shape);
-      if (failure.code == CK_ErrOutOfRange) {
-        ThrowCode(failure.code, kFrameRangeMessage, where);
-      }
-      ThrowCode(failure.code, where);
-    }
-    py::tuple outShape(shape.size());
-    for (size_t k = 0; k < shape.size(); ++k) outShape[k] = shape[k];
-    const py::array out =
-        storage.attr("view")(py::dtype("U" + std::to_string(width)))
-            .attr("reshape")(outShape);
-    return Result(out, codes, coerce);
-  }
+  return LabelsOf(TimecodeWriter{&f}, frames, errors, dtype, out);
 }
 
 py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
                   py::handle errors) {
   CheckFormat(f);
-  const bool coerce = CoerceArgument(errors);
-  const TextColumn column(texts);
-  const py::ssize_t n = column.size();
-  Int64Array out(column.shape());
-  CodeArray codes = CodesFor(coerce, column.shape());
-  int64_t* frames = out.mutable_data();
-  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
-
-  Failure failure;
-  {
-    const py::gil_scoped_release release;
-    std::vector<char> scratch;
-    for (py::ssize_t i = 0; i < n; ++i) {
-      const TextRow row = column.Row(i, scratch);
-      int64_t frame = kNoFrame;
-      size_t offset = 0;
-      int32_t code = CK_ErrParseMalformed;
-      if (row.kind == RowKind::kText) {
-        code = CK_TimecodeParse(&f, row.data, row.length, &frame, &offset);
-      } else if (row.kind == RowKind::kMissing) {
-        code = CK_ErrParseEmpty;
-      }
-      if (code != CK_ErrNone && !coerce) {
-        failure = Failure{i, code, offset, row.kind};
-        break;
-      }
-      frames[i] = code == CK_ErrNone ? frame : kNoFrame;
-      if (codeOut != nullptr) codeOut[i] = code;
-    }
-  }
-  if (failure.index != kNoRow) {
-    const py::object item = column.Item(failure.index);
-    const py::object where = Position(failure.index, column.shape());
-    if (failure.kind == RowKind::kOther) {
-      ThrowTypeError(Where(where) + "expected a str or bytes, not " +
-                     TypeName(item));
-    }
-    ThrowParseError(failure.code, failure.offset, item, where);
-  }
-  return Result(out, codes, coerce);
+  return FramesOfTexts(TimecodeParser{&f}, texts, errors, Subject::kText);
 }
 
 uint64_t Gcd(uint64_t a, uint64_t b) {
@@ -399,7 +319,8 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
     long long value = 0;
     if (!IntArgument(scale, std::numeric_limits<long long>::min(),
                      std::numeric_limits<long long>::max(), &value)) {
-      ThrowCode(CK_ErrOutOfRange, OutOfRangeMessage(false, true));
+      const std::string words = OutOfRangeMessage(false, true);
+      Raise(CK_ErrOutOfRange, Context(words));
     }
     oneScale = value;
   }
@@ -437,32 +358,51 @@ py::object FramesOf(const CK_TimecodeFormat& f, py::handle values,
   }
   if (failure.index != kNoRow) {
     const py::object where = Position(failure.index, shape);
+    std::string words;
     if (failure.code == CK_ErrOutOfRange) {
-      ThrowCode(failure.code,
-                OutOfRangeMessage(in.IsOutside(failure.index),
-                                  scales.IsOutside(failure.index)),
-                where);
+      words = OutOfRangeMessage(in.IsOutside(failure.index),
+                                scales.IsOutside(failure.index));
     }
-    ThrowCode(failure.code, where);
+    Raise(failure.code, Context(words).At(where));
   }
   return Result(out, codes, coerce);
 }
+
+constexpr const char* kLabelsDoc =
+    R"doc(The labels of an array of frame numbers, as a NumPy array of the
+same shape: label() of every element.
+
+frames is an integer array (up to 64 bits signed, bools too) or a sequence,
+nested or not, of ints; TypeError for anything else (floats, uint64
+arrays). The loop runs without the GIL.
+
+dtype: None or "U" (str, the default), or "S" (bytes, a byte a character
+where str takes four: 11 bytes a label at 29.97 in place of 44). Either is
+as wide as the longest label (U11 or S11 at 29.97, 12 with a sign or a
+third frame digit); a sized dtype ("S16") keeps its width. Any spelling
+numpy.dtype reads (str, bytes, numpy.bytes_, "<U12") is taken.
+
+out: a NumPy array of str or bytes of the frames' shape, writeable and
+C-contiguous, to write the labels into in place of a fresh array; it is
+returned (in (out, codes) with errors="coerce"). Its cells, zero-padded,
+must hold the longest label. TypeError for an out or dtype that is not str
+(native byte order) or bytes, or a dtype unlike out's; ValueError for an
+out of another shape, read-only or not C-contiguous, or cells narrower than
+a label. When a call raises, out holds the rows written before.
+
+errors="raise" raises as label() does for the first bad element, with
+`index` the row (or, in an N-d array, the tuple of coordinates); an int
+beyond 64 bits, like ck.NO_FRAME, is ck.ArgumentError (OUT_OF_RANGE).
+errors="coerce" returns (labels, codes), an empty label and the code in
+the rows that failed.)doc";
 
 }  // namespace
 
 void BindVectorised(py::class_<CK_TimecodeFormat>& format) {
   format
       .def("labels", &Labels, py::arg("frames"), py::arg("errors") = "raise",
-           "The labels of an array of frame numbers, as a NumPy array of\n"
-           "str of the same shape: label() of every element. frames is an\n"
-           "integer array (up to 64 bits signed, bools too) or a sequence,\n"
-           "nested or not, of ints; TypeError for anything else (floats,\n"
-           "uint64 arrays). The loop runs without the GIL.\n"
-           "errors=\"raise\" raises as label() does for the first bad\n"
-           "element, with `index` the row (or, in an N-d array, the tuple\n"
-           "of coordinates); an int beyond 64 bits, like ck.NO_FRAME, is\n"
-           "ck.ArgumentError (OUT_OF_RANGE). errors=\"coerce\" returns\n"
-           "(labels, codes), \"\" and the code in the rows that failed.")
+           py::kw_only(), py::arg("dtype") = py::none(),
+           py::arg("out") = py::none(), kLabelsDoc)
       .def("frames", &Frames, py::arg("texts"), py::arg("errors") = "raise",
            "The frame numbers of many label texts: a list or tuple of str\n"
            "or bytes, or a NumPy array of str, bytes or objects (a pandas\n"

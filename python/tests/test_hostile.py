@@ -5,7 +5,8 @@ and dimension. Each either returns or raises an exception its
 documentation names: ck's own (ck.ParseError, ck.ArgumentError,
 ck.OverflowError), TypeError for a wrong type, ZeroDivisionError for a
 division by a zero time, and a plain ValueError only where documented (the
-errors= option, frames_of's scale shape). Never a UnicodeError, a bare
+errors= option, frames_of's scale shape, labels' out= and cells too
+narrow). Never a UnicodeError, a bare
 OverflowError, a RuntimeError, or the end of the process. Where a call
 succeeds or coerces, its result agrees with the scalar calls row by row.
 Every object pickles at every protocol and loads back equal."""
@@ -51,7 +52,9 @@ texts = st.one_of(
               st.integers(0, 61), st.integers(0, 130),
               st.sampled_from([":", ";", ".", ","])),
     st.sampled_from(["29.97", "29.97df", "23.976", "30000/1001", "25ndf",
-                     "119.88DF", "0", "1001", "1/0", "29.123456789"]))
+                     "119.88DF", "0", "1001", "1/0", "29.123456789",
+                     "35mm-3perf", "16MM", "64/3", "0001+08", "-0000+01",
+                     "0x42000100", "0XFFFFFFFF", "123456789"]))
 text_or_bytes = st.one_of(texts, st.binary(max_size=16),
                           texts.map(lambda t: t.encode("utf-8",
                                                        "surrogatepass")))
@@ -67,7 +70,9 @@ anything = st.one_of(
     st.lists(ints, max_size=3), st.just(object()),
     st.builds(np.int64, st.integers(-2**63, 2**63 - 1)),
     st.builds(np.float32, st.floats(width=32)),
-    st.sampled_from([ck.Time(1, 2), ck.RATE_29_97, ck.Code.PARSE_EMPTY]))
+    st.sampled_from([ck.Time(1, 2), ck.RATE_29_97, ck.Code.PARSE_EMPTY,
+                     ck.GAUGE_35MM_3PERF, ck.LabelParts(minutes=1),
+                     ck.FeetFramesParts(feet=1), ck.WordFlag.FIELD_MARK]))
 names = st.one_of(st.sampled_from(["floor", "ceil", "nearest",
                                    "away-from-zero", "toward-zero", "wrap",
                                    "run-on", "raise", "coerce"]),
@@ -88,6 +93,25 @@ def formats(draw):
         hours=draw(st.sampled_from(["wrap", "run-on"])),
         negative=draw(st.booleans()), all_semicolons=draw(st.booleans()))
 
+
+gauges = st.one_of(
+    st.sampled_from([getattr(ck, name) for name in dir(ck)
+                     if name.startswith("GAUGE_")]),
+    st.integers(1, 10**6).flatmap(
+        lambda num: st.builds(ck.Gauge, st.just(num),
+                              st.integers(1, min(num, 10**4)))))
+
+# Tuples shaped as the records' fields, of hostile ints and other things.
+part_fields = st.one_of(ints, st.booleans(), st.sampled_from([0, 1, 59, 60]))
+label_parts = st.one_of(
+    st.tuples(*[part_fields] * 5), st.builds(ck.LabelParts, *[part_fields] * 5),
+    st.tuples(*[anything] * 5), anything)
+feet_frames_parts = st.one_of(
+    st.tuples(*[part_fields] * 3),
+    st.builds(ck.FeetFramesParts, *[part_fields] * 3),
+    st.tuples(*[anything] * 3), anything)
+words = st.one_of(st.integers(0, 2**32 - 1), st.sampled_from(EDGES),
+                  anything)
 
 times = st.builds(ck.Time, st.integers(-2**31, 2**31 - 1),
                   st.integers(1, 2**32 - 1))
@@ -297,6 +321,141 @@ def test_vectorised_calls_of_any_array(fmt, array, scale, errors):
     outcome(lambda: fmt.frames_of(array, scale, errors=errors), ValueError)
 
 
+@HOSTILE
+@given(anything, anything, text_or_bytes)
+def test_gauge_construction(a, b, text):
+    for make in (lambda: ck.Gauge(a), lambda: ck.Gauge(a, b),
+                 lambda: ck.Gauge(text)):
+        kind, gauge = outcome(make)
+        if kind == "ok":
+            assert ck.Gauge(gauge.text) == gauge == ck.Gauge(str(gauge))
+            assert eval(repr(gauge), {"ck": ck}) == gauge
+            assert 1 <= gauge.den <= gauge.num <= 10**6
+    assert (ck.GAUGE_16MM == a) in (False, True)
+
+
+@HOSTILE
+@given(gauges, anything, feet_frames_parts)
+def test_gauge_scalar_calls(gauge, arg, parts):
+    kind, text = outcome(lambda: gauge.feet_frames(arg))
+    if kind == "ok":
+        assert gauge.frame(text) == arg
+        assert gauge.frame_of_parts(gauge.parts(arg)) == arg
+    kind, frame = outcome(lambda: gauge.frame(arg))
+    if kind == "ok":
+        assert isinstance(frame, int) and abs(frame) <= ck.FRAME_MAX
+    outcome(lambda: gauge.parts(arg))
+    kind, frame = outcome(lambda: gauge.frame_of_parts(parts))
+    if kind == "ok":
+        assert gauge.parts(frame) == tuple(parts) or frame == 0
+    kind, start = outcome(lambda: gauge.foot_start(arg))
+    if kind == "ok":
+        assert start == arg * gauge.num // gauge.den
+        assert gauge.foot_length(arg) in (gauge.num // gauge.den,
+                                          -(-gauge.num // gauge.den))
+
+
+@HOSTILE
+@given(gauges, text_or_bytes)
+def test_feet_frames_of_any_text(gauge, text):
+    kind, result = outcome(lambda: gauge.frame(text))
+    if kind == "ok":
+        assert max(utf8(text), default=0) < 0x80
+    else:
+        assert isinstance(result, ck.ParseError) and result.text == text
+
+
+@HOSTILE
+@given(gauges, st.one_of(typed_arrays, object_arrays(), anything),
+       st.sampled_from(["raise", "coerce"]))
+def test_gauge_vectorised_calls_of_any_array(gauge, array, errors):
+    for call in (lambda: gauge.labels(array, errors=errors),
+                 lambda: gauge.labels(array, errors=errors, dtype="S"),
+                 lambda: gauge.frames(array, errors=errors)):
+        kind, result = outcome(call)
+        if kind == "ok" and isinstance(array, np.ndarray):
+            got = result[0] if errors == "coerce" else result
+            assert got.size == array.size
+
+
+@HOSTILE
+@given(gauges, integer_inputs, text_inputs)
+def test_gauge_vectorised_calls_agree_with_the_scalar_calls(gauge, frames,
+                                                             texts):
+    labels, codes = gauge.labels(frames, errors="coerce")
+    items = items_of(np.array(frames, dtype=object)
+                     if isinstance(frames, list) else frames)
+    expected = []
+    for item in items:
+        try:
+            expected.append((gauge.feet_frames(int(item)), 0))
+        except ck.ArgumentError as error:
+            expected.append(("", int(error.code)))
+    assert list(zip(labels.ravel().tolist(), codes.ravel().tolist())) == \
+        expected
+    frames_read, codes = gauge.frames(texts, errors="coerce")
+    expected = []
+    for item in items_of(texts):
+        if isinstance(item, (str, bytes)):
+            try:
+                expected.append((gauge.frame(item), 0))
+            except ck.ParseError as error:
+                expected.append((ck.NO_FRAME, int(error.code)))
+        elif item is None or (isinstance(item, float) and math.isnan(item)):
+            expected.append((ck.NO_FRAME, int(ck.Code.PARSE_EMPTY)))
+        else:
+            expected.append((ck.NO_FRAME, int(ck.Code.PARSE_MALFORMED)))
+    assert list(zip(frames_read.ravel().tolist(),
+                    codes.ravel().tolist())) == expected
+
+
+@HOSTILE
+@given(formats(), anything, label_parts)
+def test_label_parts_calls(fmt, arg, parts):
+    kind, got = outcome(lambda: fmt.parts(arg))
+    if kind == "ok":
+        assert isinstance(got, ck.LabelParts)
+        back = fmt.frame_of_parts(got)
+        assert back == (arg if fmt.hours == "run-on"
+                        else arg % fmt.frames_per_day)
+    kind, frame = outcome(lambda: fmt.frame_of_parts(parts))
+    if kind == "ok":
+        assert isinstance(frame, int) and abs(frame) <= ck.FRAME_MAX
+    for step in (fmt.next_parts, fmt.previous_parts):
+        kind, got = outcome(lambda: step(parts))
+        if kind == "ok":
+            assert isinstance(got, ck.LabelParts)
+            assert fmt.parts(fmt.frame_of_parts(got)) == got
+
+
+@HOSTILE
+@given(formats(), anything, st.one_of(words, st.integers(0, 0x1F)),
+       label_parts, words, text_or_bytes)
+def test_word_calls(fmt, frame, flags, parts, word, text):
+    kind, packed = outcome(lambda: fmt.pack_word(frame, flags))
+    if kind == "ok":
+        assert 0 <= packed < 2**32
+        contents = fmt.unpack_word(packed)
+        assert contents.flags == flags
+        assert contents.frame == frame % fmt.frames_per_day
+        assert fmt.pack_word(contents.frame, contents.flags) == packed
+    kind, packed = outcome(lambda: fmt.pack_word_parts(parts, flags))
+    if kind == "ok":
+        assert fmt.unpack_word(packed).flags == flags
+    kind, contents = outcome(lambda: fmt.unpack_word(word))
+    if kind == "ok":
+        assert fmt.pack_word(contents.frame, contents.flags) == word
+        assert fmt.pack_word_parts(contents.parts, contents.flags) == word
+    kind, shown = outcome(lambda: ck.word_text(word))
+    if kind == "ok":
+        assert ck.parse_word(shown) == word and len(shown) == 10
+    kind, read = outcome(lambda: ck.parse_word(text))
+    if kind == "ok":
+        assert 0 <= read < 2**32
+    elif isinstance(read, ck.ParseError):
+        assert read.text == text
+
+
 # --- Results agree with the scalar calls ---------------------------------
 
 
@@ -369,12 +528,64 @@ def test_labels_agree_with_label(fmt, frames):
                      if isinstance(frames, list) else frames)
     assert list(zip(labels.ravel().tolist(), codes.ravel().tolist())) == \
         [expected_label(fmt, int(item)) for item in items]
+    cells, cell_codes = fmt.labels(frames, errors="coerce", dtype="S")
+    assert [t.decode() for t in cells.ravel().tolist()] == \
+        labels.ravel().tolist() and (cell_codes == codes).all()
     kind, result = outcome(lambda: fmt.labels(frames))
     where, index = first_failure(codes)
     if where is None:
         assert kind == "ok" and (result == labels).all()
     else:
         assert (result.index, result.code) == (index, codes[where])
+
+
+# What labels() may be asked to write into: dtypes of every kind and
+# spelling, and out arrays of every dtype, of the input's shape or not.
+cell_dtypes = st.one_of(
+    st.none(), st.sampled_from(["U", "S", str, bytes, np.str_, np.bytes_,
+                                "S1", "S11", "S30", "U12", ">U", "<U",
+                                "f8", object]),
+    dtypes, anything)
+
+
+@st.composite
+def labels_with_cells(draw):
+    """(frames, dtype, out): an integer array, a dtype or None, and an out
+    array or None, often of the frames' shape and a label kind."""
+    frames = draw(hnp.arrays(hnp.integer_dtypes(endianness="?"), shapes))
+    dtype = draw(cell_dtypes)
+    out = draw(st.one_of(
+        st.none(), typed_arrays, anything,
+        st.sampled_from(["S1", "S11", "S12", "S30", "U11", "U30", ">U30",
+                         "f8"]).map(lambda t: np.empty(frames.shape, t))))
+    return frames, dtype, out
+
+
+def as_text(item):
+    return item.decode("ascii") if isinstance(item, bytes) else item
+
+
+@HOSTILE
+@given(formats(), labels_with_cells())
+def test_labels_into_cells_of_any_kind(fmt, given):
+    frames, dtype, out = given
+    expected, expected_codes = fmt.labels(frames, errors="coerce")
+    kind, result = outcome(lambda: fmt.labels(frames, errors="coerce",
+                                              dtype=dtype, out=out),
+                           ValueError)
+    if kind == "ok":
+        labels, codes = result
+        assert out is None or labels is out
+        assert labels.shape == frames.shape and labels.dtype.kind in "SU"
+        assert [as_text(t) for t in labels.ravel().tolist()] == \
+            expected.ravel().tolist()
+        assert (codes == expected_codes).all()
+    kind, result = outcome(lambda: fmt.labels(frames, dtype=dtype, out=out),
+                           ValueError)
+    if kind == "ok":
+        assert out is None or result is out
+        assert [as_text(t) for t in result.ravel().tolist()] == \
+            expected.ravel().tolist()
 
 
 def expected_frame_of(fmt, value, scale):
@@ -414,7 +625,7 @@ def test_frames_of_agrees_with_exact_arithmetic(fmt, rows):
 
 
 @HOSTILE
-@given(st.one_of(times, rates, formats()))
+@given(st.one_of(times, rates, formats(), gauges))
 def test_every_object_pickles_at_every_protocol(obj):
     for protocol in PROTOCOLS:
         back = pickle.loads(pickle.dumps(obj, protocol))

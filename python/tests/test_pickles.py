@@ -28,6 +28,9 @@ OBJECTS = [
     ck.TimecodeFormat("59.94", drop=False, hours="run-on", negative=False),
     ck.TimecodeFormat("119.88", all_semicolons=True),
     ck.TimecodeFormat(Fraction(25, 2), hours="run-on"),
+    ck.GAUGE_35MM_3PERF,
+    ck.Gauge(1000000, 999999),
+    ck.Gauge(24),
 ]
 
 
@@ -109,6 +112,7 @@ EMPTY = [
     (ck.TimecodeFormat, "ck.TimecodeFormat(ck.Rate(0, 0), drop=False, "
      "hours='wrap', negative=False)", (ck.RATE_29_97, 0x1d),
      (("29.97",), {"hours": "run-on", "all_semicolons": True})),
+    (ck.Gauge, "ck.Gauge(0, 0)", (64, 3), (("35mm-3perf",), {})),
 ]
 
 
@@ -173,6 +177,25 @@ def test_empty_records_are_refused_by_the_library():
         with pytest.raises(ck.ArgumentError) as caught:
             call()
         assert caught.value.code == ck.Code.BAD_FORMAT
+    for call in (lambda: fmt.parts(0), lambda: fmt.pack_word(0),
+                 lambda: fmt.unpack_word(0),
+                 lambda: fmt.frame_of_parts(ck.LabelParts())):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.BAD_FORMAT
+
+    gauge = ck.Gauge.__new__(ck.Gauge)
+    assert (gauge.num, gauge.den) == (0, 0)
+    for call in (lambda: gauge.feet_frames(0), lambda: gauge.frame("0+0"),
+                 lambda: gauge.parts(0), lambda: gauge.foot_start(0),
+                 lambda: gauge.foot_length(0),
+                 lambda: gauge.frame_of_parts(ck.FeetFramesParts()),
+                 lambda: gauge.labels([0], errors="coerce"),
+                 lambda: gauge.frames(["0+0"], errors="coerce"),
+                 lambda: ck.Gauge(gauge)):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.BAD_GAUGE
 
 
 @pytest.mark.parametrize("cls, state, error", [
@@ -183,6 +206,8 @@ def test_empty_records_are_refused_by_the_library():
     (ck.Time, ("1", 2), TypeError),
     (ck.Rate, (30, 0), ck.ArgumentError),
     (ck.Rate, (), TypeError),
+    (ck.Gauge, (3, 4), ck.ArgumentError),
+    (ck.Gauge, (16,), TypeError),
     (ck.TimecodeFormat, (25, 10), TypeError),
     (ck.TimecodeFormat, (ck.RATE_25, "x"), TypeError),
     (ck.TimecodeFormat, (ck.RATE_25, 2**40), ck.ArgumentError),

@@ -3,6 +3,7 @@ public names at the top and in every class, both ways, and every public
 object documented."""
 
 import ast
+import enum
 import inspect
 import os
 import pathlib
@@ -28,6 +29,11 @@ def stub_names():
                 if isinstance(item, (ast.FunctionDef, ast.AnnAssign))}
         elif isinstance(node, ast.AnnAssign):
             top.add(node.target.id)
+        elif isinstance(node, ast.FunctionDef):
+            top.add(node.name)
+        elif isinstance(node, ast.ImportFrom) and node.module == "_parts":
+            # Re-exported ("import X as X"): the records of ck._parts.
+            top.update(alias.asname for alias in node.names if alias.asname)
     return {n for n in top if not n.startswith("_")}, classes
 
 
@@ -50,7 +56,7 @@ def test_class_members_match():
     _, classes = stub_names()
     for name, members in classes.items():
         cls = getattr(ck, name)
-        if issubclass(cls, BaseException) or name == "Code":
+        if issubclass(cls, BaseException) or issubclass(cls, enum.Enum):
             assert members <= set(dir(cls)) | {"code", "message", "index",
                                                "offset", "text"}
             continue
@@ -78,6 +84,7 @@ GOOD_USE = '''
 from fractions import Fraction
 
 import numpy as np
+import numpy.typing as npt
 
 import ck
 
@@ -87,6 +94,10 @@ frame: int = fmt.frame(text)
 t: ck.Time = fmt.time_of(frame) + Fraction(1, 2)
 n: int = fmt.frame_of(t, "nearest")
 labels = fmt.labels(np.arange(10))
+cells: npt.NDArray[np.bytes_] = fmt.labels(np.arange(10), dtype="S")
+into: npt.NDArray[np.bytes_] = fmt.labels(
+    [1, 2], out=np.empty(2, dtype=np.bytes_))
+coerced, label_codes = fmt.labels([1, 2], "coerce", dtype=bytes)
 frames, codes = fmt.frames(labels.tolist(), errors="coerce")
 of = fmt.frames_of(np.arange(3), 30000, "ceil")
 rate, drop = ck.Rate.parse("29.97df")
@@ -95,6 +106,15 @@ try:
     fmt.frame("x")
 except ck.ParseError as error:
     offset: int = error.offset
+gauge = ck.Gauge("35mm-3perf")
+film: str = gauge.feet_frames(21) + ck.GAUGE_16MM.text + ck.GAUGES[0]
+feet: ck.FeetFramesParts = gauge.parts(-1)
+start: int = gauge.frame_of_parts(feet) + gauge.foot_start(3)
+films = gauge.labels(np.arange(3), dtype="S")
+word: int = fmt.pack_word(1800, ck.WordFlag.COLOUR_FRAME)
+contents: ck.WordContents = fmt.unpack_word(word)
+again: int = ck.parse_word(ck.word_text(word)) + contents.parts.hours
+label_parts: ck.LabelParts = fmt.next_parts(ck.LabelParts(minutes=1))
 '''
 
 BAD_USE = {
@@ -103,6 +123,9 @@ BAD_USE = {
         "arg-type",
     'ck.TimecodeFormat(25, hours="forever")': "arg-type",
     'x: str = ck.TimecodeFormat(25).frame("1")': "assignment",
+    'ck.TimecodeFormat(25).labels([1], out=[b""])': "call-overload",
+    'ck.GAUGE_16MM.feet_frames("1")': "arg-type",
+    'y: str = ck.parse_word("0x1")': "assignment",
 }
 
 

@@ -17,8 +17,10 @@ np = pytest.importorskip("numpy", reason="NumPy is not installed "
 FMT = ck.TimecodeFormat("29.97")
 FRAMES = np.arange(2_000_000, dtype=np.int64)
 LABELS = FMT.labels(FRAMES)
+CELLS = LABELS.astype("S")
 CALLS = {
     "labels": lambda: FMT.labels(FRAMES),
+    "labels as bytes into out": lambda: FMT.labels(FRAMES, out=CELLS),
     "frames of a str array": lambda: FMT.frames(LABELS),
     "frames of a list": lambda: FMT.frames(LABELS_LIST),
     "frames_of": lambda: FMT.frames_of(FRAMES * 1001, 30000),

@@ -87,6 +87,101 @@ def test_labels_are_as_wide_as_the_longest(fmt, frames, width):
     assert max(len(text) for text in labels.tolist()) == width
 
 
+@pytest.mark.parametrize("fmt", FORMATS, ids=repr)
+def test_labels_as_bytes(fmt):
+    frames = sample_frames(fmt, n=2000)
+    labels = fmt.labels(frames)
+    width = labels.dtype.itemsize // 4
+    for dtype in ("S", bytes, np.bytes_, np.dtype("S")):
+        cells = fmt.labels(frames, dtype=dtype)
+        assert cells.dtype == np.dtype(f"S{width}")
+        assert cells.tolist() == [t.encode() for t in labels.tolist()]
+    for dtype in (None, "U", str, np.str_, "=U"):
+        assert fmt.labels(frames, dtype=dtype).dtype == labels.dtype
+    # A sized dtype keeps its width.
+    assert fmt.labels(frames, dtype="S30").dtype == np.dtype("S30")
+    assert fmt.labels(frames, dtype="U30").tolist() == labels.tolist()
+
+
+def test_labels_of_no_frame_are_as_wide_as_frame_0s():
+    fmt = ck.TimecodeFormat("29.97")
+    assert fmt.labels([]).dtype == np.dtype("U11")
+    assert fmt.labels([], dtype="S").dtype == np.dtype("S11")
+    labels, _ = fmt.labels([ck.NO_FRAME], errors="coerce", dtype="S")
+    assert labels.dtype == np.dtype("S11")
+    assert ck.GAUGE_16MM.labels([]).dtype == np.dtype("U7")
+
+
+def test_labels_into_out():
+    fmt = ck.TimecodeFormat("29.97", negative=False)
+    frames = np.array([[0, 1800], [-1, 17982]])
+    for dtype in ("S11", "S16", "U11", "<U13"):
+        out = np.full(frames.shape, "x" * 11, dtype=dtype)
+        result, codes = fmt.labels(frames, errors="coerce", out=out)
+        assert result is out
+        assert out.tolist() == np.array(
+            [["00:00:00;00", "00:01:00;02"], ["", "00:10:00;00"]],
+            dtype=dtype).tolist()
+        assert codes.tolist() == [[0, 0], [ck.Code.NEGATIVE, 0]]
+        # dtype= may name out's dtype, or its kind.
+        part = out[:1]
+        for same in (dtype, np.dtype(dtype).kind):
+            assert fmt.labels(frames[:1], out=part, dtype=same) is part
+    out = np.zeros(3, dtype="S11")
+    assert fmt.labels([1, 2, 3], out=out) is out
+    assert out.tolist() == [b"00:00:00;01", b"00:00:00;02", b"00:00:00;03"]
+
+
+def read_only(array):
+    array.flags.writeable = False
+    return array
+
+
+# The out= and dtype= a labels() call refuses, and with what.
+BAD_CELLS = {
+    "out of another shape": ({"out": np.empty(4, "S11")}, ValueError),
+    "out of another dimension": ({"out": np.empty((1, 3), "S11")},
+                                 ValueError),
+    "out read-only": ({"out": read_only(np.empty(3, "S11"))}, ValueError),
+    "out strided": ({"out": np.empty(6, "S11")[::2]}, ValueError),
+    "out too narrow": ({"out": np.empty(3, "S10")}, ValueError),
+    "out of str not aligned": (
+        {"out": np.frombuffer(bytearray(133), "U11", 3, 1)}, ValueError),
+    "out of ints": ({"out": np.empty(3, np.int64)}, TypeError),
+    "out of objects": ({"out": np.empty(3, object)}, TypeError),
+    "out big-endian str": ({"out": np.empty(3, ">U11")}, TypeError),
+    "out a list": ({"out": [b""] * 3}, TypeError),
+    "out and a dtype of the other kind": (
+        {"out": np.empty(3, "S11"), "dtype": "U"}, TypeError),
+    "out and a dtype of another width": (
+        {"out": np.empty(3, "S11"), "dtype": "S12"}, TypeError),
+    "dtype too narrow": ({"dtype": "S10"}, ValueError),
+    "dtype float": ({"dtype": "f8"}, TypeError),
+    "dtype object": ({"dtype": object}, TypeError),
+    "dtype big-endian str": ({"dtype": ">U"}, TypeError),
+    "dtype not a dtype": ({"dtype": "label"}, TypeError),
+}
+
+
+@pytest.mark.parametrize("kwargs, error", BAD_CELLS.values(),
+                         ids=BAD_CELLS.keys())
+def test_labels_cells_refused(kwargs, error):
+    with pytest.raises(error) as caught:
+        ck.TimecodeFormat("29.97").labels([1, 2, 3], **kwargs)
+    assert not isinstance(caught.value, ck.Error)
+
+
+def test_labels_out_sharing_the_frames_memory():
+    # out written over the frames it labels: the frames are read as given.
+    fmt = ck.TimecodeFormat(25)
+    memory = np.zeros(4, dtype=np.int64)
+    memory[:] = [1, 2, 3, 4]
+    frames = memory[:2]
+    out = memory.view("S16")
+    assert fmt.labels(frames, out=out) is out
+    assert out.tolist() == [b"00:00:00:01", b"00:00:00:02"]
+
+
 def test_frames_shapes_and_kinds():
     fmt = ck.TimecodeFormat(25)
     grid = np.array([["00:00:00:01", "1"], ["2", "01:00"]])

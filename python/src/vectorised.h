@@ -1,0 +1,335 @@
+// The engine of the vectorised calls on NumPy arrays: integer columns in,
+// label cells out (str or bytes, fresh or the caller's), texts in, frames
+// out. ck.TimecodeFormat's labels and frames (vectorised.cpp) and
+// ck.Gauge's (film.cpp) are each one of these loops over a scalar function
+// of the library.
+//
+// Each converts its input with the GIL held, runs its loop over the
+// library's scalar function with the GIL released, so that other Python
+// threads run meanwhile, then takes the GIL back to build the result or
+// raise.
+//
+// errors="raise" stops at the first row the library refuses and raises its
+// exception with `index` set to that row. errors="coerce" never stops: it
+// returns (result, codes), codes an int32 array of the library's result
+// codes (0 for a good row), and puts ck.NO_FRAME (-2**63, never a frame
+// number) or an empty label in the rows that failed.
+#ifndef CK_PYTHON_SRC_VECTORISED_H
+#define CK_PYTHON_SRC_VECTORISED_H
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "CK_Timecode.h"
+#include "arguments.h"
+#include "errors.h"
+#include "text_arrays.h"
+
+namespace ck::python {
+
+namespace py = pybind11;
+
+using Int64Array = py::array_t<int64_t, py::array::c_style>;
+using CodeArray = py::array_t<int32_t, py::array::c_style>;
+
+// The one value of a coerced row that names no frame: ck.NO_FRAME.
+constexpr int64_t kNoFrame = std::numeric_limits<int64_t>::min();
+
+// No row has failed.
+constexpr py::ssize_t kNoRow = -1;
+
+// The longest label any writer below writes, terminating zero included.
+constexpr size_t kLabelTextMax = 32;
+
+// The first row a loop refused under errors="raise".
+struct Failure {
+  py::ssize_t index = kNoRow;
+  int32_t code = CK_ErrNone;
+  size_t offset = 0;
+  RowKind kind = RowKind::kText;
+};
+
+// An integer input as a C-contiguous int64 array of its shape. Rows that
+// hold an int beyond 64 bits are set to `outsideValue` and marked in
+// `outside` (empty when there is none).
+struct IntegerColumn {
+  Int64Array values;
+  std::vector<py::ssize_t> shape;
+  std::vector<uint8_t> outside;
+
+  bool IsOutside(py::ssize_t i) const {
+    return !outside.empty() && outside[static_cast<size_t>(i)] != 0;
+  }
+};
+
+// obj as an integer column. A list or tuple is read element by element, so
+// that an int beyond 64 bits is its row's error (not a float64 array, as
+// NumPy would make of [1, 2**63]); so is an array of objects. Other arrays
+// convert only where NumPy converts safely (ints of any width up to 64 bits
+// signed, bools): TypeError for floats, strings, uint64 and the like.
+IntegerColumn Integers(py::handle obj, const char* what, int64_t outsideValue);
+
+// The result of a coercing call, (result, codes), or the result alone.
+py::object Result(const py::object& result, const CodeArray& codes,
+                  bool coerce);
+
+// The codes array of a call: of the shape for errors="coerce", else empty.
+CodeArray CodesFor(bool coerce, const std::vector<py::ssize_t>& shape);
+
+// Where a labels() call writes: cells of NumPy str (four bytes a character)
+// or bytes (one), `width` characters each (0: as wide as the longest
+// label), either a fresh array or the caller's `out`.
+struct LabelCells {
+  bool bytes = false;
+  size_t width = 0;
+  // The caller's array, or null for a fresh one. (A py::array is never
+  // null: made empty, it holds an empty array.)
+  py::object out;
+};
+
+// The cells of labels(frames, dtype=, out=) for an input of `shape`:
+//   dtype  None (str, or out's kind), or anything numpy.dtype reads as str
+//          or bytes: "U", "S", str, bytes, numpy.str_, numpy.bytes_, and
+//          sized ones ("S16"), whose width the cells keep;
+//   out    None, or a writeable C-contiguous NumPy array of str (native
+//          byte order) or bytes of the shape of the input.
+// TypeError for a dtype or out of another kind (or str of the other byte
+// order), or a dtype that disagrees with out's; ValueError for an out of
+// another shape, read-only, not C-contiguous, or (str) not aligned.
+LabelCells LabelCellsArgument(py::handle dtype, py::handle out,
+                              const std::vector<py::ssize_t>& shape);
+
+// ValueError: labels of `need` characters do not fit cells of `width`.
+[[noreturn]] void ThrowCellsTooNarrow(size_t need, size_t width);
+
+// Whether the caller's out shares memory with the frames read: the frames
+// are then copied before any cell is written.
+bool SharesMemory(py::handle a, py::handle b);
+
+// The array of cells of `width` characters, of the shape, over storage
+// (a plain uint8 or uint32 array of n x width).
+py::array CellView(const py::array& storage, bool bytes, size_t width,
+                   const std::vector<py::ssize_t>& shape);
+
+// A label writer: write(frame, buffer, size, &length) writes frame's label
+// as CK_TimecodeText does and returns its code.
+
+// The length of frame's label, 0 where the writer refuses the frame.
+template <typename Writer>
+size_t LabelLength(const Writer& write, int64_t frame) {
+  char text[kLabelTextMax];
+  size_t length = 0;
+  if (write(frame, text, sizeof text, &length) != CK_ErrNone) return 0;
+  return length;
+}
+
+// The longer of the labels of the smallest and the largest frame (0 when
+// neither has one). A label grows with the frame's distance from zero on
+// either side, so this is the width of every label in one call per end;
+// should one be longer all the same, the loop below finds it, and the
+// caller measures every label (MeasuredWidth).
+template <typename Writer>
+size_t ExtremeWidth(const Writer& write, const int64_t* frames, py::ssize_t n) {
+  int64_t smallest = 0;
+  int64_t largest = 0;
+  bool any = false;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    const int64_t frame = frames[i];
+    if (frame == kNoFrame) continue;  // never a frame
+    if (!any || frame < smallest) smallest = frame;
+    if (!any || frame > largest) largest = frame;
+    any = true;
+  }
+  if (!any) return 0;
+  return std::max(LabelLength(write, smallest), LabelLength(write, largest));
+}
+
+template <typename Writer>
+size_t MeasuredWidth(const Writer& write, const int64_t* frames,
+                     py::ssize_t n) {
+  size_t width = 0;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    width = std::max(width, LabelLength(write, frames[i]));
+  }
+  return width;
+}
+
+// Writes text (ASCII) into a cell of width characters, zero-padded as
+// NumPy stores str and bytes items.
+inline void StoreCell(const char* text, size_t length, uint8_t* cell,
+                      size_t width) {
+  std::memcpy(cell, text, length);
+  std::memset(cell + length, 0, width - length);
+}
+inline void StoreCell(const char* text, size_t length, uint32_t* cell,
+                      size_t width) {
+  size_t k = 0;
+  for (; k < length; ++k) cell[k] = static_cast<unsigned char>(text[k]);
+  for (; k < width; ++k) cell[k] = 0;
+}
+
+// Writes the labels of frames[0, n) into cells of width characters, and
+// their codes into codeOut where it is not null; under errors="raise" stops
+// at the first frame refused and records it in *failure. False, with cells
+// and codes unfinished, at a label longer than width.
+template <typename Writer, typename Cell>
+bool WriteLabels(const Writer& write, const int64_t* frames, py::ssize_t n,
+                 Cell* cells, size_t width, bool coerce, int32_t* codeOut,
+                 Failure* failure) {
+  char text[kLabelTextMax];
+  for (py::ssize_t i = 0; i < n; ++i) {
+    size_t length = 0;
+    const int32_t code = write(frames[i], text, sizeof text, &length);
+    Cell* cell = cells + static_cast<size_t>(i) * width;
+    if (code == CK_ErrNone) {
+      if (length > width) return false;
+      StoreCell(text, length, cell, width);
+    } else if (coerce) {
+      StoreCell(text, 0, cell, width);
+    } else {
+      failure->index = i;
+      failure->code = code;
+      return true;
+    }
+    if (codeOut != nullptr) codeOut[i] = code;
+  }
+  return true;
+}
+
+// The cells of a fresh array of n x width characters, or of out.
+template <typename Cell>
+Cell* CellsOf(py::array& array) {
+  return static_cast<Cell*>(array.mutable_data());
+}
+
+// labels(frames, errors, dtype, out) over a writer: the whole call. A
+// refused row raises as a frame's refusal does (Subject::kFrame). When a
+// call raises, the caller's out holds the rows written before.
+template <typename Writer>
+py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
+                    py::handle dtype, py::handle out) {
+  const bool coerce = CoerceArgument(errors);
+  // An int beyond 64 bits is no frame, as ck.NO_FRAME is not: both are
+  // refused by the writers with CK_ErrOutOfRange.
+  IntegerColumn in = Integers(frames, "frames", kNoFrame);
+  const std::vector<py::ssize_t>& shape = in.shape;
+  LabelCells cells = LabelCellsArgument(dtype, out, shape);
+  if (cells.out && SharesMemory(cells.out, in.values)) {
+    in.values = Int64Array(in.values.attr("copy")());
+  }
+  const py::ssize_t n = in.values.size();
+  const int64_t* src = in.values.data();
+
+  size_t need = 0;
+  {
+    const py::gil_scoped_release release;
+    need = ExtremeWidth(write, src, n);
+  }
+  const bool sized = cells.width == 0;
+  // Cells sized from the labels, when no frame has one (none given, or
+  // every one refused), are as wide as the label of frame 0.
+  size_t width = !sized      ? cells.width
+                 : need != 0 ? need
+                             : std::max<size_t>(LabelLength(write, 0), 1);
+  if (!sized && need > width) ThrowCellsTooNarrow(need, width);
+  CodeArray codes = CodesFor(coerce, shape);
+  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+  for (;;) {
+    // Fresh cells are allocated as a plain uint8 or uint32 array and viewed
+    // as bytes or str: NumPy zero-fills a new str array, through an
+    // allocation that skips the huge-page advice it gives plain arrays, and
+    // on a virtual machine the page faults of that fresh memory cost as
+    // much as the labelling. Every cell is written in full below, so no
+    // fill is needed.
+    py::array storage =
+        cells.out ? py::reinterpret_borrow<py::array>(cells.out)
+        : cells.bytes
+            ? py::array(py::array_t<uint8_t>(
+                  std::vector<py::ssize_t>{n, static_cast<py::ssize_t>(width)}))
+            : py::array(py::array_t<uint32_t>(std::vector<py::ssize_t>{
+                  n, static_cast<py::ssize_t>(width)}));
+    Failure failure;
+    bool fits = true;
+    {
+      const py::gil_scoped_release release;
+      fits = cells.bytes
+                 ? WriteLabels(write, src, n, CellsOf<uint8_t>(storage), width,
+                               coerce, codeOut, &failure)
+                 : WriteLabels(write, src, n, CellsOf<uint32_t>(storage), width,
+                               coerce, codeOut, &failure);
+      if (!fits) need = MeasuredWidth(write, src, n);
+    }
+    if (!fits) {
+      if (!sized) ThrowCellsTooNarrow(need, width);
+      // At most once: the measured width holds every label.
+      width = need;
+      continue;
+    }
+    if (failure.index != kNoRow) {
+      Raise(failure.code,
+            Context(Subject::kFrame).At(Position(failure.index, shape)));
+    }
+    if (cells.out) return Result(cells.out, codes, coerce);
+    return Result(CellView(storage, cells.bytes, width, shape), codes, coerce);
+  }
+}
+
+// frames(texts, errors) over a parser: parse(data, length, &frame, &offset)
+// reads one text as CK_TimecodeParse does and returns its code. A refused
+// row raises a ck.ParseError in the words of `subject`.
+template <typename Parser>
+py::object FramesOfTexts(const Parser& parse, py::handle texts,
+                         py::handle errors, Subject subject) {
+  const bool coerce = CoerceArgument(errors);
+  const TextColumn column(texts);
+  const py::ssize_t n = column.size();
+  Int64Array out(column.shape());
+  CodeArray codes = CodesFor(coerce, column.shape());
+  int64_t* frames = out.mutable_data();
+  int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
+
+  Failure failure;
+  {
+    const py::gil_scoped_release release;
+    std::vector<char> scratch;
+    for (py::ssize_t i = 0; i < n; ++i) {
+      const TextRow row = column.Row(i, scratch);
+      int64_t frame = kNoFrame;
+      size_t offset = 0;
+      int32_t code = CK_ErrParseMalformed;
+      if (row.kind == RowKind::kText) {
+        code = parse(row.data, row.length, &frame, &offset);
+      } else if (row.kind == RowKind::kMissing) {
+        code = CK_ErrParseEmpty;
+      }
+      if (code != CK_ErrNone && !coerce) {
+        failure = Failure{i, code, offset, row.kind};
+        break;
+      }
+      frames[i] = code == CK_ErrNone ? frame : kNoFrame;
+      if (codeOut != nullptr) codeOut[i] = code;
+    }
+  }
+  if (failure.index != kNoRow) {
+    const py::object item = column.Item(failure.index);
+    const py::object where = Position(failure.index, column.shape());
+    if (failure.kind == RowKind::kOther) {
+      ThrowTypeError(Where(where) + "expected a str or bytes, not " +
+                     TypeName(item));
+    }
+    Raise(failure.code, Context(subject, item, failure.offset).At(where));
+  }
+  return Result(out, codes, coerce);
+}
+
+}  // namespace ck::python
+
+#endif  // CK_PYTHON_SRC_VECTORISED_H
