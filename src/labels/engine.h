@@ -116,16 +116,42 @@ decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
 
 // The fields of the label of frame magnitude n, in Count, an unsigned type
 // that holds its label index (uint32_t below 2^31 frames, else uint64_t).
+//
+// Drop-frame is split shallow, so that its multiplications run side by
+// side: whole blocks of ten minutes, then the minute of the block and the
+// labels into it (FramesToLabels and the split of its label in one step),
+// then the hours and minutes of the blocks beside the seconds and frames:
+// four divisions by constants in place of six.
 template <typename Count, typename Rule>
 [[gnu::always_inline]] inline Label SplitMagnitude(Count n, const Rule& rule) {
-  const Count labels = rule.dropFrame ? FramesToLabels<Count>(n, rule.drop) : n;
-  const Count totalSeconds = labels / rule.fps;
+  const auto fps = static_cast<uint32_t>(rule.fps);
+  if (rule.dropFrame) {
+    // A block's first minute has all its labels (framesInFirstMinute of
+    // them); each later one skips the first `skipped`: minute m >= 1 starts
+    // at frame framesInFirstMinute + (m - 1) * perOther, its label
+    // `skipped`, so the labels into the minute are r - m * perOther for
+    // every m, 0 included.
+    const auto perBlock = static_cast<Count>(rule.drop.framesPerBlock);
+    const auto perOther = static_cast<uint32_t>(rule.drop.framesPerOtherMinute);
+    const auto skipped = static_cast<uint32_t>(rule.drop.skippedPerMinute);
+    const Count blocks = n / perBlock;
+    const auto r = static_cast<uint32_t>(n - blocks * perBlock);
+    const uint32_t minute = (r < skipped ? 0 : r - skipped) / perOther;
+    const uint32_t intoMinute = r - minute * perOther;
+    Label label{};
+    label.hours = blocks / 6;
+    label.minutes = static_cast<uint32_t>(blocks % 6) * 10 + minute;
+    label.seconds = intoMinute / fps;
+    label.frames = intoMinute % fps;
+    return label;
+  }
+  const Count totalSeconds = n / fps;
   const Count totalMinutes = totalSeconds / 60;
   Label label{};
   label.hours = totalMinutes / 60;
   label.minutes = static_cast<uint32_t>(totalMinutes % 60);
   label.seconds = static_cast<uint32_t>(totalSeconds % 60);
-  label.frames = static_cast<uint32_t>(labels % rule.fps);
+  label.frames = static_cast<uint32_t>(n % fps);
   return label;
 }
 
@@ -135,6 +161,7 @@ template <typename Rule>
 [[gnu::always_inline]] inline uint32_t FrameOfDay(const Rule& rule,
                                                   int64_t frame) {
   const auto bits = static_cast<uint64_t>(frame);
+  if (bits < rule.day) return static_cast<uint32_t>(bits);  // nearly every
   if (frame >= 0) return static_cast<uint32_t>(bits % rule.day);
   const auto back = static_cast<uint32_t>((0 - bits) % rule.day);
   return back == 0 ? 0 : rule.day - back;
