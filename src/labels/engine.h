@@ -71,9 +71,13 @@ inline RuntimeRule MakeRuntimeRule(uint32_t fps, bool dropFrame) {
 // not: a FixedRule for the nominal rates of the standard rates in their
 // modes (and the display's timebases among them), a RuntimeRule otherwise.
 // The one dispatch of every face: each division of the work by the rule's
-// members is by a constant on the paths nearly every caller takes.
+// members is by a constant on the paths nearly every caller takes. Always
+// inlined, with the work of each case, so that the caller's arguments stay
+// in registers.
 template <typename Work>
-decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
+[[gnu::always_inline]] inline decltype(auto) WithRule(uint32_t fps,
+                                                      bool dropFrame,
+                                                      Work&& work) {
   if (!dropFrame) {
     switch (fps) {
       case 24:
@@ -100,9 +104,9 @@ decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
         break;
     }
   } else {
+    // 29.97 first: a test, not a chain of them.
+    if (fps == 30) return work(FixedRule<30, true>{});
     switch (fps) {
-      case 30:
-        return work(FixedRule<30, true>{});
       case 60:
         return work(FixedRule<60, true>{});
       case 120:
@@ -176,6 +180,20 @@ constexpr bool IsSkipped(const Rule& rule, uint32_t minutes, uint32_t seconds,
          IsSkippedLabel<uint32_t>(minutes, seconds, frames, rule.drop);
 }
 
+// The labels skipped before a label of minute `minutes` (counted from 0:
+// hours * 60 + minutes) whose seconds and frames are in range: those of
+// every minute up to it whose number is not divisible by ten (a skipped
+// label gives the frames just before its minute's first label, as
+// LabelsToFrames does). The label's frame is its index less these: the
+// LabelsToFrames of the index with one division, by ten. 0 without
+// drop-frame.
+template <typename Rule, typename Int>
+[[gnu::always_inline]] inline Int SkippedBefore(const Rule& rule, Int minutes) {
+  if (!rule.dropFrame) return 0;
+  return static_cast<Int>(rule.drop.skippedPerMinute) *
+         (minutes - minutes / 10);
+}
+
 // The frame magnitude of a label whose fields are in range: its label index
 // less the labels skipped before it. A skipped label gives the frames just
 // before its minute's first label. False when the frame lies beyond
@@ -187,10 +205,12 @@ template <typename Rule>
   // Below 2^40 hours, the index stays below 2^40 * 3600 * 1000 < 2^62.
   constexpr uint64_t kNarrowHours = uint64_t{1} << 40;
   if (label.hours < kNarrowHours) {
-    const uint64_t index = LabelIndex<uint64_t>(
-        label.hours, label.minutes, label.seconds, label.frames, rule.fps);
-    *frame =
-        rule.dropFrame ? LabelsToFrames<uint64_t>(index, rule.drop) : index;
+    // With one division (SkippedBefore). Out of range, the frame is some
+    // number below the index, which the caller refuses.
+    const uint64_t minutes = label.hours * 60 + label.minutes;
+    const uint64_t index =
+        (minutes * 60 + label.seconds) * rule.fps + label.frames;
+    *frame = index - SkippedBefore(rule, minutes);
     return *frame <= INT64_MAX;
   }
   __extension__ typedef unsigned __int128 Wide;

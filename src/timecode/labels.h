@@ -22,7 +22,8 @@ using labels_internal::SplitMagnitude;
 
 // Calls work(rule) with the rule of format's labels (labels/engine.h).
 template <typename Work>
-decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
+[[gnu::always_inline]] inline decltype(auto) WithRule(
+    const CK_TimecodeFormat& format, Work&& work) {
   return labels_internal::WithRule(format.fps, IsDropFrame(format),
                                    static_cast<Work&&>(work));
 }
