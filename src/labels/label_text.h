@@ -233,32 +233,6 @@ template <bool kPlus = true>
   return true;
 }
 
-// The fields of text[0, length), length > 0: the writer's form as two
-// words, else the general form; the first offending byte on failure.
-[[gnu::always_inline]] inline Fault ReadFields(const char* text, size_t length,
-                                               uint32_t frameDigits,
-                                               Fields* f) {
-  WrittenLabel w;
-  if (!ReadWrittenForm(text, length, frameDigits, &w)) {
-    return ReadAnyForm(text, length, LimitsFor(frameDigits), f);
-  }
-  f->negative = w.negative;
-  f->hoursTooLarge = false;
-  f->value[kHours] = w.hours;
-  f->value[kMinutes] = w.minutes;
-  f->value[kSeconds] = w.seconds;
-  f->value[kFrames] = w.frames;
-  f->start[kHours] = w.sign;
-  f->start[kMinutes] = w.sign + 3;
-  f->start[kSeconds] = w.sign + 6;
-  f->start[kFrames] = w.sign + 9;
-  f->digits[kHours] = 2;
-  f->digits[kMinutes] = 2;
-  f->digits[kSeconds] = 2;
-  f->digits[kFrames] = frameDigits;
-  return kNoFault;
-}
-
 }  // namespace ck::labels_internal
 
 #endif  // CK_SRC_LABELS_LABEL_TEXT_H
