@@ -28,6 +28,14 @@ template <typename Work>
                                    static_cast<Work&&>(work));
 }
 
+// The label of a magnitude from 2^31 frames up, hours running on: out of
+// line, so that the 64-bit split does not hold registers in every call.
+template <typename Rule>
+[[gnu::noinline, gnu::cold]] Label SplitWide(uint64_t magnitude,
+                                             const Rule& rule) {
+  return SplitMagnitude(magnitude, rule);
+}
+
 // The label of frame under the format's range options, or a code:
 // CK_ErrOutOfRange for INT64_MIN, CK_ErrNegative for a negative frame the
 // format does not show. With the 24-hour wrap a label has no sign: a
@@ -51,7 +59,7 @@ template <typename Rule>
   if (magnitude < kNarrow) {
     *label = SplitMagnitude(static_cast<uint32_t>(magnitude), rule);
   } else {
-    *label = SplitMagnitude(magnitude, rule);
+    *label = SplitWide(magnitude, rule);
   }
   label->negative = frame < 0;
   return CK_ErrNone;
