@@ -231,11 +231,11 @@ template <bool kPlus = true>
   const int tailSeparator = three ? 4 : 5;
   const uint64_t separators =
       (head & kSeparators) | (tail >> (8 * tailSeparator) & 0xFF);
-  // &= on bools, not &&: one branch on the whole test.
-  bool written = AllDigits(head, kHeadDigits);
-  written &= AllDigits(tail, tailDigits);
-  written &= AllSeparators(separators, kSeparators | 0xFF);
-  if (!written) return false;
+  // One test of the three words' faults: one branch on the whole test.
+  const uint64_t faults = NotDigits(head, kHeadDigits) |
+                          NotDigits(tail, tailDigits) |
+                          NotSeparators(separators, kSeparators | 0xFF);
+  if (faults != 0) return false;
   const uint64_t headPairs = PairValues(head, kHeadDigits);
   const uint64_t tailPairs = PairValues(tail, tailDigits);
   label->sign = sign;
