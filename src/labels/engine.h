@@ -165,7 +165,10 @@ template <typename Rule>
 [[gnu::always_inline]] inline uint32_t FrameOfDay(const Rule& rule,
                                                   int64_t frame) {
   const auto bits = static_cast<uint64_t>(frame);
-  if (bits < rule.day) return static_cast<uint32_t>(bits);  // nearly every
+  // Nearly every frame is within the day. (A day is never 0 frames; the
+  // test says so to the static analyser, and costs nothing for the
+  // constant rules.)
+  if (bits < rule.day || rule.day == 0) return static_cast<uint32_t>(bits);
   if (frame >= 0) return static_cast<uint32_t>(bits % rule.day);
   const auto back = static_cast<uint32_t>((0 - bits) % rule.day);
   return back == 0 ? 0 : rule.day - back;
