@@ -61,14 +61,15 @@ BM_Time_Compare BM_AvUtil_CmpQ 2.0
 BM_Operator_Less BM_Boost_Less 1.0
 BM_Operator_Less BM_AvUtil_CmpQ 2.0
 BM_Time_Conv BM_AvUtil_RescaleQRnd 1.0
-BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.2
+BM_Display_FormatDropFrame2997 BM_AvUtil_TimecodeMakeString 0.15
 BM_Display_FormatDropFrame2997 BM_Printf_FourFieldTimecode -
 BM_Reduction_DisplayCount BM_AvUtil_TimecodeMakeString -
-BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.15
+BM_Display_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.12
+BM_Display_ParseDropFrame2997FromRate BM_AvUtil_TimecodeInitFromString 0.12
 BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
 BM_Reduction_LabelTime BM_AvUtil_TimecodeInitFromString -
-BM_Timecode_TextDropFrame2997 BM_AvUtil_TimecodeMakeString 0.1
-BM_Timecode_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.1
+BM_Timecode_TextDropFrame2997 BM_AvUtil_TimecodeMakeString 0.06
+BM_Timecode_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.08
 '
 
 echo "$pairs" | awk -v results="$results" -v unpaired="$unpaired" '
@@ -91,7 +92,7 @@ echo "$pairs" | awk -v results="$results" -v unpaired="$unpaired" '
     if (!($1 in median) || !($2 in median)) next
     ratio = median[$1] / median[$2]
     met = $3 == "-" ? "" : (ratio <= $3 + 0 ? "yes" : "no")
-    printf "| %s | %.2f | %s | %.2f | %.2f | %s | %s |\n", \
+    printf "| %s | %.2f | %s | %.2f | %.3f | %s | %s |\n", \
       $1, median[$1], $2, median[$2], ratio, ($3 == "-" ? "" : "<= " $3), met
     paired[$1] = 1
   }

@@ -70,9 +70,8 @@ BENCHMARK(BM_Display_ComponentsToTime);
 
 // Typed text read back into a time: what a host does when a user edits a
 // timecode field.
-void BM_Display_ParseDropFrame2997(benchmark::State& state) {
+void RunParse(benchmark::State& state, const DisplayFormat& f) {
   const Inputs<TimeText>& texts = DropFrameTexts();
-  const DisplayFormat& f = kDropFrame2997;
   std::size_t i = 0;
   for (auto _ : state) {
     const TimeText& t = texts[i++ & kInputMask];
@@ -83,7 +82,17 @@ void BM_Display_ParseDropFrame2997(benchmark::State& state) {
     benchmark::DoNotOptimize(time);
   }
 }
+
+void BM_Display_ParseDropFrame2997(benchmark::State& state) {
+  RunParse(state, kDropFrame2997);
+}
 BENCHMARK(BM_Display_ParseDropFrame2997);
+
+// The same texts with the timecode's rate taken from the frame rate.
+void BM_Display_ParseDropFrame2997FromRate(benchmark::State& state) {
+  RunParse(state, kDropFrame2997FromRate);
+}
+BENCHMARK(BM_Display_ParseDropFrame2997FromRate);
 
 // The same texts read into components only.
 void BM_Display_ParseComponentsDropFrame2997(benchmark::State& state) {

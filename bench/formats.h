@@ -15,6 +15,11 @@ struct DisplayFormat {
 inline constexpr DisplayFormat kDropFrame2997 = {{1, 0, 0, 30, 0, 0, {0, 1}},
                                                  CK_kFixedRate2997};
 
+// The same labels with the timecode's frames per second taken from the
+// rate (timebaseFromRate), not from the timebase.
+inline constexpr DisplayFormat kDropFrame2997FromRate = {
+    {1, 0, 1, 0, 0, 0, {0, 1}}, CK_kFixedRate2997};
+
 // 25 fps timecode: 00:10:00:00.
 inline constexpr DisplayFormat kTimecode25 = {{1, 0, 0, 25, 0, 0, {0, 1}},
                                               25L * CK_kFixedRateOne};

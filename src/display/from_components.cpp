@@ -22,7 +22,6 @@
 namespace ck::display_internal {
 
 using labels_internal::HasDropFrameRule;
-using labels_internal::LabelIndex;
 namespace {
 
 using time_internal::FitsInt32;
@@ -32,13 +31,23 @@ using time_internal::ToRatio;
 int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
                             const Examination& examination) {
   const int64_t fps = examination.fps;
-  const int64_t labels =
-      LabelIndex<int64_t>(c.hours, c.minutes, c.seconds, c.frames, fps);
+  const int64_t minutes = int64_t{c.hours} * 60 + c.minutes;
+  const int64_t labels = (minutes * 60 + c.seconds) * fps + c.frames;
+  // Components as the display writes them, every field in range (what the
+  // text reader's fast path gives), have their frame by one division; any
+  // others go through the label index. &= on bools, not &&: one branch.
+  bool inRange = c.hours >= 0;
+  inRange &= static_cast<uint32_t>(c.minutes) < 60;
+  inRange &= static_cast<uint32_t>(c.seconds) < 60;
+  inRange &= static_cast<uint32_t>(c.frames) < static_cast<uint64_t>(fps);
   // Drop-frame timecode runs at 30 or 60 fps only (examine.cpp).
   const int64_t frames = labels_internal::WithRule(
       static_cast<uint32_t>(fps),
       examination.mode.dropFrame && HasDropFrameRule(fps),
-      [labels](const auto& rule) {
+      [labels, minutes, inRange](const auto& rule) {
+        if (inRange) {
+          return labels - labels_internal::SkippedBefore(rule, minutes);
+        }
         return labels_internal::FramesOfLabelIndex(rule, labels);
       });
   return c.negative != 0 ? -frames : frames;

@@ -82,7 +82,9 @@ void SplitCount(uint64_t count, long fps, bool dropFrame,
   labels_internal::WithRule(
       labelsPerSecond, dropFrame && HasDropFrameRule(fps),
       [&](const auto& rule) {
-        const auto ofDay = static_cast<uint32_t>(count % rule.day);
+        // A count below a day, nearly every one, needs no remainder.
+        const auto ofDay =
+            static_cast<uint32_t>(count < rule.day ? count : count % rule.day);
         const labels_internal::Label label = SplitMagnitude(ofDay, rule);
         components->hours = static_cast<int32_t>(label.hours);
         components->minutes = static_cast<int32_t>(label.minutes);

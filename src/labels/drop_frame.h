@@ -76,7 +76,8 @@ struct DropFrameRule {
 
 // Whether fps labels per second have a drop-frame rule.
 constexpr bool HasDropFrameRule(int64_t fps) {
-  return fps > 0 && fps % 30 == 0;
+  // Unsigned, the remainder by 30 is a multiplication and a subtraction.
+  return fps > 0 && static_cast<uint64_t>(fps) % 30 == 0;
 }
 
 // The rule of fps labels per second, a multiple of 30, derived from the

@@ -71,9 +71,13 @@ inline RuntimeRule MakeRuntimeRule(uint32_t fps, bool dropFrame) {
 // not: a FixedRule for the nominal rates of the standard rates in their
 // modes (and the display's timebases among them), a RuntimeRule otherwise.
 // The one dispatch of every face: each division of the work by the rule's
-// members is by a constant on the paths nearly every caller takes.
+// members is by a constant on the paths nearly every caller takes. Always
+// inlined, with the work of each case, so that the caller's arguments stay
+// in registers.
 template <typename Work>
-decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
+[[gnu::always_inline]] inline decltype(auto) WithRule(uint32_t fps,
+                                                      bool dropFrame,
+                                                      Work&& work) {
   if (!dropFrame) {
     switch (fps) {
       case 24:
@@ -100,9 +104,9 @@ decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
         break;
     }
   } else {
+    // 29.97 first: a test, not a chain of them.
+    if (fps == 30) return work(FixedRule<30, true>{});
     switch (fps) {
-      case 30:
-        return work(FixedRule<30, true>{});
       case 60:
         return work(FixedRule<60, true>{});
       case 120:
@@ -116,16 +120,42 @@ decltype(auto) WithRule(uint32_t fps, bool dropFrame, Work&& work) {
 
 // The fields of the label of frame magnitude n, in Count, an unsigned type
 // that holds its label index (uint32_t below 2^31 frames, else uint64_t).
+//
+// Drop-frame is split shallow, so that its multiplications run side by
+// side: whole blocks of ten minutes, then the minute of the block and the
+// labels into it (FramesToLabels and the split of its label in one step),
+// then the hours and minutes of the blocks beside the seconds and frames:
+// four divisions by constants in place of six.
 template <typename Count, typename Rule>
 [[gnu::always_inline]] inline Label SplitMagnitude(Count n, const Rule& rule) {
-  const Count labels = rule.dropFrame ? FramesToLabels<Count>(n, rule.drop) : n;
-  const Count totalSeconds = labels / rule.fps;
+  const auto fps = static_cast<uint32_t>(rule.fps);
+  if (rule.dropFrame) {
+    // A block's first minute has all its labels (framesInFirstMinute of
+    // them); each later one skips the first `skipped`: minute m >= 1 starts
+    // at frame framesInFirstMinute + (m - 1) * perOther, its label
+    // `skipped`, so the labels into the minute are r - m * perOther for
+    // every m, 0 included.
+    const auto perBlock = static_cast<Count>(rule.drop.framesPerBlock);
+    const auto perOther = static_cast<uint32_t>(rule.drop.framesPerOtherMinute);
+    const auto skipped = static_cast<uint32_t>(rule.drop.skippedPerMinute);
+    const Count blocks = n / perBlock;
+    const auto r = static_cast<uint32_t>(n - blocks * perBlock);
+    const uint32_t minute = (r < skipped ? 0 : r - skipped) / perOther;
+    const uint32_t intoMinute = r - minute * perOther;
+    Label label{};
+    label.hours = blocks / 6;
+    label.minutes = static_cast<uint32_t>(blocks % 6) * 10 + minute;
+    label.seconds = intoMinute / fps;
+    label.frames = intoMinute % fps;
+    return label;
+  }
+  const Count totalSeconds = n / fps;
   const Count totalMinutes = totalSeconds / 60;
   Label label{};
   label.hours = totalMinutes / 60;
   label.minutes = static_cast<uint32_t>(totalMinutes % 60);
   label.seconds = static_cast<uint32_t>(totalSeconds % 60);
-  label.frames = static_cast<uint32_t>(labels % rule.fps);
+  label.frames = static_cast<uint32_t>(n % fps);
   return label;
 }
 
@@ -135,6 +165,10 @@ template <typename Rule>
 [[gnu::always_inline]] inline uint32_t FrameOfDay(const Rule& rule,
                                                   int64_t frame) {
   const auto bits = static_cast<uint64_t>(frame);
+  // Nearly every frame is within the day. (A day is never 0 frames; the
+  // test says so to the static analyser, and costs nothing for the
+  // constant rules.)
+  if (bits < rule.day || rule.day == 0) return static_cast<uint32_t>(bits);
   if (frame >= 0) return static_cast<uint32_t>(bits % rule.day);
   const auto back = static_cast<uint32_t>((0 - bits) % rule.day);
   return back == 0 ? 0 : rule.day - back;
@@ -149,6 +183,20 @@ constexpr bool IsSkipped(const Rule& rule, uint32_t minutes, uint32_t seconds,
          IsSkippedLabel<uint32_t>(minutes, seconds, frames, rule.drop);
 }
 
+// The labels skipped before a label of minute `minutes` (counted from 0:
+// hours * 60 + minutes) whose seconds and frames are in range: those of
+// every minute up to it whose number is not divisible by ten (a skipped
+// label gives the frames just before its minute's first label, as
+// LabelsToFrames does). The label's frame is its index less these: the
+// LabelsToFrames of the index with one division, by ten. 0 without
+// drop-frame.
+template <typename Rule, typename Int>
+[[gnu::always_inline]] inline Int SkippedBefore(const Rule& rule, Int minutes) {
+  if (!rule.dropFrame) return 0;
+  return static_cast<Int>(rule.drop.skippedPerMinute) *
+         (minutes - minutes / 10);
+}
+
 // The frame magnitude of a label whose fields are in range: its label index
 // less the labels skipped before it. A skipped label gives the frames just
 // before its minute's first label. False when the frame lies beyond
@@ -160,10 +208,12 @@ template <typename Rule>
   // Below 2^40 hours, the index stays below 2^40 * 3600 * 1000 < 2^62.
   constexpr uint64_t kNarrowHours = uint64_t{1} << 40;
   if (label.hours < kNarrowHours) {
-    const uint64_t index = LabelIndex<uint64_t>(
-        label.hours, label.minutes, label.seconds, label.frames, rule.fps);
-    *frame =
-        rule.dropFrame ? LabelsToFrames<uint64_t>(index, rule.drop) : index;
+    // With one division (SkippedBefore). Out of range, the frame is some
+    // number below the index, which the caller refuses.
+    const uint64_t minutes = label.hours * 60 + label.minutes;
+    const uint64_t index =
+        (minutes * 60 + label.seconds) * rule.fps + label.frames;
+    *frame = index - SkippedBefore(rule, minutes);
     return *frame <= INT64_MAX;
   }
   __extension__ typedef unsigned __int128 Wide;

@@ -34,6 +34,13 @@ struct Separators {
   char frames;
 };
 
+// Hours of three digits or more, out of line: only durations of 100 hours
+// and more have them, and inline they cost every label registers.
+[[gnu::noinline, gnu::cold]] inline char* WriteLongHours(char* out,
+                                                         uint64_t hours) {
+  return WriteUnsigned(out, hours, 2);
+}
+
 // Writes the text of label (fields in range) to out, which has room for
 // CK_kTimecodeTextMax bytes, without a terminating zero, and returns its
 // length. The frames take frameDigits digits (2 or 3); hours 0 to 9 take
@@ -49,7 +56,7 @@ struct Separators {
   } else if (label.hours < 100) {
     p = WritePair(p, static_cast<uint32_t>(label.hours));
   } else {
-    p = WriteUnsigned(p, label.hours, 2);
+    p = WriteLongHours(p, label.hours);
   }
   *p++ = separators.minutes;
   p = WritePair(p, label.minutes);
@@ -85,6 +92,18 @@ inline void CopyShort(char* to, const char* from, size_t n) {
   }
 }
 
+// What of text fits a buffer too small for it, with a terminating zero
+// (nothing for a size of 0), out of line; CK_ErrBufferTooSmall.
+[[gnu::noinline, gnu::cold]] inline int32_t DeliverCut(const char* text,
+                                                       char* buffer,
+                                                       size_t bufferSize) {
+  if (bufferSize > 0) {
+    std::memcpy(buffer, text, bufferSize - 1);
+    buffer[bufferSize - 1] = '\0';
+  }
+  return CK_ErrBufferTooSmall;
+}
+
 // Copies text (textLength bytes, 8 to 31) and a terminating zero into
 // buffer as snprintf does: all of it when bufferSize exceeds textLength,
 // else as much as fits with a zero (nothing for a size of 0), and
@@ -98,11 +117,7 @@ inline int32_t Deliver(char* text, size_t textLength, char* buffer,
     CopyShort(buffer, text, textLength + 1);
     return CK_ErrNone;
   }
-  if (bufferSize > 0) {
-    std::memcpy(buffer, text, bufferSize - 1);
-    buffer[bufferSize - 1] = '\0';
-  }
-  return CK_ErrBufferTooSmall;
+  return DeliverCut(text, buffer, bufferSize);
 }
 
 enum Role { kHours = 0, kMinutes = 1, kSeconds = 2, kFrames = 3, kRoles = 4 };
@@ -216,11 +231,11 @@ template <bool kPlus = true>
   const int tailSeparator = three ? 4 : 5;
   const uint64_t separators =
       (head & kSeparators) | (tail >> (8 * tailSeparator) & 0xFF);
-  // &= on bools, not &&: one branch on the whole test.
-  bool written = AllDigits(head, kHeadDigits);
-  written &= AllDigits(tail, tailDigits);
-  written &= AllSeparators(separators, kSeparators | 0xFF);
-  if (!written) return false;
+  // One test of the three words' faults: one branch on the whole test.
+  const uint64_t faults = NotDigits(head, kHeadDigits) |
+                          NotDigits(tail, tailDigits) |
+                          NotSeparators(separators, kSeparators | 0xFF);
+  if (faults != 0) return false;
   const uint64_t headPairs = PairValues(head, kHeadDigits);
   const uint64_t tailPairs = PairValues(tail, tailDigits);
   label->sign = sign;
@@ -231,32 +246,6 @@ template <bool kPlus = true>
   label->frames = three ? ByteAt(tailPairs, 5) * 10 + (ByteAt(tail, 7) & 0xF)
                         : ByteAt(tailPairs, 6);
   return true;
-}
-
-// The fields of text[0, length), length > 0: the writer's form as two
-// words, else the general form; the first offending byte on failure.
-[[gnu::always_inline]] inline Fault ReadFields(const char* text, size_t length,
-                                               uint32_t frameDigits,
-                                               Fields* f) {
-  WrittenLabel w;
-  if (!ReadWrittenForm(text, length, frameDigits, &w)) {
-    return ReadAnyForm(text, length, LimitsFor(frameDigits), f);
-  }
-  f->negative = w.negative;
-  f->hoursTooLarge = false;
-  f->value[kHours] = w.hours;
-  f->value[kMinutes] = w.minutes;
-  f->value[kSeconds] = w.seconds;
-  f->value[kFrames] = w.frames;
-  f->start[kHours] = w.sign;
-  f->start[kMinutes] = w.sign + 3;
-  f->start[kSeconds] = w.sign + 6;
-  f->start[kFrames] = w.sign + 9;
-  f->digits[kHours] = 2;
-  f->digits[kMinutes] = 2;
-  f->digits[kSeconds] = 2;
-  f->digits[kFrames] = frameDigits;
-  return kNoFault;
 }
 
 }  // namespace ck::labels_internal

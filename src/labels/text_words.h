@@ -25,13 +25,19 @@ inline uint64_t LoadWord(const char* text) {
   return word;
 }
 
-// Whether every masked byte is an ASCII digit.
-constexpr bool AllDigits(uint64_t word, uint64_t mask) {
+// Bits set where a masked byte is not an ASCII digit (0 when all are), so
+// that the tests of several words join with | and one test for zero.
+constexpr uint64_t NotDigits(uint64_t word, uint64_t mask) {
   const uint64_t high = 0xF0 * kOnes & mask;
   const uint64_t three = 0x30 * kOnes & mask;
   // High nibble 3, and a low nibble of at most 9: adding 6 must not carry
   // into the high nibble (where it is 3, the sum stays within its byte).
-  return (word & high) == three && ((word + 6 * kOnes) & high) == three;
+  return ((word & high) ^ three) | (((word + 6 * kOnes) & high) ^ three);
+}
+
+// Whether every masked byte is an ASCII digit.
+constexpr bool AllDigits(uint64_t word, uint64_t mask) {
+  return NotDigits(word, mask) == 0;
 }
 
 // 0x80 in each byte of word that is not 0, else 0: exact for every byte
@@ -41,13 +47,18 @@ constexpr uint64_t NonZeroBytes(uint64_t word) {
   return (((word & kLow7) + kLow7) | word) & 0x80 * kOnes;
 }
 
-// Whether every masked byte is one of the separators : ; . , — the pairs
-// ':' ';' (0x3A 0x3B) and ',' '.' (0x2C 0x2E) differ only in their lowest
-// bit and in their second bit.
-constexpr bool AllSeparators(uint64_t word, uint64_t mask) {
+// Bits set where a masked byte is not one of the separators : ; . , (0
+// when all are), and whether all are. The pairs ':' ';' (0x3A 0x3B) and
+// ',' '.' (0x2C 0x2E) differ only in their lowest bit and in their second
+// bit.
+constexpr uint64_t NotSeparators(uint64_t word, uint64_t mask) {
   const uint64_t notColon = NonZeroBytes((word | kOnes) ^ 0x3B * kOnes);
   const uint64_t notPoint = NonZeroBytes((word | 2 * kOnes) ^ 0x2E * kOnes);
-  return (notColon & notPoint & mask) == 0;
+  return notColon & notPoint & mask;
+}
+
+constexpr bool AllSeparators(uint64_t word, uint64_t mask) {
+  return NotSeparators(word, mask) == 0;
 }
 
 // Byte index of word.

@@ -22,9 +22,18 @@ using labels_internal::SplitMagnitude;
 
 // Calls work(rule) with the rule of format's labels (labels/engine.h).
 template <typename Work>
-decltype(auto) WithRule(const CK_TimecodeFormat& format, Work&& work) {
+[[gnu::always_inline]] inline decltype(auto) WithRule(
+    const CK_TimecodeFormat& format, Work&& work) {
   return labels_internal::WithRule(format.fps, IsDropFrame(format),
                                    static_cast<Work&&>(work));
+}
+
+// The label of a magnitude from 2^31 frames up, hours running on: out of
+// line, so that the 64-bit split does not hold registers in every call.
+template <typename Rule>
+[[gnu::noinline, gnu::cold]] Label SplitWide(uint64_t magnitude,
+                                             const Rule& rule) {
+  return SplitMagnitude(magnitude, rule);
 }
 
 // The label of frame under the format's range options, or a code:
@@ -50,7 +59,7 @@ template <typename Rule>
   if (magnitude < kNarrow) {
     *label = SplitMagnitude(static_cast<uint32_t>(magnitude), rule);
   } else {
-    *label = SplitMagnitude(magnitude, rule);
+    *label = SplitWide(magnitude, rule);
   }
   label->negative = frame < 0;
   return CK_ErrNone;

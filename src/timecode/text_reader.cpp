@@ -28,7 +28,6 @@ using labels_internal::kMinutes;
 using labels_internal::kNoFault;
 using labels_internal::kRoles;
 using labels_internal::kSeconds;
-using labels_internal::ReadFields;
 
 template <typename Rule>
 [[gnu::always_inline]] inline Fault CheckRanges(const CK_TimecodeFormat& format,
@@ -46,32 +45,15 @@ template <typename Rule>
   return kNoFault;
 }
 
-// Reads the text into *label and its frame into *frame, or the fault.
+// The checks after the range checks, in order: a skipped label, a
+// negative the format does not show. Then the frame, and the label the
+// format writes for it.
 template <typename Rule>
-[[gnu::always_inline]] inline Fault ReadLabel(const CK_TimecodeFormat& format,
-                                              const Rule& rule,
-                                              const char* text, size_t length,
-                                              Label* label, int64_t* frame) {
-  if (length == 0) return Fault{CK_ErrParseEmpty, 0};
-  // Every field is written by the reader that succeeds; zeroing the
-  // record first would cost more than the fast reader itself.
-  Fields f;
-  f.hoursTooLarge = false;
-  f.negative = false;
-  const Fault malformed = ReadFields(text, length, rule.frameDigits, &f);
-  if (malformed.code != CK_ErrNone) return malformed;
-  // Minutes, seconds and frames now have at most three digits each.
-  const Label read{f.value[kHours], static_cast<uint32_t>(f.value[kMinutes]),
-                   static_cast<uint32_t>(f.value[kSeconds]),
-                   static_cast<uint32_t>(f.value[kFrames]), f.negative};
-  uint64_t magnitude = 0;
-  if (f.hoursTooLarge || !JoinMagnitude(rule, read, &magnitude)) {
-    return Fault{CK_ErrParseTooLarge, f.start[kHours]};
-  }
-  const Fault range = CheckRanges(format, rule, f);
-  if (range.code != CK_ErrNone) return range;
+[[gnu::always_inline]] inline Fault Conclude(
+    const CK_TimecodeFormat& format, const Rule& rule, const Label& read,
+    uint64_t magnitude, size_t framesStart, Label* label, int64_t* frame) {
   if (IsSkipped(rule, read.minutes, read.seconds, read.frames)) {
-    return Fault{CK_ErrParseNoSuchLabel, f.start[kFrames]};
+    return Fault{CK_ErrParseNoSuchLabel, framesStart};
   }
   if (read.negative && magnitude != 0 && !AllowsNegative(format)) {
     return Fault{CK_ErrNegative, 0};
@@ -84,6 +66,58 @@ template <typename Rule>
     *label = SplitMagnitude(static_cast<uint32_t>(*frame), rule);
   }
   return kNoFault;
+}
+
+// The writer's form, read as two words (ReadWrittenForm), checked in
+// registers: the checks and offsets of the general path below, where two
+// digits of hours cannot be too large.
+template <typename Rule>
+[[gnu::always_inline]] inline Fault ReadWritten(
+    const CK_TimecodeFormat& format, const Rule& rule,
+    const labels_internal::WrittenLabel& w, Label* label, int64_t* frame) {
+  const Label read{w.hours, w.minutes, w.seconds, w.frames, w.negative};
+  uint64_t magnitude = 0;
+  JoinMagnitude(rule, read, &magnitude);  // below 100 hours: it fits
+  if (!RunsOnHours(format) && w.hours >= 24) {
+    return Fault{CK_ErrParseFieldRange, w.sign};
+  }
+  if (w.minutes >= 60) return Fault{CK_ErrParseFieldRange, w.sign + 3};
+  if (w.seconds >= 60) return Fault{CK_ErrParseFieldRange, w.sign + 6};
+  if (w.frames >= rule.fps) return Fault{CK_ErrParseFieldRange, w.sign + 9};
+  return Conclude(format, rule, read, magnitude, w.sign + 9, label, frame);
+}
+
+// Reads the text into *label and its frame into *frame, or the fault.
+template <typename Rule>
+[[gnu::always_inline]] inline Fault ReadLabel(const CK_TimecodeFormat& format,
+                                              const Rule& rule,
+                                              const char* text, size_t length,
+                                              Label* label, int64_t* frame) {
+  if (length == 0) return Fault{CK_ErrParseEmpty, 0};
+  labels_internal::WrittenLabel w;
+  if (labels_internal::ReadWrittenForm(text, length, rule.frameDigits, &w)) {
+    return ReadWritten(format, rule, w, label, frame);
+  }
+  // Every field is written by the reader that succeeds; zeroing the
+  // record first would cost more than the fast reader itself.
+  Fields f;
+  f.hoursTooLarge = false;
+  f.negative = false;
+  const Fault malformed = labels_internal::ReadAnyForm(
+      text, length, labels_internal::LimitsFor(rule.frameDigits), &f);
+  if (malformed.code != CK_ErrNone) return malformed;
+  // Minutes, seconds and frames now have at most three digits each.
+  const Label read{f.value[kHours], static_cast<uint32_t>(f.value[kMinutes]),
+                   static_cast<uint32_t>(f.value[kSeconds]),
+                   static_cast<uint32_t>(f.value[kFrames]), f.negative};
+  uint64_t magnitude = 0;
+  if (f.hoursTooLarge || !JoinMagnitude(rule, read, &magnitude)) {
+    return Fault{CK_ErrParseTooLarge, f.start[kHours]};
+  }
+  const Fault range = CheckRanges(format, rule, f);
+  if (range.code != CK_ErrNone) return range;
+  return Conclude(format, rule, read, magnitude, f.start[kFrames], label,
+                  frame);
 }
 
 // Reads under each rule and hands the result to Deliver.

@@ -144,10 +144,17 @@ TEST(TimecodeParse, RefusalsAndTheirOffsets) {
                   {"00:01:00;00", CK_ErrParseNoSuchLabel, 9},
                   {"00:01:00;01", CK_ErrParseNoSuchLabel, 9},
                   {"1:0;1", CK_ErrParseNoSuchLabel, 4},
-                  {"-00:00:00;01", CK_ErrNegative, 0}});
+                  {"-00:00:00;01", CK_ErrNegative, 0},
+                  // The writer's form, every field at fault: the first.
+                  {"99:60:60;99", CK_ErrParseFieldRange, 0},
+                  {"+23:60:60;99", CK_ErrParseFieldRange, 4},
+                  {"-23:59:60;99", CK_ErrParseFieldRange, 7},
+                  {"-00:01:00;00", CK_ErrParseNoSuchLabel, 10}});
   const CK_TimecodeFormat on =
       MakeFormat(CK_RATE_29_97, CK_Timecode_RunOnHours);
-  ExpectReads(on, {{"24:00:00;00", CK_ErrNone, 2589408},
+  ExpectReads(on, {{"99:60:00;00", CK_ErrParseFieldRange, 3},
+                   {"99:59:59;29", CK_ErrNone, 10789199},
+                   {"24:00:00;00", CK_ErrNone, 2589408},
                    {"3562047788015215:00:00;00", CK_ErrParseTooLarge, 0},
                    {"99999999999999999999:00:00;00", CK_ErrParseTooLarge, 0}});
   int64_t frame = 0;
