@@ -1,9 +1,12 @@
 """The vectorised calls release the GIL: while one runs, another Python
 thread keeps running. A counting thread records the times at which it ran;
-with the GIL held through a call it could run only at the call's edges, so
-ticks in the middle half of the call show that the two threads overlapped.
-No speed is asserted, only that the threads overlap."""
+with the GIL held through a call it could run only at the call's edges
+(within a few switch intervals of its start and end), so ticks further
+inside show that the two threads overlapped. A list's rows are read under
+the GIL before the loop lets it go, so the overlap need not reach the
+middle of the call. No speed is asserted, only that the threads overlap."""
 
+import sys
 import threading
 import time
 
@@ -29,8 +32,8 @@ LABELS_LIST = LABELS.tolist()
 
 
 def ticks_inside(call, attempts=5):
-    """Runs call beside a counting thread; returns the ticks counted in the
-    middle half of the call's run (the best of a few attempts, as a loaded
+    """Runs call beside a counting thread; returns the ticks counted inside
+    the call's run, away from its edges (the best of a few attempts, as a loaded
     machine may not schedule the counter at once)."""
     ticks = []
     stop = threading.Event()
@@ -48,8 +51,10 @@ def ticks_inside(call, attempts=5):
             start = time.perf_counter()
             call()
             end = time.perf_counter()
-            quarter = (end - start) / 4
-            inside = sum(start + quarter < t < end - quarter
+            # The edges where a thread holding the GIL still lets the
+            # counter in: the eval loop's switch requests around the call.
+            edge = min((end - start) / 4, 4 * sys.getswitchinterval())
+            inside = sum(start + edge < t < end - edge
                          for t in list(ticks))
             ticks.clear()
             best = max(best, inside)
