@@ -4,6 +4,7 @@
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
 #include "CK_TimecodeWord.h"
+#include "CK_Timestamp.h"
 #include "FR.h"
 
 namespace {
@@ -68,6 +69,12 @@ const char* ResultText(int32_t code) {
       return "no timecode word exists above 60 frames per second";
     case CK_ErrWordDropFlag:
       return "the timecode word's drop-frame flag disagrees with the format";
+    case CK_ErrBadTimebase:
+      return "not a timebase (two terms from 1 to 4294967295)";
+    case CK_ErrTimestampRange:
+      return "the result lies beyond the 64-bit range of ticks or frames";
+    case CK_ErrNoCommonTimebase:
+      return "no timebase of 32-bit terms holds both timestamps exactly";
     default:
       return "unknown error";
   }
