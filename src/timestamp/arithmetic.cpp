@@ -42,13 +42,15 @@ int32_t Sum(const CK_Timestamp& a, const CK_Timestamp& b, bool subtract,
   const u128 yr = u128{y.rest} * x.den;  // below den
   const bool carry = xr >= den - yr;     // xr + yr >= den
   const u128 rest = carry ? xr - (den - yr) : xr + yr;
-  // Each whole lies within 2^127 / 1 of 0; beyond 2^64 none can come back
-  // into range.
-  constexpr i128 kFar = static_cast<i128>(u128{1} << 64);
-  if (x.whole > kFar || x.whole < -kFar || y.whole > kFar || y.whole < -kFar) {
+  // Each whole lies within 2^127 of 0 and the sum may not: whatever
+  // overflows, or lies beyond 2^126, is far beyond the range.
+  i128 whole = 0;
+  if (__builtin_add_overflow(x.whole, y.whole, &whole)) {
     return CK_ErrTimestampRange;
   }
-  const i128 whole = x.whole + y.whole + (carry ? 1 : 0);
+  constexpr i128 kFar = static_cast<i128>(u128{1} << 126);
+  if (whole > kFar || whole < -kFar) return CK_ErrTimestampRange;
+  whole += carry ? 1 : 0;
   Split<u128> s{};
   if (whole >= 0) {
     s = Split<u128>{static_cast<u128>(whole), rest, den, 0, false};
