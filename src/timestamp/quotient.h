@@ -54,9 +54,9 @@ constexpr CK_Timebase FrameBase(const CK_Rate& r) {
 
 // A magnitude whole + rest / den (0 <= rest < den) of a value whose sign
 // is negative, and the unit it was written in: unit / den destination
-// units, or 0 for an exact value. CK_FrameRound_AsWritten needs den and
-// unit below 2^126 (for U = u128) or 2^62 (for U = uint64_t), so that
-// 2 rest + unit and 2 den fit.
+// units, or 0 for an exact value. For U = uint64_t, den lies below 2^62;
+// CK_FrameRound_AsWritten needs den and unit below 2^126 (for U = u128) or
+// 2^62 (for U = uint64_t), so that 2 rest + unit and 2 den fit.
 template <class U>
 struct Split {
   U whole;
@@ -70,6 +70,18 @@ struct Split {
 // result's sign is s.negative (a magnitude of 0 has none).
 template <class U>
 constexpr U RoundMagnitude(const Split<U>& s, int32_t rounding) {
+  // Nearest first: what muxers and most callers ask for.
+  if (rounding == CK_FrameRound_Nearest) {
+    if constexpr (sizeof(U) == sizeof(uint64_t)) {
+      // rest >= den - rest as the borrow of (den - 1 - rest) - rest, with
+      // den below 2^63: a shift, never a branch the data mispredicts half
+      // the time. Halfway goes away from zero, as CK_TimeToFrame's
+      // nearest does.
+      return s.whole + (((s.den - 1 - s.rest) - s.rest) >> 63);
+    } else {
+      return s.whole + (s.rest >= s.den - s.rest ? 1 : 0);
+    }
+  }
   bool up = false;  // whether the magnitude rounds up from whole
   switch (rounding) {
     case CK_FrameRound_Floor:
@@ -77,10 +89,6 @@ constexpr U RoundMagnitude(const Split<U>& s, int32_t rounding) {
       break;
     case CK_FrameRound_Ceil:
       up = !s.negative && s.rest != 0;
-      break;
-    case CK_FrameRound_Nearest:
-      // Halfway goes away from zero, as CK_TimeToFrame's nearest does.
-      up = s.rest != 0 && s.rest >= s.den - s.rest;
       break;
     case CK_FrameRound_AwayFromZero:
       up = s.rest != 0;
@@ -117,10 +125,12 @@ constexpr U RoundMagnitude(const Split<U>& s, int32_t rounding) {
 // not for frames).
 template <class U>
 constexpr bool ToSigned(U m, bool negative, bool allowMin, int64_t* out) {
-  const U limit = U{INT64_MAX} + (negative && allowMin ? 1 : 0);
+  // Without branches on the sign, which media timestamps give no pattern
+  // to: the limit and the negation are arithmetic on the sign's mask.
+  const U limit = U{INT64_MAX} + U{negative && allowMin};
   if (m > limit) return false;
-  const auto bits = static_cast<uint64_t>(m);
-  *out = static_cast<int64_t>(negative ? 0 - bits : bits);
+  const uint64_t mask = 0 - static_cast<uint64_t>(negative);
+  *out = static_cast<int64_t>((static_cast<uint64_t>(m) ^ mask) - mask);
   return true;
 }
 
@@ -134,15 +144,6 @@ constexpr uint64_t Magnitude(int64_t v) {
   const auto bits = static_cast<uint64_t>(v);
   return v < 0 ? 0 - bits : bits;
 }
-
-// ticks of a timebase num/den restated in ticks of to, rounded; exact
-// tells whether ticks is an exact value (a CK_Time, a frame's start) or a
-// rounded timestamp (CK_FrameRound_AsWritten reads half a tick either
-// side). Returns CK_ErrNone or CK_ErrTimestampRange; the timebases and
-// rounding are valid.
-int32_t RescaleTicks(int64_t ticks, const CK_Timebase& from,
-                     const CK_Timebase& to, int32_t rounding, bool exact,
-                     bool allowMin, int64_t* out);
 
 // Writes to *common the common timebase of a and b (valid timebases), as
 // CK_TimebaseCommon documents; false when its denominator needs more than
