@@ -176,24 +176,31 @@ _Static_assert(sizeof(CK_Timebase) == 8, "CK_Timebase is 8 bytes");
 _Static_assert(sizeof(CK_Timestamp) == 16, "CK_Timestamp is 16 bytes");
 #endif
 
-/* The common tick timebases, as initialisers:
- * CK_Timebase b = CK_TIMEBASE_90K; */
+/* The common tick timebases, as initialisers
+ * (CK_Timebase b = CK_TIMEBASE_90K;):
+ *   CK_TIMEBASE_MS      milliseconds
+ *   CK_TIMEBASE_US      microseconds: FFmpeg's AV_TIME_BASE_Q
+ *   CK_TIMEBASE_100NS   100 ns: MXF, Windows
+ *   CK_TIMEBASE_NS      nanoseconds: GStreamer
+ *   CK_TIMEBASE_90K     1/90000 s: MPEG-TS, RTP video
+ *   CK_TIMEBASE_27M     1/27000000 s: the MPEG system clock
+ *   CK_TIMEBASE_44K1    audio samples at 44.1 kHz
+ *   CK_TIMEBASE_48K     audio samples at 48 kHz, BWF
+ *   CK_TIMEBASE_96K     audio samples at 96 kHz
+ *   CK_TIMEBASE_FLICK   1/705600000 s, the flick: a frame at each of the
+ *                       sixteen standard rates and a sample at the audio
+ *                       rates from 8 kHz to 192 kHz are whole ticks */
 /* clang-format off */
-#define CK_TIMEBASE_MS {1u, 1000u}             /* milliseconds */
-#define CK_TIMEBASE_US {1u, 1000000u}          /* microseconds: FFmpeg's
-                                                  AV_TIME_BASE_Q */
-#define CK_TIMEBASE_100NS {1u, 10000000u}      /* 100 ns: MXF, Windows */
-#define CK_TIMEBASE_NS {1u, 1000000000u}       /* nanoseconds: GStreamer */
-#define CK_TIMEBASE_90K {1u, 90000u}           /* MPEG-TS, RTP video */
-#define CK_TIMEBASE_27M {1u, 27000000u}        /* the MPEG system clock */
-#define CK_TIMEBASE_44K1 {1u, 44100u}          /* audio samples */
-#define CK_TIMEBASE_48K {1u, 48000u}           /* audio samples, BWF */
-#define CK_TIMEBASE_96K {1u, 96000u}           /* audio samples */
-#define CK_TIMEBASE_FLICK {1u, 705600000u}     /* the flick: a frame at each
-                                                  of the sixteen standard
-                                                  rates and a sample at the
-                                                  audio rates from 8 kHz to
-                                                  192 kHz are whole ticks */
+#define CK_TIMEBASE_MS {1u, 1000u}
+#define CK_TIMEBASE_US {1u, 1000000u}
+#define CK_TIMEBASE_100NS {1u, 10000000u}
+#define CK_TIMEBASE_NS {1u, 1000000000u}
+#define CK_TIMEBASE_90K {1u, 90000u}
+#define CK_TIMEBASE_27M {1u, 27000000u}
+#define CK_TIMEBASE_44K1 {1u, 44100u}
+#define CK_TIMEBASE_48K {1u, 48000u}
+#define CK_TIMEBASE_96K {1u, 96000u}
+#define CK_TIMEBASE_FLICK {1u, 705600000u}
 /* clang-format on */
 
 /* The frame timebases of the standard rates: one tick a frame, the rate
