@@ -7,6 +7,7 @@
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
 #include "CK_TimecodeWord.h"
+#include "CK_Timestamp.h"
 #include "FR.h"
 #include "status.h"
 
@@ -44,6 +45,9 @@ const char* CodeName(int32_t code) {
     CKTIME_NAME(CK_ErrWordDigit)
     CKTIME_NAME(CK_ErrWordRate)
     CKTIME_NAME(CK_ErrWordDropFlag)
+    CKTIME_NAME(CK_ErrBadTimebase)
+    CKTIME_NAME(CK_ErrTimestampRange)
+    CKTIME_NAME(CK_ErrNoCommonTimebase)
 #undef CKTIME_NAME
     case kErrLineTooLong:
       return "cktime_ErrLineTooLong";
