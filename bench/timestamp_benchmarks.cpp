@@ -98,5 +98,85 @@ void BM_Timestamp_SecondsTextToFrame23976(benchmark::State& state) {
 }
 BENCHMARK(BM_Timestamp_SecondsTextToFrame23976);
 
+// The arrays, one row an iteration: a call for every kInputCount rows, so
+// that the time shown is a row's. The label arrays run on the frames
+// av_timecode_make_string and av_timecode_init_from_string are measured on.
+void BM_Timestamp_ToFrameArray23976(benchmark::State& state) {
+  const Inputs<int64_t>& pts = Pts90k();
+  static int64_t frames[kInputCount];
+  static int32_t codes[kInputCount];
+  const CK_Timebase base = CK_TIMEBASE_90K;
+  const CK_Rate rate = CK_RATE_23_976;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i++ & kInputMask) == 0) {
+      const int32_t code =
+          CK_TimestampToFrameArray(pts.data(), kInputCount, &base, &rate,
+                                   CK_FrameRound_AsWritten, frames, codes);
+      benchmark::DoNotOptimize(code);
+      benchmark::ClobberMemory();
+    }
+  }
+}
+BENCHMARK(BM_Timestamp_ToFrameArray23976);
+
+const CK_TimecodeFormat& DropFrame2997() {
+  static const CK_TimecodeFormat format = [] {
+    CK_TimecodeFormat f;
+    const CK_Rate rate = CK_RATE_29_97;
+    CK_TimecodeFormatInit(&f, &rate,
+                          CK_Timecode_DropFrame | CK_Timecode_AllowNegative);
+    return f;
+  }();
+  return format;
+}
+
+const Inputs<int64_t>& Frames2997() {
+  static const Inputs<int64_t> frames = [] {
+    Inputs<int64_t> out{};
+    for (std::size_t k = 0; k < kInputCount; ++k) {
+      out[k] = DisplayFrames2997()[k];
+    }
+    return out;
+  }();
+  return frames;
+}
+
+void BM_Timestamp_TextArrayDropFrame2997(benchmark::State& state) {
+  static char cells[kInputCount][CK_kTimecodeTextMax];
+  static int32_t codes[kInputCount];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i++ & kInputMask) == 0) {
+      const int32_t code = CK_TimecodeTextArray(
+          &DropFrame2997(), Frames2997().data(), kInputCount, cells[0],
+          CK_kTimecodeTextMax, nullptr, codes);
+      benchmark::DoNotOptimize(code);
+      benchmark::ClobberMemory();
+    }
+  }
+}
+BENCHMARK(BM_Timestamp_TextArrayDropFrame2997);
+
+void BM_Timestamp_ParseArrayDropFrame2997(benchmark::State& state) {
+  static char cells[kInputCount][CK_kTimecodeTextMax];
+  static size_t lengths[kInputCount];
+  static int32_t codes[kInputCount];
+  static int64_t frames[kInputCount];
+  CK_TimecodeTextArray(&DropFrame2997(), Frames2997().data(), kInputCount,
+                       cells[0], CK_kTimecodeTextMax, lengths, codes);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i++ & kInputMask) == 0) {
+      const int32_t code =
+          CK_TimecodeParseArray(&DropFrame2997(), cells[0], CK_kTimecodeTextMax,
+                                lengths, kInputCount, frames, codes, nullptr);
+      benchmark::DoNotOptimize(code);
+      benchmark::ClobberMemory();
+    }
+  }
+}
+BENCHMARK(BM_Timestamp_ParseArrayDropFrame2997);
+
 }  // namespace
 }  // namespace ck_bench

@@ -424,6 +424,19 @@ void CheckFrames(const CK_Rate& rate, int64_t frame, const CK_Timestamp& ts,
       }
     }
   }
+  // The array of one row is the single call.
+  int64_t row = -7;
+  int32_t rowCode = 7777;
+  const int32_t arrayCode = CK_TimestampToFrameArray(
+      &ts.ticks, 1, &ts.base, &rate, rounding, &row, &rowCode);
+  CK_FUZZ_CHECK(arrayCode == toCode);
+  if (toCode == CK_ErrBadTimebase || toCode == CK_ErrBadRate ||
+      toCode == CK_ErrBadRounding) {
+    CK_FUZZ_CHECK(rowCode == 7777 && row == -7);  // refused before the row
+  } else {
+    CK_FUZZ_CHECK(rowCode == toCode);
+    if (toCode == CK_ErrNone) CK_FUZZ_CHECK(row == out);
+  }
   CK_Rate other = rate;
   other.num = rate.num / 2 + (rate.num & 1);
   int64_t mapped = -7;
@@ -432,6 +445,61 @@ void CheckFrames(const CK_Rate& rate, int64_t frame, const CK_Timestamp& ts,
   CK_FUZZ_CHECK(OneOf(mapCode, {CK_ErrNone, CK_ErrBadRate, CK_ErrBadRounding,
                                 CK_ErrOutOfRange, CK_ErrTimestampRange}));
   if (mapCode != CK_ErrNone) CK_FUZZ_CHECK(mapped == -7);
+}
+
+// The label arrays on one row against the single calls, the text as a cell
+// of its own length (read up to a zero) and by its length.
+void CheckLabelArrays(const CK_Rate& rate, int64_t frame, const char* text,
+                      size_t length) {
+  CK_TimecodeFormat f{};
+  if (CK_TimecodeFormatInit(&f, &rate, CK_Timecode_AllowNegative) !=
+      CK_ErrNone) {
+    return;
+  }
+  SetContext("label arrays: frame %lld, '%.*s'", static_cast<long long>(frame),
+             static_cast<int>(length), text);
+  char cell[CK_kTimecodeTextMax + 3];
+  std::memset(cell, '#', sizeof cell);
+  size_t written = 7777;
+  int32_t code = 7777;
+  const int32_t rc =
+      CK_TimecodeTextArray(&f, &frame, 1, cell, sizeof cell, &written, &code);
+  char one[CK_kTimecodeTextMax];
+  size_t oneLength = 0;
+  const int32_t single =
+      CK_TimecodeText(&f, frame, one, sizeof one, &oneLength);
+  CK_FUZZ_CHECK(rc == single && code == single);
+  for (size_t i = single == CK_ErrNone ? oneLength : 0; i < sizeof cell; ++i) {
+    CK_FUZZ_CHECK(cell[i] == '\0');
+  }
+  if (single == CK_ErrNone) {
+    CK_FUZZ_CHECK(written == oneLength &&
+                  std::memcmp(cell, one, oneLength) == 0);
+  }
+  if (length == 0) return;  // a cell is at least one byte
+  int64_t frames[2] = {-7, -7};
+  int32_t codes[2] = {7777, 7777};
+  size_t offsets[2] = {7777, 7777};
+  const size_t lengths[1] = {length};
+  const int32_t byLength = CK_TimecodeParseArray(&f, text, length, lengths, 1,
+                                                 frames, codes, offsets);
+  int64_t want = -7;
+  size_t offset = 9999;
+  const int32_t wantCode = CK_TimecodeParse(&f, text, length, &want, &offset);
+  CK_FUZZ_CHECK(byLength == wantCode && codes[0] == wantCode);
+  CK_FUZZ_CHECK(frames[0] == want && offsets[0] == offset);
+  // Read up to the first zero, as a cell written by the array.
+  const void* zero = std::memchr(text, 0, length);
+  const size_t upTo =
+      zero == nullptr
+          ? length
+          : static_cast<size_t>(static_cast<const char*>(zero) - text);
+  const int32_t byZero = CK_TimecodeParseArray(&f, text, length, nullptr, 1,
+                                               frames + 1, codes + 1, nullptr);
+  want = -7;
+  const int32_t zeroCode = CK_TimecodeParse(&f, text, upTo, &want, nullptr);
+  CK_FUZZ_CHECK(byZero == zeroCode && codes[1] == zeroCode &&
+                frames[1] == want);
 }
 
 }  // namespace
@@ -465,5 +533,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (length == 0) CheckSecondsReader(nullptr, 0, to, rate, rounding);
   CheckTimebaseText(text, length, to);
   CheckFrames(rate, frame, a, to, rounding);
+  CheckLabelArrays(rate, frame, text, length);
   return 0;
 }

@@ -30,6 +30,8 @@
  *     CK_SecondsTextToFrame (seconds text); CK_TimestampToFrame,
  *     CK_FrameToTimestamp, CK_FrameToFrame (frames at a rate);
  *     CK_TimestampTimecodeText (labels).
+ *   - Arrays: CK_TimestampToFrameArray, CK_TimecodeTextArray,
+ *     CK_TimecodeParseArray: many rows in one call, a code for each.
  *
  * EXAMPLE
  *
@@ -520,6 +522,63 @@ CK_API int32_t CK_TimestampTimecodeText(const CK_TimecodeFormat* format,
                                         const CK_Timestamp* ts,
                                         int32_t rounding, char* buffer,
                                         size_t bufferSize, size_t* length);
+
+/* ------------------------------------------------------------------------
+ * Arrays
+ *
+ * Many rows in one call, for bindings and batch tools: no call per row
+ * from the caller, no allocation. Each row gets its own code (and, for the
+ * reader, its own offset), as the single call gives it; a row that fails
+ * leaves its output unwritten and the other rows go on. Each function
+ * returns CK_ErrNone when every row succeeded and the code of the first row
+ * that failed otherwise, or a code of its arguments (null pointers, a bad
+ * timebase, rate, format, rounding or cell size), before any row is read
+ * or written. With count 0 nothing is read or written and the pointers may
+ * be null.
+ * ---------------------------------------------------------------------- */
+
+/* For each i below count, writes to frames[i] and codes[i] what
+ * CK_TimestampToFrame writes and returns for {ticks[i], *base} at *rate
+ * with rounding. Returns as the overview of arrays says; the argument codes
+ * are CK_ErrNullPointer (ticks, base, rate, frames or codes), then
+ * CK_ErrBadTimebase, CK_ErrBadRate, CK_ErrBadRounding. */
+CK_API int32_t CK_TimestampToFrameArray(const int64_t* ticks, size_t count,
+                                        const CK_Timebase* base,
+                                        const CK_Rate* rate, int32_t rounding,
+                                        int64_t* frames, int32_t* codes);
+
+/* Writes the label text of each frames[i] under *format into a cell of
+ * cellSize bytes, cells + i * cellSize: the text CK_TimecodeText writes,
+ * then zero bytes to the end of the cell (fixed-width strings, as NumPy's
+ * "S" arrays hold them), so that a cell of CK_kTimecodeTextMax bytes holds
+ * every label. codes[i] is what CK_TimecodeText returns for the frame
+ * (CK_ErrBufferTooSmall with as much as fits and a zero for a cell too
+ * small; a failed row's cell is all zeros), and lengths[i] (lengths may be
+ * null) the text's full length on success or CK_ErrBufferTooSmall, else
+ * 0. Returns as the overview of arrays says; the argument codes are
+ * CK_ErrNullPointer (format, frames, cells or codes), CK_ErrBadFormat, and
+ * CK_ErrOutOfRange (cellSize 0, or count * cellSize beyond SIZE_MAX). */
+CK_API int32_t CK_TimecodeTextArray(const CK_TimecodeFormat* format,
+                                    const int64_t* frames, size_t count,
+                                    char* cells, size_t cellSize,
+                                    size_t* lengths, int32_t* codes);
+
+/* Reads each row's text as CK_TimecodeParse reads it under *format, and
+ * writes the frame, the code and the offset it gives to frames[i],
+ * codes[i] and offsets[i] (offsets may be null). Row i's text lies in the
+ * cell cells + i * cellSize: its first lengths[i] bytes when lengths is
+ * non-null (a length beyond cellSize is CK_ErrOutOfRange for the row, at
+ * offset 0), else the cell up to its first zero byte or its end, as
+ * CK_TimecodeTextArray writes them. No byte beyond the cells is read.
+ * Returns as the overview of arrays says; the argument codes are
+ * CK_ErrNullPointer (format, cells, frames or codes), CK_ErrBadFormat,
+ * and CK_ErrOutOfRange (cellSize 0, or count * cellSize beyond
+ * SIZE_MAX). */
+CK_API int32_t CK_TimecodeParseArray(const CK_TimecodeFormat* format,
+                                     const char* cells, size_t cellSize,
+                                     const size_t* lengths, size_t count,
+                                     int64_t* frames, int32_t* codes,
+                                     size_t* offsets);
 
 #ifdef __cplusplus
 } /* extern "C" */

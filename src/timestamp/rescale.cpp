@@ -7,6 +7,7 @@
 // 2^127, over a 64-bit divisor. Where the numerator fits 64 bits (every
 // media timestamp of less than a few days at the common timebases), one
 // 64-bit division gives quotient and remainder.
+#include <cstddef>
 #include <cstdint>
 
 #include "CK_Timestamp.h"
@@ -209,6 +210,36 @@ int32_t CK_FrameToFrame(const CK_Rate* from, int64_t frame, const CK_Rate* to,
       Rescale(frame, Tick(a, b), Den(a, b), How(rounding, kExact));
   if (r.code == CK_ErrNone) *out = r.value;
   return r.code;
+}
+
+int32_t CK_TimestampToFrameArray(const int64_t* ticks, size_t count,
+                                 const CK_Timebase* base, const CK_Rate* rate,
+                                 int32_t rounding, int64_t* frames,
+                                 int32_t* codes) {
+  using namespace ck::timestamp_internal;
+  if (count == 0) return CK_ErrNone;
+  if (ticks == nullptr || base == nullptr || rate == nullptr ||
+      frames == nullptr || codes == nullptr) {
+    return CK_ErrNullPointer;
+  }
+  if (!IsTimebase(*base)) return CK_ErrBadTimebase;
+  if (!IsRate(*rate)) return CK_ErrBadRate;
+  if (!IsRounding(rounding)) return CK_ErrBadRounding;
+  const CK_Timebase to = FrameBase(*rate);
+  const uint64_t tick = Tick(*base, to);
+  const uint64_t den = Den(*base, to);
+  const uint32_t how = How(rounding, 0);
+  int32_t first = CK_ErrNone;
+  for (size_t i = 0; i < count; ++i) {
+    const Rounded r = Rescale(ticks[i], tick, den, how);
+    codes[i] = r.code;
+    if (r.code == CK_ErrNone) {
+      frames[i] = r.value;
+    } else if (first == CK_ErrNone) {
+      first = r.code;
+    }
+  }
+  return first;
 }
 
 }  // extern "C"
