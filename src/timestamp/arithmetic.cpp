@@ -20,8 +20,8 @@ FloorTerm Floor(i128 ticks, const CK_Timebase& from, const CK_Timebase& to) {
   const uint64_t tick = uint64_t{from.num} * to.den;
   const uint64_t den = uint64_t{from.den} * to.num;
   const bool negative = ticks < 0;
-  const auto magnitude =
-      negative ? u128{0} - static_cast<u128>(ticks) : static_cast<u128>(ticks);
+  const u128 bits = static_cast<u128>(ticks);
+  const u128 magnitude = negative ? ~bits + 1 : bits;
   const u128 n = magnitude * tick;
   const auto q = static_cast<i128>(n / den);
   const auto r = static_cast<uint64_t>(n % den);
@@ -34,13 +34,14 @@ FloorTerm Floor(i128 ticks, const CK_Timebase& from, const CK_Timebase& to) {
 // fraction is (ra db + rb da) / (da db), whose products stay below 2^128.
 int32_t Sum(const CK_Timestamp& a, const CK_Timestamp& b, bool subtract,
             const CK_Timebase& to, int32_t rounding, int64_t* out) {
-  const i128 bTicks = subtract ? -i128{b.ticks} : i128{b.ticks};
-  const FloorTerm x = Floor(i128{a.ticks}, a.base, to);
+  const i128 bTicks =
+      subtract ? -static_cast<i128>(b.ticks) : static_cast<i128>(b.ticks);
+  const FloorTerm x = Floor(static_cast<i128>(a.ticks), a.base, to);
   const FloorTerm y = Floor(bTicks, b.base, to);
-  const u128 den = u128{x.den} * y.den;
-  const u128 xr = u128{x.rest} * y.den;  // below den
-  const u128 yr = u128{y.rest} * x.den;  // below den
-  const bool carry = xr >= den - yr;     // xr + yr >= den
+  const u128 den = static_cast<u128>(x.den) * y.den;
+  const u128 xr = static_cast<u128>(x.rest) * y.den;  // below den
+  const u128 yr = static_cast<u128>(y.rest) * x.den;  // below den
+  const bool carry = xr >= den - yr;                  // xr + yr >= den
   const u128 rest = carry ? xr - (den - yr) : xr + yr;
   // Each whole lies within 2^127 of 0 and the sum may not: whatever
   // overflows, or lies beyond 2^126, is far beyond the range.
@@ -48,7 +49,7 @@ int32_t Sum(const CK_Timestamp& a, const CK_Timestamp& b, bool subtract,
   if (__builtin_add_overflow(x.whole, y.whole, &whole)) {
     return CK_ErrTimestampRange;
   }
-  constexpr i128 kFar = static_cast<i128>(u128{1} << 126);
+  constexpr i128 kFar = static_cast<i128>(static_cast<u128>(1) << 126);
   if (whole > kFar || whole < -kFar) return CK_ErrTimestampRange;
   whole += carry ? 1 : 0;
   Split<u128> s{};
@@ -101,8 +102,10 @@ int32_t CK_TimestampCompare(const CK_Timestamp* a, const CK_Timestamp* b,
   if (!IsTimebase(a->base) || !IsTimebase(b->base)) return CK_ErrBadTimebase;
   // a.ticks a.num / a.den against b.ticks b.num / b.den, both sides times
   // a.den b.den: magnitudes below 2^63 * 2^64.
-  const i128 left = i128{a->ticks} * (uint64_t{a->base.num} * b->base.den);
-  const i128 right = i128{b->ticks} * (uint64_t{b->base.num} * a->base.den);
+  const i128 left = static_cast<i128>(a->ticks) *
+                    static_cast<i128>(uint64_t{a->base.num} * b->base.den);
+  const i128 right = static_cast<i128>(b->ticks) *
+                     static_cast<i128>(uint64_t{b->base.num} * a->base.den);
   *order = left < right ? -1 : (left > right ? 1 : 0);
   return CK_ErrNone;
 }
@@ -127,7 +130,7 @@ int32_t CK_TimestampToTime(const CK_Timestamp* ts, CK_Time* time) {
   if (!IsTimebase(ts->base)) return CK_ErrBadTimebase;
   // ticks * num / den in lowest terms: the numerator's magnitude is below
   // 2^95, and g = gcd(magnitude, den) = gcd(den, magnitude mod den).
-  const u128 magnitude = u128{Magnitude(ts->ticks)} * ts->base.num;
+  const u128 magnitude = static_cast<u128>(Magnitude(ts->ticks)) * ts->base.num;
   const uint64_t den = ts->base.den;
   const uint64_t g = Gcd(den, static_cast<uint64_t>(magnitude % den));
   const u128 value = magnitude / g;

@@ -48,7 +48,7 @@ template <class U>
 [[gnu::noinline]] Rounded RescaleWide(int64_t ticks, uint64_t tick,
                                       uint64_t den, uint32_t how) {
   const bool negative = ticks < 0;
-  const u128 wide = u128{Magnitude(ticks)} * tick;  // below 2^127
+  const u128 wide = static_cast<u128>(Magnitude(ticks)) * tick;  // below 2^127
   const uint64_t unit = (how & kExact) != 0 ? 0 : tick;
   return Finish(Split<u128>{wide / den, wide % den, den, unit, negative}, how);
 }

@@ -27,7 +27,7 @@ constexpr uint64_t TenTo(int32_t n) {
 
 // Beyond 2^96 seconds, a magnitude is more than 2^64 ticks of the longest
 // tick (4294967295 s) and more than 2^96 frames: beyond every range.
-constexpr u128 kWholeLimit = u128{1} << 96;
+constexpr u128 kWholeLimit = static_cast<u128>(1) << 96;
 
 struct Fault {
   int32_t code;
@@ -40,6 +40,7 @@ struct Seconds {
   uint64_t rest;   // below scale
   uint64_t scale;  // 10^decimals (1 for a whole number), or a denominator
   bool exact;      // a fraction: no unit was rounded to
+  size_t first;    // the offset of the number's first digit
 };
 
 // Digits from *pos into *value while it stays below 2^128 (*fits false
@@ -49,7 +50,7 @@ size_t ReadDigits(const char* text, size_t length, size_t* pos, u128* value,
   size_t count = 0;
   *value = 0;
   *fits = true;
-  constexpr u128 kMax = ~u128{0};
+  constexpr u128 kMax = ~static_cast<u128>(0);
   while (*pos < length && IsDigit(text[*pos])) {
     const auto digit = static_cast<unsigned>(text[*pos] - '0');
     if (*fits && *value <= (kMax - digit) / 10) {
@@ -66,12 +67,13 @@ size_t ReadDigits(const char* text, size_t length, size_t* pos, u128* value,
 Fault ReadSeconds(const char* text, size_t length, Seconds* out) {
   if (length == 0) return Fault{CK_ErrParseEmpty, 0};
   size_t pos = 0;
-  Seconds s{false, 0, 0, 1, false};
+  Seconds s{false, 0, 0, 1, false, 0};
   if (text[0] == '-' || text[0] == '+') {
     s.negative = text[0] == '-';
     ++pos;
   }
   const size_t first = pos;
+  s.first = first;
   u128 whole = 0;
   bool wholeFits = true;
   if (ReadDigits(text, length, &pos, &whole, &wholeFits) == 0) {
@@ -139,8 +141,8 @@ Split<u128> InTicks(const Seconds& s, const CK_Timebase& to,
   const u128 scaled = s.whole * to.den;  // below 2^128
   const u128 a = scaled / to.num;
   const u128 b = scaled % to.num;
-  const u128 numer = b * s.scale + u128{s.rest} * to.den;  // below 2^93
-  u128 den = u128{s.scale} * to.num;                       // below 2^92
+  const u128 numer = b * s.scale + static_cast<u128>(s.rest) * to.den;
+  u128 den = static_cast<u128>(s.scale) * to.num;  // below 2^92
   Split<u128> split{a + numer / den, numer % den, den, s.exact ? 0 : to.den,
                     s.negative};
   if (printedFrom != nullptr) {
@@ -150,7 +152,8 @@ Split<u128> InTicks(const Seconds& s, const CK_Timebase& to,
     const u128 q = printedFrom->den;
     split.rest *= q;
     split.den *= q;  // below 2^124
-    split.unit = split.unit * q + u128{to.den} * printedFrom->num * s.scale;
+    split.unit =
+        split.unit * q + static_cast<u128>(to.den) * printedFrom->num * s.scale;
   }
   // Zero has no sign: "-0.000" is 0.
   if (split.whole == 0 && split.rest == 0) split.negative = false;
@@ -167,8 +170,7 @@ Fault Parse(const char* text, size_t length, const CK_Timebase& to,
       s, to, rounding == CK_FrameRound_AsWritten ? printedFrom : nullptr);
   if (!ToSigned(RoundMagnitude(split, rounding), split.negative, allowMin,
                 out)) {
-    return Fault{CK_ErrTimestampRange,
-                 text[0] == '-' || text[0] == '+' ? 1u : 0u};
+    return Fault{CK_ErrTimestampRange, s.first};
   }
   return Fault{CK_ErrNone, length};
 }
@@ -208,7 +210,8 @@ void ExactText(bool negative, u128 magnitude, uint64_t den, TextBuilder* text) {
   const uint64_t power = TenTo(decimals);
   text->Number(whole);
   text->Char('.');
-  text->Number(u128{rest} * (power / d), static_cast<size_t>(decimals));
+  text->Number(static_cast<u128>(rest) * (power / d),
+               static_cast<size_t>(decimals));
 }
 
 // Exactly decimals decimals, rounded.
@@ -251,7 +254,7 @@ int32_t CK_TimestampSecondsText(const CK_Timestamp* ts, int32_t decimals,
     return CK_ErrBadRounding;
   }
   // |ticks| num / den seconds: a magnitude below 2^95 over a 32-bit den.
-  const u128 magnitude = u128{Magnitude(ts->ticks)} * ts->base.num;
+  const u128 magnitude = static_cast<u128>(Magnitude(ts->ticks)) * ts->base.num;
   const bool negative = ts->ticks < 0;
   TextBuilder text;
   if (decimals == CK_kSecondsExact) {

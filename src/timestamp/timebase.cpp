@@ -19,10 +19,12 @@ static_assert(sizeof(CK_Timestamp) == 16 &&
                   offsetof(CK_Timestamp, base) == 8,
               "CK_Timestamp is ticks, base: 16 bytes");
 
-constexpr CK_Timebase Reduced(const CK_Timebase& b) {
+CK_Timebase Reduced(const CK_Timebase& b) {
   const uint64_t g = Gcd(b.num, b.den);
-  return CK_Timebase{static_cast<uint32_t>(b.num / g),
-                     static_cast<uint32_t>(b.den / g)};
+  CK_Timebase r{};
+  r.num = static_cast<uint32_t>(b.num / g);
+  r.den = static_cast<uint32_t>(b.den / g);
+  return r;
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

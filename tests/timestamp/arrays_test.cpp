@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ CK_TimecodeFormat Format(const Mode& m) {
   EXPECT_EQ(CK_TimecodeFormatInit(&f, &m.rate, m.flags), CK_ErrNone);
   return f;
 }
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
 
 class Arrays : public ::testing::TestWithParam<Mode> {};
 

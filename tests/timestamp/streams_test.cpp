@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "CK_Timestamp.h"
@@ -40,6 +41,10 @@ std::vector<Stream> Streams() {
   return streams;
 }
 
+void PrintTo(const Stream& s, std::ostream* os) {
+  *os << s.rate.name << " at " << s.baseName;
+}
+
 class ReadAsWritten : public ::testing::TestWithParam<Stream> {};
 
 TEST_P(ReadAsWritten, EveryFrameOfADayNamesItself) {
@@ -51,7 +56,8 @@ TEST_P(ReadAsWritten, EveryFrameOfADayNamesItself) {
   const i128 d = i128{rate.num} * base.num;
   // A frame is a whole or half number of ticks: a pts is never rounded
   // down; or a tick is at most a microsecond.
-  const bool textAlone = (2 * n) % d == 0 || i128{base.num} * 1000000 <= base.den;
+  const bool textAlone =
+      (2 * n) % d == 0 || i128{base.num} * 1000000 <= base.den;
   const double tick = static_cast<double>(base.num) / base.den;
   const int64_t frames = int64_t{86400} * rate.num / rate.den;
   for (int64_t k = 0; k < frames; ++k) {
@@ -62,8 +68,8 @@ TEST_P(ReadAsWritten, EveryFrameOfADayNamesItself) {
               CK_ErrNone);
     ASSERT_EQ(frame, k) << "pts " << pts;
     char text[32];
-    const int length =
-        std::snprintf(text, sizeof text, "%.6f", static_cast<double>(pts) * tick);
+    const int length = std::snprintf(text, sizeof text, "%.6f",
+                                     static_cast<double>(pts) * tick);
     const auto size = static_cast<size_t>(length);
     frame = -1;
     ASSERT_EQ(CK_SecondsTextToFrame(&rate, text, size, CK_FrameRound_AsWritten,
@@ -84,10 +90,11 @@ TEST_P(ReadAsWritten, EveryFrameOfADayNamesItself) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StandardRates, ReadAsWritten, ::testing::ValuesIn(Streams()),
-    [](const ::testing::TestParamInfo<Stream>& s) {
-      return std::string(s.param.rate.name) + "_at_" + s.param.baseName;
-    });
+INSTANTIATE_TEST_SUITE_P(StandardRates, ReadAsWritten,
+                         ::testing::ValuesIn(Streams()),
+                         [](const ::testing::TestParamInfo<Stream>& s) {
+                           return std::string(s.param.rate.name) + "_at_" +
+                                  s.param.baseName;
+                         });
 
 }  // namespace
