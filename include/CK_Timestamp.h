@@ -53,7 +53,8 @@
  * and lists the codes it returns; no other code is ever returned. The codes
  * are those of CK.h and CK_Timecode.h where they mean the same thing
  * (CK_ErrNullPointer, CK_ErrBadRate, CK_ErrBadRounding, CK_ErrOutOfRange
- * for the frame INT64_MIN, CK_ErrBufferTooSmall, the CK_ErrParse codes,
+ * for an argument outside its range (the frame INT64_MIN, a count of
+ * decimals, a cell size), CK_ErrBufferTooSmall, the CK_ErrParse codes,
  * FR_ErrZeroDen for a time or fraction of scale 0, FR_ErrOverflow for a
  * result a CK_Time cannot hold) and the three below. A result beyond the
  * 64-bit range is always CK_ErrTimestampRange, never a value that stands
