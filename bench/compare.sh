@@ -70,6 +70,10 @@ BM_Display_ParseComponentsDropFrame2997 BM_AvUtil_TimecodeInitFromString -
 BM_Reduction_LabelTime BM_AvUtil_TimecodeInitFromString -
 BM_Timecode_TextDropFrame2997 BM_AvUtil_TimecodeMakeString 0.06
 BM_Timecode_ParseDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.08
+BM_Timestamp_Rescale90kTo2997Nearest BM_AvUtil_Rescale90kTo2997Nearest 0.8
+BM_Timestamp_Rescale90kToNsNearest BM_AvUtil_Rescale90kToNsNearest -
+BM_Timestamp_TextArrayDropFrame2997 BM_AvUtil_TimecodeMakeString 0.04
+BM_Timestamp_ParseArrayDropFrame2997 BM_AvUtil_TimecodeInitFromString 0.06
 '
 
 echo "$pairs" | awk -v results="$results" -v unpaired="$unpaired" '

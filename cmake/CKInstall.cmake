@@ -35,6 +35,7 @@ set_target_properties(CK PROPERTIES INSTALL_RPATH "$ORIGIN")
 set(ck_installed_targets CK ck_fr_headers)
 set(ck_installed_headers include/CK.h include/CK_Timecode.h
     include/CK_FeetFrames.h include/CK_TimecodeWord.h include/CK_Names.h
+    include/CK_Timestamp.h
     platform/fr/include/FR.h)
 # A host that brings its own base services installs them itself.
 if(CK_BS_LIBRARY STREQUAL "ck_bs")

@@ -251,6 +251,54 @@ SEEDS["fuzz_cktime_convert"] = {
 }
 
 
+# Indices of fuzz_timestamp.cpp's tables of timebases and rates.
+TB = {"ms": 0, "us": 1, "100ns": 2, "ns": 3, "90k": 4, "27M": 5, "44k1": 6,
+      "48k": 7, "flick": 8, "23.976": 9, "25": 10, "29.97": 11, "59.94": 12,
+      "119.88": 13, "1/1": 14, "2/180000": 15, "max/1": 16, "1/max": 17,
+      "0/1": 18, "1/0": 19}
+TS_RATES = {"23.976": 0, "24": 1, "25": 2, "29.97": 3, "30": 4, "50": 5,
+            "59.94": 6, "60": 7, "119.88": 8, "120": 9, "1": 10, "1000": 11,
+            "2997/100": 12, "60000/2002": 13, "0/1": 14, "1/2": 15}
+FLOOR, CEIL, NEAREST, AWAY, TOWARD, AS_WRITTEN = range(6)
+
+
+def base(name):
+    """A timebase of the table, or (num, den) as two raw numbers."""
+    if isinstance(name, tuple):
+        return byte(255) + u32(name[0]) + u32(name[1])
+    return byte(TB[name])
+
+
+def timestamp(text, a=(0, "90k"), b=(0, "90k"), to="90k", rounding=FLOOR,
+              rate="29.97", frame=0, decimals=6, t=(1001, 30000)):
+    """An input of fuzz_timestamp.cpp: two timestamps, a timebase, the
+    rounding, a rate, a frame, decimals, a time, then the text."""
+    return (long64(a[0]) + base(a[1]) + long64(b[0]) + base(b[1]) + base(to) +
+            byte(0) + byte(rounding) + byte(TS_RATES[rate]) + long64(frame) +
+            i32(decimals) + time(*t) + text.encode("latin-1"))
+
+
+SEEDS["fuzz_timestamp"] = {
+    "pts_time_23976": timestamp("0.125122", a=(11261, "90k"), b=(3003, "90k"),
+                                to="23.976", rounding=AS_WRITTEN,
+                                rate="23.976", frame=3),
+    "ends_of_the_range": timestamp("-9223372036.854775808",
+                                   a=(-2**63, "ns"), b=(2**63 - 1, "max/1"),
+                                   to="1/max", rate="1000", frame=-2**63,
+                                   decimals=18, t=(INT32_MIN, 1)),
+    "fraction": timestamp("1001/30000", a=(3003, "90k"), b=(1, "29.97"),
+                          to="29.97", rounding=NEAREST, frame=1000),
+    "timebase_text": timestamp("1/90000", a=(324324, "90k"), b=(-1, "48k"),
+                               to="ns", rounding=CEIL, rate="25"),
+    "zero_terms": timestamp("1/0", a=(1, "0/1"), b=(1, "1/0"), to=(0, 1),
+                            rate="0/1"),
+    "odd_terms": timestamp("+007.50", a=(2**40, (4294967291, 3)),
+                           b=(-7, (3, 4294967291)), to="2/180000",
+                           rounding=AWAY, rate="60000/2002", decimals=-1,
+                           t=(-1, 7)),
+}
+
+
 def main():
     only = set(sys.argv[1:])
     for target, seeds in SEEDS.items():

@@ -152,6 +152,12 @@
     "no timecode word exists above 60 frames per second")                   \
   X(CK_ErrWordDropFlag, 0x1413, "WordDropFlag",                             \
     "the timecode word's drop-frame flag disagrees with the format")        \
+  X(CK_ErrBadTimebase, 0x1420, "BadTimebase",                               \
+    "not a timebase (two terms from 1 to 4294967295)")                      \
+  X(CK_ErrTimestampRange, 0x1421, "TimestampRange",                         \
+    "the result lies beyond the 64-bit range of ticks or frames")           \
+  X(CK_ErrNoCommonTimebase, 0x1422, "NoCommonTimebase",                     \
+    "no timebase of 32-bit terms holds both timestamps exactly")            \
   /* the end of the list */
 
 /* The options of a timecode format (CK_Timecode.h): X(cName, value,
@@ -183,6 +189,7 @@
   X(CK_FrameRound_Nearest, 2, "nearest")                                    \
   X(CK_FrameRound_AwayFromZero, 3, "away-from-zero")                        \
   X(CK_FrameRound_TowardZero, 4, "toward-zero")                             \
+  X(CK_FrameRound_AsWritten, 5, "as-written")                               \
   /* the end of the list */
 
 /* The named rates (CK_Timecode.h): X(cName, num, den, name). */
@@ -238,6 +245,11 @@
   /* CK_TimecodeWord.h */                                                   \
   X(CK_kWordFlagsKnown, 0x1F, "WordFlagsKnown")                             \
   X(CK_kTimecodeWordTextMax, 11, "TimecodeWordTextMax")                     \
+  /* CK_Timestamp.h */                                                      \
+  X(CK_kTimebaseTextMax, 22, "TimebaseTextMax")                             \
+  X(CK_kSecondsTextMax, 64, "SecondsTextMax")                               \
+  X(CK_kSecondsDecimalsMax, 18, "SecondsDecimalsMax")                       \
+  X(CK_kSecondsExact, -1, "SecondsExact")                                   \
   /* the end of the list */
 
 /* clang-format on */

@@ -148,7 +148,8 @@ enum {
                                     format does not allow negatives */
   CK_ErrBufferTooSmall = 0x1406, /* the text and its zero do not fit */
   CK_ErrNullPointer = 0x1407,    /* a required pointer is null */
-  CK_ErrBadRounding = 0x1408,    /* a rounding outside CK_FrameRounding */
+  CK_ErrBadRounding = 0x1408,    /* a rounding outside CK_FrameRounding,
+                                    or one the function does not take */
   CK_ErrNotTimecode = 0x1409     /* a display record that shows frame
                                     numbers or feet+frames, not timecode */
 };
@@ -428,7 +429,11 @@ enum CK_FrameRounding {
   CK_FrameRound_Nearest = 2,      /* the nearest frame start; halfway goes
                                      away from zero */
   CK_FrameRound_AwayFromZero = 3, /* magnitude up: the display's durations */
-  CK_FrameRound_TowardZero = 4    /* magnitude down */
+  CK_FrameRound_TowardZero = 4,   /* magnitude down */
+  CK_FrameRound_AsWritten = 5     /* a rounded timestamp names the frame
+                                     that starts within its last written
+                                     unit: CK_Timestamp.h. CK_TimeToFrame,
+                                     whose times are exact, refuses it */
 };
 #ifndef __cplusplus
 typedef enum CK_FrameRounding CK_FrameRounding;

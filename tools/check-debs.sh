@@ -136,7 +136,7 @@ expect_files "libck$major" \
 expect_files libck-dev \
   usr/include/ck/CK.h usr/include/ck/CK_Timecode.h \
   usr/include/ck/CK_FeetFrames.h usr/include/ck/CK_TimecodeWord.h \
-  usr/include/ck/CK_Names.h \
+  usr/include/ck/CK_Names.h usr/include/ck/CK_Timestamp.h \
   usr/include/ck/FR.h usr/include/ck/BS.h \
   "$lib/libCK.so" "$lib/libCKbs.so" \
   "$lib/cmake/CK/CKConfig.cmake" "$lib/cmake/CK/CKConfigVersion.cmake" \

@@ -100,9 +100,13 @@ export declare class OverflowError extends CKError {
   constructor(code: number, message?: string);
 }
 
-/** How a time inside a frame is rounded to a frame. */
+/**
+ * How a time inside a frame is rounded to a frame. 'as-written' is the
+ * library's rounding for timestamps that were themselves rounded; an exact
+ * Time has no written unit, so frameOf and framesOf refuse it (BadRounding).
+ */
 export type Rounding =
-    'floor'|'ceil'|'nearest'|'away-from-zero'|'toward-zero';
+    'floor'|'ceil'|'nearest'|'away-from-zero'|'toward-zero'|'as-written';
 /** The rounding names, in the C interface's order. */
 export declare const roundings: readonly Rounding[];
 

@@ -14,6 +14,7 @@
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
 #include "CK_TimecodeWord.h"
+#include "CK_Timestamp.h"
 #include "FR.h"
 #include "package/names.h"
 
