@@ -52,6 +52,9 @@ export declare const codes: Readonly<{
   WordDigit: 0x1411;
   WordRate: 0x1412;
   WordDropFlag: 0x1413;
+  BadTimebase: 0x1420;
+  TimestampRange: 0x1421;
+  NoCommonTimebase: 0x1422;
 }>;
 
 /** An error the library reported. */

@@ -532,7 +532,9 @@ describe('round trips', () => {
     for (const format of standardFormats) {
       for (const frame of randomFrames(3, 2000, 50 * 60 * format.fps)) {
         const time = format.timeOf(frame);
-        for (const rounding of ck.roundings) {
+        // An exact time has no written unit to read it by.
+        const exact = ck.roundings.filter((r) => r !== 'as-written');
+        for (const rounding of exact) {
           assert.equal(format.frameOf(time, rounding), frame,
                        `${format.rate} ${frame} ${rounding}`);
         }

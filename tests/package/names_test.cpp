@@ -19,6 +19,7 @@
 #include "CK_FeetFrames.h"
 #include "CK_Names.h"
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 #include "CK_TimecodeWord.h"
 
 namespace {
@@ -215,6 +216,9 @@ TEST(Names, ARoundingsNameRoundsSo) {
       {"floor", {0, 0, -1}},      {"ceil", {1, 1, 0}},
       {"nearest", {0, 1, -1}},    {"away-from-zero", {1, 1, -1}},
       {"toward-zero", {0, 0, 0}},
+      // No frame start lies within half a tick of these, so each names the
+      // frame that contains it, as floor does.
+      {"as-written", {0, 0, -1}},
   };
   const CK_Rate one = {1, 1};
   const CK_Time times[] = {{1, 3}, {1, 2}, {-1, 2}};
@@ -223,12 +227,20 @@ TEST(Names, ARoundingsNameRoundsSo) {
   for (const CK_NamedValue& entry : roundings) {
     SCOPED_TRACE(entry.cName);
     ASSERT_EQ(expected.count(entry.name), 1u) << entry.name;
+    const auto rounding = static_cast<int32_t>(entry.value);
     std::vector<int64_t> frames;
     for (const CK_Time& time : times) {
       int64_t frame = 99;
-      EXPECT_EQ(CK_TimeToFrame(&one, &time, static_cast<int32_t>(entry.value),
-                               &frame),
-                CK_ErrNone);
+      if (rounding == CK_FrameRound_AsWritten) {
+        // A time is exact, so only a timestamp is read as written.
+        EXPECT_EQ(CK_TimeToFrame(&one, &time, rounding, &frame),
+                  CK_ErrBadRounding);
+        const CK_Timestamp ticks = {time.value, {1, time.scale}};
+        EXPECT_EQ(CK_TimestampToFrame(&ticks, &one, rounding, &frame),
+                  CK_ErrNone);
+      } else {
+        EXPECT_EQ(CK_TimeToFrame(&one, &time, rounding, &frame), CK_ErrNone);
+      }
       frames.push_back(frame);
     }
     EXPECT_EQ(frames, expected.at(entry.name));
