@@ -137,3 +137,17 @@ def test_stub_constants_are_the_tables():
     named = {n for n in top if n.startswith(("RATE_", "GAUGE_"))}
     assert named == set(public_constants("RATE_")) | \
         set(public_constants("GAUGE_"))
+
+
+def stub_literal(alias):
+    for node in ast.parse(STUB.read_text()).body:
+        if (isinstance(node, ast.Assign)
+                and node.targets[0].id == alias):
+            return [element.value for element in node.value.slice.elts]
+    raise AssertionError(alias)
+
+
+def test_stub_literals_are_the_tables():
+    assert stub_literal("_Rounding") == \
+        [name for _, _, name in TABLES["roundings"]]
+    assert stub_literal("_GaugeName") == list(ck.GAUGES)
