@@ -34,20 +34,29 @@ _Cells = TypeVar("_Cells", npt.NDArray[np.str_], npt.NDArray[np.bytes_])
 class Code(enum.IntEnum):
     NONE: int
     OUT_OF_RANGE: int
+    VERSION_MISMATCH: int
     OVERFLOW: int
     ZERO_SCALE: int
+    ZERO_DEN: int  # an alias of ZERO_SCALE
     DIVIDE_BY_ZERO: int
+    DIV_BY_ZERO: int  # an alias of DIVIDE_BY_ZERO
+    ZERO_NEW_DEN: int
+    BAD_MODE: int
     PARSE_EMPTY: int
     PARSE_MALFORMED: int
     PARSE_FIELD_RANGE: int
     PARSE_NO_SUCH_LABEL: int
     PARSE_TOO_LARGE: int
+    PARSE_NO_TIME: int
     BAD_RATE: int
     NO_DROP_FRAME: int
     BAD_FLAGS: int
     BAD_FORMAT: int
     NEGATIVE: int
+    BUFFER_TOO_SMALL: int
+    NULL_POINTER: int
     BAD_ROUNDING: int
+    NOT_TIMECODE: int
     BAD_GAUGE: int
     WORD_DIGIT: int
     WORD_RATE: int

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "CK_Names.h"
 #include "errors.h"
 
 namespace ck::python {
@@ -217,16 +218,49 @@ std::string NameArgument(py::handle name, const char* what) {
 
 int32_t RoundingArgument(py::handle name) {
   const std::string rounding = NameArgument(name, "rounding");
-  if (rounding == "floor") return CK_FrameRound_Floor;
-  if (rounding == "ceil") return CK_FrameRound_Ceil;
-  if (rounding == "nearest") return CK_FrameRound_Nearest;
-  if (rounding == "away-from-zero") return CK_FrameRound_AwayFromZero;
-  if (rounding == "toward-zero") return CK_FrameRound_TowardZero;
-  const std::string words =
-      "rounding is \"floor\", \"ceil\", \"nearest\", "
-      "\"away-from-zero\" or \"toward-zero\", not " +
-      ReprOf(name);
+  // The words are the library's (CK_FrameRoundingTable), in its order.
+  size_t count = 0;
+  const CK_NamedValue* roundings = CK_FrameRoundingTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (rounding == roundings[i].name) {
+      return static_cast<int32_t>(roundings[i].value);
+    }
+  }
+  std::string words = "rounding is ";
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) words += i + 1 == count ? " or " : ", ";
+    words += std::string("\"") + roundings[i].name + "\"";
+  }
+  words += ", not " + ReprOf(name);
   Raise(CK_ErrBadRounding, Context(words));
+}
+
+std::string UpperSnake(const char* name) {
+  std::string snake;
+  char previous = '\0';
+  for (const char* at = name; *at != '\0'; ++at) {
+    const char c = *at;
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool lower = c >= 'a' && c <= 'z';
+    const bool digit = c >= '0' && c <= '9';
+    const bool previousLower = previous >= 'a' && previous <= 'z';
+    const bool previousDigit = previous >= '0' && previous <= '9';
+    const bool previousLetter =
+        previousLower || (previous >= 'A' && previous <= 'Z');
+    if ((upper && (previousLower || previousDigit)) ||
+        (digit && previousLetter)) {
+      snake += '_';
+    }
+    if (lower) {
+      snake += static_cast<char>(c - 'a' + 'A');
+    } else if (c == '.' || c == '-') {
+      snake += '_';
+    } else {
+      snake += c;
+    }
+    previous = c;
+  }
+  return snake;
 }
 
 bool CoerceArgument(py::handle errors) {

@@ -83,6 +83,13 @@ std::string NameArgument(py::handle name, const char* what);
 // "toward-zero"; ck.ArgumentError (CK_ErrBadRounding) for another name.
 int32_t RoundingArgument(py::handle name);
 
+// The Python spelling of a name of the library's table of names (CK_Names.h):
+// upper snake case, a word break before each capital after a small letter or
+// a digit and before each digit after a letter, '.' and '-' as '_'
+// ("ParseMalformed" is PARSE_MALFORMED, "BinaryGroup0" BINARY_GROUP_0,
+// "35mm-3perf" 35MM_3PERF, "29.97" 29_97).
+std::string UpperSnake(const char* name);
+
 // True for errors="coerce", false for errors="raise"; ValueError otherwise.
 bool CoerceArgument(py::handle errors);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CK_FeetFrames.h"
+#include "CK_Names.h"
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
@@ -18,27 +19,14 @@
 namespace ck::python {
 namespace {
 
-struct NamedGauge {
-  const char* constant;
-  const char* name;
-  CK_Gauge gauge;
-};
-
-// The named gauges, in the order the library lists them, by the name
-// CK_GaugeParse reads for each (the first of its names where it has two).
-constexpr NamedGauge kNamedGauges[] = {
-    {"GAUGE_35MM_4PERF", "35mm-4perf", CK_GAUGE_35MM_4PERF},
-    {"GAUGE_35MM_3PERF", "35mm-3perf", CK_GAUGE_35MM_3PERF},
-    {"GAUGE_35MM_2PERF", "35mm-2perf", CK_GAUGE_35MM_2PERF},
-    {"GAUGE_16MM", "16mm", CK_GAUGE_16MM},
-    {"GAUGE_65MM_5PERF", "65mm-5perf", CK_GAUGE_65MM_5PERF},
-    {"GAUGE_65MM_8PERF", "65mm-8perf", CK_GAUGE_65MM_8PERF},
-};
-
+// The name of a named gauge, the library's (CK_GaugeTable: the text
+// CK_GaugeParse reads for it), or null.
 const char* NameOf(const CK_Gauge& gauge) {
-  for (const NamedGauge& named : kNamedGauges) {
-    if (named.gauge.num == gauge.num && named.gauge.den == gauge.den) {
-      return named.name;
+  size_t count = 0;
+  const CK_NamedRatio* gauges = CK_GaugeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (gauges[i].num == gauge.num && gauges[i].den == gauge.den) {
+      return gauges[i].name;
     }
   }
   return nullptr;
@@ -350,10 +338,15 @@ void BindFilm(py::module_& module) {
       .def("__getstate__", &State);
   DefConstructor(cls, "__setstate__", &FromState);
 
+  // The named gauges are the library's, in its order: "35mm-3perf" is
+  // ck.GAUGE_35MM_3PERF.
   py::list names;
-  for (const NamedGauge& named : kNamedGauges) {
-    module.attr(named.constant) = py::cast(named.gauge);
-    names.append(named.name);
+  size_t count = 0;
+  const CK_NamedRatio* gauges = CK_GaugeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    module.attr(("GAUGE_" + UpperSnake(gauges[i].name)).c_str()) =
+        py::cast(CK_Gauge{gauges[i].num, gauges[i].den});
+    names.append(gauges[i].name);
   }
   module.attr("GAUGES") = py::tuple(names);
 }

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "CK.h"
 #include "CK_FeetFrames.h"
+#include "CK_Names.h"
 #include "CK_Timecode.h"
 #include "CK_TimecodeWord.h"
+#include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
 #include "parts.h"
@@ -26,37 +29,73 @@ std::string LibraryVersion() {
          std::to_string(version & 0xFF);
 }
 
-// The result codes by name, for ck.Code.
+// The result codes by name, for ck.Code: every code of the library's table
+// (CK_ResultCodeTable), named by the upper snake case of its short name
+// (PARSE_MALFORMED). Two codes had other names before the table; those stay
+// the members' names, the mechanical ones following them as aliases.
 py::dict CodeNames() {
-  struct Named {
+  struct Alias {
     const char* name;
-    int32_t code;
+    const char* mechanical;
   };
-  static constexpr Named kCodes[] = {
-      {"NONE", CK_ErrNone},
-      {"OUT_OF_RANGE", CK_ErrOutOfRange},
-      {"OVERFLOW", FR_ErrOverflow},
-      {"ZERO_SCALE", FR_ErrZeroDen},
-      {"DIVIDE_BY_ZERO", FR_ErrDivByZero},
-      {"PARSE_EMPTY", CK_ErrParseEmpty},
-      {"PARSE_MALFORMED", CK_ErrParseMalformed},
-      {"PARSE_FIELD_RANGE", CK_ErrParseFieldRange},
-      {"PARSE_NO_SUCH_LABEL", CK_ErrParseNoSuchLabel},
-      {"PARSE_TOO_LARGE", CK_ErrParseTooLarge},
-      {"BAD_RATE", CK_ErrBadRate},
-      {"NO_DROP_FRAME", CK_ErrNoDropFrame},
-      {"BAD_FLAGS", CK_ErrBadFlags},
-      {"BAD_FORMAT", CK_ErrBadFormat},
-      {"NEGATIVE", CK_ErrNegative},
-      {"BAD_ROUNDING", CK_ErrBadRounding},
-      {"BAD_GAUGE", CK_ErrBadGauge},
-      {"WORD_DIGIT", CK_ErrWordDigit},
-      {"WORD_RATE", CK_ErrWordRate},
-      {"WORD_DROP_FLAG", CK_ErrWordDropFlag},
+  static constexpr Alias kAliases[] = {
+      {"ZERO_SCALE", "ZERO_DEN"},
+      {"DIVIDE_BY_ZERO", "DIV_BY_ZERO"},
   };
   py::dict names;
-  for (const Named& named : kCodes) names[named.name] = named.code;
+  size_t count = 0;
+  const CK_NamedCode* codes = CK_ResultCodeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string mechanical = ck::python::UpperSnake(codes[i].name);
+    for (const Alias& alias : kAliases) {
+      if (mechanical == alias.mechanical) names[alias.name] = codes[i].code;
+    }
+    names[mechanical.c_str()] = codes[i].code;
+  }
   return names;
+}
+
+// The library's tables of names as plain tuples, for the tests that hold
+// the module's names to them: codes (code, cName, name), values
+// (value, cName, name), ratios (num, den, cName, name).
+py::dict NameTables() {
+  py::dict tables;
+  size_t count = 0;
+  py::list codes;
+  const CK_NamedCode* code = CK_ResultCodeTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    codes.append(py::make_tuple(code[i].code, code[i].cName, code[i].name));
+  }
+  tables["codes"] = codes;
+  const std::pair<const char*, const CK_NamedValue* (*)(size_t*)> values[] = {
+      {"timecode_flags", &CK_TimecodeFlagTable},
+      {"word_flags", &CK_WordFlagTable},
+      {"roundings", &CK_FrameRoundingTable},
+      {"constants", &CK_ConstantTable},
+  };
+  for (const auto& [key, table] : values) {
+    py::list list;
+    const CK_NamedValue* value = table(&count);
+    for (size_t i = 0; i < count; ++i) {
+      list.append(
+          py::make_tuple(value[i].value, value[i].cName, value[i].name));
+    }
+    tables[key] = list;
+  }
+  const std::pair<const char*, const CK_NamedRatio* (*)(size_t*)> ratios[] = {
+      {"rates", &CK_RateTable},
+      {"gauges", &CK_GaugeTable},
+  };
+  for (const auto& [key, table] : ratios) {
+    py::list list;
+    const CK_NamedRatio* ratio = table(&count);
+    for (size_t i = 0; i < count; ++i) {
+      list.append(py::make_tuple(ratio[i].num, ratio[i].den, ratio[i].cName,
+                                 ratio[i].name));
+    }
+    tables[key] = list;
+  }
+  return tables;
 }
 
 }  // namespace
@@ -80,6 +119,7 @@ PYBIND11_MODULE(_ck, module) {
   module.attr("NO_FRAME") = std::numeric_limits<int64_t>::min();
   module.attr("FRAME_MAX") = std::numeric_limits<int64_t>::max();
   module.attr("_CODES") = CodeNames();
+  module.attr("_NAME_TABLES") = NameTables();
 
   ck::python::BindTime(module);
   ck::python::BindRate(module);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "CK_Names.h"
 #include "CK_Timecode.h"
 #include "arguments.h"
 #include "bindings.h"
@@ -96,21 +97,6 @@ std::string Text(const CK_Rate& rate) {
   if (rate.den == 1) return std::to_string(rate.num);
   return std::to_string(rate.num) + "/" + std::to_string(rate.den);
 }
-
-struct NamedRate {
-  const char* name;
-  CK_Rate rate;
-};
-
-constexpr NamedRate kNamedRates[] = {
-    {"RATE_23_976", CK_RATE_23_976}, {"RATE_24", CK_RATE_24},
-    {"RATE_25", CK_RATE_25},         {"RATE_29_97", CK_RATE_29_97},
-    {"RATE_30", CK_RATE_30},         {"RATE_47_952", CK_RATE_47_952},
-    {"RATE_48", CK_RATE_48},         {"RATE_50", CK_RATE_50},
-    {"RATE_59_94", CK_RATE_59_94},   {"RATE_60", CK_RATE_60},
-    {"RATE_72", CK_RATE_72},         {"RATE_95_904", CK_RATE_95_904},
-    {"RATE_96", CK_RATE_96},         {"RATE_100", CK_RATE_100},
-    {"RATE_119_88", CK_RATE_119_88}, {"RATE_120", CK_RATE_120}};
 
 constexpr const char* kRateDoc =
     R"doc(An exact frame rate: num / den frames per second.
@@ -247,10 +233,14 @@ void BindRate(py::module_& module) {
       .def("__getstate__", &State);
   DefConstructor(cls, "__setstate__", &FromState);
 
+  // The named rates are the library's (CK_RateTable), in its order: "29.97"
+  // is ck.RATE_29_97.
   py::list standard;
-  for (const NamedRate& named : kNamedRates) {
-    const py::object rate = py::cast(named.rate);
-    module.attr(named.name) = rate;
+  size_t count = 0;
+  const CK_NamedRatio* rates = CK_RateTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    const py::object rate = py::cast(CK_Rate{rates[i].num, rates[i].den});
+    module.attr(("RATE_" + UpperSnake(rates[i].name)).c_str()) = rate;
     standard.append(rate);
   }
   module.attr("STANDARD_RATES") = py::tuple(standard);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "CK_Names.h"
 #include "CK_TimecodeWord.h"
 #include "arguments.h"
 #include "bindings.h"
@@ -95,21 +96,15 @@ uint32_t ParseWord(py::handle text) {
   return word;
 }
 
-// The flags of a word by name, for ck.WordFlag.
+// The flags of a word by name, for ck.WordFlag: the library's
+// (CK_WordFlagTable), in upper snake case (COLOUR_FRAME).
 py::dict FlagNames() {
-  struct Named {
-    const char* name;
-    uint32_t flag;
-  };
-  static constexpr Named kFlags[] = {
-      {"COLOUR_FRAME", CK_Word_ColourFrame},
-      {"BINARY_GROUP_0", CK_Word_BinaryGroup0},
-      {"BINARY_GROUP_1", CK_Word_BinaryGroup1},
-      {"BINARY_GROUP_2", CK_Word_BinaryGroup2},
-      {"FIELD_MARK", CK_Word_FieldMark},
-  };
   py::dict names;
-  for (const Named& named : kFlags) names[named.name] = named.flag;
+  size_t count = 0;
+  const CK_NamedValue* flags = CK_WordFlagTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    names[UpperSnake(flags[i].name).c_str()] = flags[i].value;
+  }
   return names;
 }
 

@@ -57,8 +57,11 @@ def test_class_members_match():
     for name, members in classes.items():
         cls = getattr(ck, name)
         if issubclass(cls, BaseException) or issubclass(cls, enum.Enum):
-            assert members <= set(dir(cls)) | {"code", "message", "index",
-                                               "offset", "text"}
+            # An enum's aliases (ck.Code.ZERO_DEN) are in __members__, not
+            # in dir().
+            runtime = set(dir(cls)) | set(getattr(cls, "__members__", ()))
+            assert members <= runtime | {"code", "message", "index",
+                                         "offset", "text"}
             continue
         runtime = public(dir(cls))
         assert public(members) == runtime, name
