@@ -21,7 +21,8 @@ FRAME_MAX: int
 
 _Exact = Union[int, Fraction, "Time", numbers.Rational]
 _RateLike = Union["Rate", str, bytes, int, Fraction]
-_Rounding = Literal["floor", "ceil", "nearest", "away-from-zero", "toward-zero"]
+_Rounding = Literal["floor", "ceil", "nearest", "away-from-zero", "toward-zero",
+                    "as-written"]
 _Texts = Union[Sequence[Union[str, bytes, None]], npt.NDArray[np.str_],
                npt.NDArray[np.bytes_], npt.NDArray[np.object_]]
 _Integers = Union[Sequence[int], npt.NDArray[np.integer]]
@@ -61,6 +62,9 @@ class Code(enum.IntEnum):
     WORD_DIGIT: int
     WORD_RATE: int
     WORD_DROP_FLAG: int
+    BAD_TIMEBASE: int
+    TIMESTAMP_RANGE: int
+    NO_COMMON_TIMEBASE: int
 
 class WordFlag(enum.IntFlag):
     COLOUR_FRAME: int

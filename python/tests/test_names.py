@@ -103,10 +103,15 @@ def test_every_gauge_and_nothing_else():
 def test_every_rounding_is_taken():
     fmt = ck.TimecodeFormat("25")
     at = ck.Time(-3, 50)  # -1.5 frames: every rounding differs but two
-    frames = {name: fmt.frame_of(at, rounding=name)
-              for _, _, name in TABLES["roundings"]}
+    exact = [name for _, _, name in TABLES["roundings"]
+             if name != "as-written"]
+    frames = {name: fmt.frame_of(at, rounding=name) for name in exact}
     assert frames == {"floor": -2, "ceil": -1, "nearest": -2,
                       "away-from-zero": -2, "toward-zero": -1}
+    # "as-written" reads timestamps that were rounded; a time is exact.
+    with pytest.raises(ck.ArgumentError) as caught:
+        fmt.frame_of(at, rounding="as-written")
+    assert caught.value.code == ck.Code.BAD_ROUNDING
     with pytest.raises(ck.ArgumentError) as caught:
         fmt.frame_of(at, rounding="up")
     assert caught.value.code == ck.Code.BAD_ROUNDING

@@ -19,8 +19,8 @@
 #include "CK_FeetFrames.h"
 #include "CK_Names.h"
 #include "CK_Timecode.h"
-#include "CK_Timestamp.h"
 #include "CK_TimecodeWord.h"
+#include "CK_Timestamp.h"
 
 namespace {
 
@@ -213,8 +213,10 @@ TEST(Names, AGaugesNameReadsAsThatGauge) {
 // rounding tell the five apart.
 TEST(Names, ARoundingsNameRoundsSo) {
   const std::map<std::string, std::vector<int64_t>> expected = {
-      {"floor", {0, 0, -1}},      {"ceil", {1, 1, 0}},
-      {"nearest", {0, 1, -1}},    {"away-from-zero", {1, 1, -1}},
+      {"floor", {0, 0, -1}},
+      {"ceil", {1, 1, 0}},
+      {"nearest", {0, 1, -1}},
+      {"away-from-zero", {1, 1, -1}},
       {"toward-zero", {0, 0, 0}},
       // No frame start lies within half a tick of these, so each names the
       // frame that contains it, as floor does.
