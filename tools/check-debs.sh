@@ -151,6 +151,8 @@ expect_files python3-ck \
   usr/lib/python3/dist-packages/ck/__init__.py \
   usr/lib/python3/dist-packages/ck/__init__.pyi \
   usr/lib/python3/dist-packages/ck/_errors.py \
+  usr/lib/python3/dist-packages/ck/_parts.py \
+  usr/lib/python3/dist-packages/ck/_parts.pyi \
   usr/lib/python3/dist-packages/ck/py.typed \
   "usr/lib/python3/dist-packages/ck/_ck$ext_suffix" \
   usr/share/doc/python3-ck/copyright
