@@ -3,8 +3,8 @@
  *
  * OVERVIEW
  *
- * The result codes, the option bits, the roundings, the named rates and
- * gauges and the constants of CK's headers, each with its C name and the
+ * The result codes, the option bits, the roundings, the named rates,
+ * gauges and timebases and the constants of CK's headers, each with its C name and the
  * short name the other faces of the library (Python, JavaScript, cktime)
  * show for it, and for a result code its message. The table is written
  * once, below, as X-macro lists; the library builds its messages
@@ -40,6 +40,11 @@
  *                          the CK_GAUGE_ initialisers; name is the text
  *                          CK_GaugeParse reads as that gauge
  *                          ("35mm-3perf" for 64/3).
+ *   CK_TIMEBASES(X)        X(cName, num, den, name)
+ *                          the CK_TIMEBASE_ initialisers (CK_Timestamp.h),
+ *                          num seconds in den ticks; name is the text
+ *                          CK_TimebaseParse reads and CK_TimebaseText
+ *                          writes for it ("1/90000").
  *   CK_CONSTANTS(X)        X(cName, value, name)
  *                          the CK_k constants: limits (CK_kRateMin ...
  *                          CK_kTimecodeFrameMax), text maxima, the masks
@@ -223,6 +228,38 @@
   X(CK_GAUGE_65MM_8PERF, 8, 1, "65mm-8perf")                                \
   /* the end of the list */
 
+/* The named timebases (CK_Timestamp.h): X(cName, num, den, name), num
+ * seconds in den ticks: the tick timebases, then the frame timebases of
+ * the named rates. */
+#define CK_TIMEBASES(X)                                                     \
+  X(CK_TIMEBASE_MS, 1, 1000, "1/1000")                                      \
+  X(CK_TIMEBASE_US, 1, 1000000, "1/1000000")                                \
+  X(CK_TIMEBASE_100NS, 1, 10000000, "1/10000000")                           \
+  X(CK_TIMEBASE_NS, 1, 1000000000, "1/1000000000")                          \
+  X(CK_TIMEBASE_90K, 1, 90000, "1/90000")                                   \
+  X(CK_TIMEBASE_27M, 1, 27000000, "1/27000000")                             \
+  X(CK_TIMEBASE_44K1, 1, 44100, "1/44100")                                  \
+  X(CK_TIMEBASE_48K, 1, 48000, "1/48000")                                   \
+  X(CK_TIMEBASE_96K, 1, 96000, "1/96000")                                   \
+  X(CK_TIMEBASE_FLICK, 1, 705600000, "1/705600000")                         \
+  X(CK_TIMEBASE_23_976, 1001, 24000, "1001/24000")                          \
+  X(CK_TIMEBASE_24, 1, 24, "1/24")                                          \
+  X(CK_TIMEBASE_25, 1, 25, "1/25")                                          \
+  X(CK_TIMEBASE_29_97, 1001, 30000, "1001/30000")                           \
+  X(CK_TIMEBASE_30, 1, 30, "1/30")                                          \
+  X(CK_TIMEBASE_47_952, 1001, 48000, "1001/48000")                          \
+  X(CK_TIMEBASE_48, 1, 48, "1/48")                                          \
+  X(CK_TIMEBASE_50, 1, 50, "1/50")                                          \
+  X(CK_TIMEBASE_59_94, 1001, 60000, "1001/60000")                           \
+  X(CK_TIMEBASE_60, 1, 60, "1/60")                                          \
+  X(CK_TIMEBASE_72, 1, 72, "1/72")                                          \
+  X(CK_TIMEBASE_95_904, 1001, 96000, "1001/96000")                          \
+  X(CK_TIMEBASE_96, 1, 96, "1/96")                                          \
+  X(CK_TIMEBASE_100, 1, 100, "1/100")                                       \
+  X(CK_TIMEBASE_119_88, 1001, 120000, "1001/120000")                        \
+  X(CK_TIMEBASE_120, 1, 120, "1/120")                                       \
+  /* the end of the list */
+
 /* The CK_k constants of every header: X(cName, value, name). */
 #define CK_CONSTANTS(X)                                                     \
   /* CK.h */                                                                \
@@ -277,12 +314,14 @@ typedef struct CK_NamedValue {
   const char* name;  /* "DropFrame" */
 } CK_NamedValue;
 
-/* A rate (num frames in den seconds) or a gauge (num frames in den feet).
+/* A rate (num frames in den seconds), a gauge (num frames in den feet) or
+ * a timebase (num seconds in den ticks).
  * 24 bytes on 64-bit hosts, 16 on 32-bit ones: num at byte 0, den at 4,
  * then the two pointers from byte 8 on. */
 typedef struct CK_NamedRatio {
   uint32_t num;      /* frames ... */
-  uint32_t den;      /* ... in den seconds (a rate) or feet (a gauge) */
+  uint32_t den;      /* ... in den seconds (a rate) or feet (a gauge);
+                        a timebase: num seconds in den ticks */
   const char* cName; /* "CK_RATE_29_97"; null ends the table */
   const char* name;  /* "29.97" */
 } CK_NamedRatio;
@@ -340,6 +379,15 @@ CK_API const CK_NamedRatio* CK_RateTable(size_t* count);
  * Returns: the first record.
  * On failure: never fails. */
 CK_API const CK_NamedRatio* CK_GaugeTable(size_t* count);
+
+/* The named timebases, CK_TIMEBASES: the tick timebases of
+ * CK_Timestamp.h, then the frame timebase of each named rate in ascending
+ * order of rate.
+ * Writes: *count (count may be null).
+ * Returns: the first record.
+ * On failure: never fails.
+ * Example: the record named "1/90000" is CK_TIMEBASE_90K. */
+CK_API const CK_NamedRatio* CK_TimebaseTable(size_t* count);
 
 /* The CK_k constants, CK_CONSTANTS, header by header.
  * Writes: *count (count may be null).

@@ -27,7 +27,8 @@ set(ck_js_exports
   CK_TimecodeWordPackLabel CK_TimecodeWordUnpack CK_TimecodeWordText
   CK_TimecodeWordParse
   CK_ResultCodeTable CK_TimecodeFlagTable CK_WordFlagTable
-  CK_FrameRoundingTable CK_RateTable CK_GaugeTable CK_ConstantTable
+  CK_FrameRoundingTable CK_RateTable CK_GaugeTable CK_TimebaseTable
+  CK_ConstantTable
   CK_ErrorName
   ckjs_arena ckjs_layout ckjs_layout_count ckjs_text ckjs_frame_to_label
   ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many

@@ -85,6 +85,7 @@ py::dict NameTables() {
   const std::pair<const char*, const CK_NamedRatio* (*)(size_t*)> ratios[] = {
       {"rates", &CK_RateTable},
       {"gauges", &CK_GaugeTable},
+      {"timebases", &CK_TimebaseTable},
   };
   for (const auto& [key, table] : ratios) {
     py::list list;

@@ -37,6 +37,7 @@ const struct HostValue kHostWordFlags[] = {CK_WORD_FLAGS(HOST_VALUE)};
 const struct HostValue kHostRoundings[] = {CK_FRAME_ROUNDINGS(HOST_VALUE)};
 const struct HostRatio kHostRates[] = {CK_RATES(HOST_RATIO)};
 const struct HostRatio kHostGauges[] = {CK_GAUGES(HOST_RATIO)};
+const struct HostRatio kHostTimebases[] = {CK_TIMEBASES(HOST_RATIO)};
 const struct HostValue kHostConstants[] = {CK_CONSTANTS(HOST_VALUE)};
 
 /* A switch over the codes, as a host's own message function would be:

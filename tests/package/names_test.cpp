@@ -57,6 +57,7 @@ TEST(Names, EveryTableEndsWithANullRecordAfterItsCount) {
   ExpectWellFormed("roundings", CK_FrameRoundingTable);
   ExpectWellFormed("rates", CK_RateTable);
   ExpectWellFormed("gauges", CK_GaugeTable);
+  ExpectWellFormed("timebases", CK_TimebaseTable);
   ExpectWellFormed("constants", CK_ConstantTable);
   size_t count = 0;
   const CK_NamedCode* codes = CK_ResultCodeTable(&count);
@@ -169,6 +170,7 @@ TEST(Names, TheTablesHoldEveryNameTheHeadersDeclareAndNoOther) {
              Listed(CK_FrameRoundingTable));
   ExpectSame(Declared({Macro("CK_RATE_")}), Listed(CK_RateTable));
   ExpectSame(Declared({Macro("CK_GAUGE_")}), Listed(CK_GaugeTable));
+  ExpectSame(Declared({Macro("CK_TIMEBASE_")}), Listed(CK_TimebaseTable));
   ExpectSame(Declared({Enumerator("CK_k"), Macro("CK_k")}),
              Listed(CK_ConstantTable));
 }
@@ -207,6 +209,43 @@ TEST(Names, AGaugesNameReadsAsThatGauge) {
     EXPECT_EQ(made.num, entry.num);
     EXPECT_EQ(made.den, entry.den);
   }
+}
+
+// A timebase's name is its text both ways, and the list ends with the
+// frame timebases of the named rates, in their order.
+TEST(Names, ATimebasesNameIsItsText) {
+  std::vector<std::string> frameBases;
+  for (const CK_NamedRatio& entry : Records(CK_TimebaseTable)) {
+    SCOPED_TRACE(entry.cName);
+    const std::string name = entry.name;
+    CK_Timebase base = {0, 0};
+    ASSERT_EQ(CK_TimebaseParse(name.data(), name.size(), &base, nullptr),
+              CK_ErrNone);
+    EXPECT_EQ(base.num, entry.num);
+    EXPECT_EQ(base.den, entry.den);
+    char text[CK_kTimebaseTextMax];
+    ASSERT_EQ(CK_TimebaseText(&base, text, sizeof text, nullptr), CK_ErrNone);
+    EXPECT_EQ(name, text);
+    CK_Timebase made = {0, 0};  // already in lowest terms
+    ASSERT_EQ(CK_TimebaseMake(entry.num, entry.den, &made), CK_ErrNone);
+    EXPECT_EQ(made.num, entry.num);
+    EXPECT_EQ(made.den, entry.den);
+    frameBases.push_back(name);
+  }
+  std::vector<std::string> rateBases;
+  for (const CK_NamedRatio& entry : Records(CK_RateTable)) {
+    const CK_Rate rate = {entry.num, entry.den};
+    CK_Timebase base = {0, 0};
+    ASSERT_EQ(CK_TimebaseFromRate(&rate, &base), CK_ErrNone);
+    char text[CK_kTimebaseTextMax];
+    ASSERT_EQ(CK_TimebaseText(&base, text, sizeof text, nullptr), CK_ErrNone);
+    rateBases.push_back(text);
+  }
+  ASSERT_LT(rateBases.size(), frameBases.size());
+  frameBases.erase(
+      frameBases.begin(),
+      frameBases.end() - static_cast<std::ptrdiff_t>(rateBases.size()));
+  EXPECT_EQ(frameBases, rateBases);
 }
 
 // The frames of 1/3 s, 1/2 s and -1/2 s at one frame a second under each
