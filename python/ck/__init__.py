@@ -1,5 +1,5 @@
 """CK from Python: exact media times, frame rates, timecode, film
-feet+frames and the time-address word.
+feet+frames, the time-address word and media timestamps.
 
     >>> import ck, numpy
     >>> fmt = ck.TimecodeFormat("29.97")          # drop-frame at 30000/1001
@@ -17,11 +17,16 @@ feet+frames and the time-address word.
     >>> ck.word_text(fmt.pack_word(1800))
     '0x42000100'
 
+    >>> pts = ck.Timestamp(324324, ck.TIMEBASE_90K)  # 3.6036 s
+    >>> pts.frame(ck.RATE_23_976), pts.seconds_text(6)
+    (86, '3.603600')
+
 ck.Time is an exact time (value / scale seconds), ck.Rate an exact frame
 rate, ck.TimecodeFormat how frames are labelled at a rate (and packed into
-time-address words), ck.Gauge how they are counted in feet and frames. The
-vectorised calls (labels, frames, frames_of) take NumPy arrays and release
-the GIL.
+time-address words), ck.Gauge how they are counted in feet and frames, and
+ck.Timestamp a media timestamp, 64-bit ticks over a ck.Timebase. The
+vectorised calls (labels, frames, frames_of, frames_of_ticks) take NumPy
+arrays and release the GIL.
 Errors raise ck.ParseError, ck.ArgumentError (both ValueErrors) and
 ck.OverflowError (an ArithmeticError), each with the library's code.
 """
@@ -57,14 +62,21 @@ from ._ck import (
     RATE_119_88,
     RATE_120,
     STANDARD_RATES,
+    TIMEBASES,
     Gauge,
     Rate,
     Time,
+    Timebase,
     TimecodeFormat,
+    Timestamp,
     __version__,
+    frame_to_frame,
+    frames_of_ticks,
     parse_word,
+    seconds_text_to_frame,
     word_text,
 )
+from . import _ck
 from ._ck import _CODES, _WORD_FLAGS
 from ._errors import ArgumentError, Error, OverflowError, ParseError
 from ._parts import FeetFramesParts, LabelParts, WordContents
@@ -127,18 +139,32 @@ __all__ = [
     "RATE_120",
     "STANDARD_RATES",
     "Rate",
+    "TIMEBASES",
     "Time",
+    "Timebase",
     "TimecodeFormat",
+    "Timestamp",
     "WordContents",
     "WordFlag",
+    "frame_to_frame",
+    "frames_of_ticks",
     "parse_word",
+    "seconds_text_to_frame",
     "word_text",
 ]
+
+# The named timebases are the library's table (CK_TimebaseTable), as the
+# extension made them: ck.TIMEBASE_90K, ck.TIMEBASE_29_97, ...
+_TIMEBASE_NAMES = sorted(name for name in dir(_ck)
+                         if name.startswith("TIMEBASE_"))
+globals().update({name: getattr(_ck, name) for name in _TIMEBASE_NAMES})
+__all__ += _TIMEBASE_NAMES
+del _TIMEBASE_NAMES
 
 # The public names live in ck (their repr, help() and pickles say so).
 # (The NamedTuples of ck._parts keep their module: their pickles name it,
 # and ck re-exports them.)
-for _public in (Time, Rate, TimecodeFormat, Gauge, Error, ArgumentError,
-                OverflowError, ParseError):
+for _public in (Time, Rate, TimecodeFormat, Gauge, Timebase, Timestamp,
+                Error, ArgumentError, OverflowError, ParseError):
     _public.__module__ = __name__
 del _public

@@ -16,6 +16,8 @@ py::class_<CK_TimecodeFormat> BindTimecodeFormat(  // timecode_format.cpp
     py::module_& module);
 void BindVectorised(py::class_<CK_TimecodeFormat>& format);  // vectorised.cpp
 void BindFilm(py::module_& module);                          // film.cpp
+void BindTimestamps(py::module_& module,                     // timestamp.cpp
+                    py::class_<CK_TimecodeFormat>& format);
 void BindWord(py::module_& module,                           // word.cpp
               py::class_<CK_TimecodeFormat>& format);
 

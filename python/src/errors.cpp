@@ -1,6 +1,7 @@
 #include "errors.h"
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 
 namespace ck::python {
 namespace {
@@ -32,9 +33,11 @@ constexpr const char* kWordWords =
 // The one table of the exceptions: the first rule that matches the code
 // and the subject decides. Every refusal of a text is a ck.ParseError, so
 // that it carries the text and the offset; of the rest only an exact result
-// too large for its fields is an overflow (CK_ErrOutOfRange refuses an
-// argument outside its domain in every call bound here, never a result),
-// and only a division by a zero time a ZeroDivisionError.
+// too large for its fields is an overflow (a ck.Time's 32 bits, a
+// timestamp's or a frame's 64 bits, a common timebase's 32-bit terms;
+// CK_ErrOutOfRange refuses an argument outside its domain in every call
+// bound here, never a result), and only a division by a zero time a
+// ZeroDivisionError.
 constexpr Rule kRules[] = {
     {CK_ErrParseEmpty, Subject::kRateText, ErrorClass::kParse, kRateWords},
     {CK_ErrParseMalformed, Subject::kRateText, ErrorClass::kParse, kRateWords},
@@ -63,6 +66,8 @@ constexpr Rule kRules[] = {
      "the label is 24 hours or more, which no time-address word holds (its "
      "hours run from 0 to 23)"},
     {FR_ErrOverflow, kAnySubject, ErrorClass::kOverflow, nullptr},
+    {CK_ErrTimestampRange, kAnySubject, ErrorClass::kOverflow, nullptr},
+    {CK_ErrNoCommonTimebase, kAnySubject, ErrorClass::kOverflow, nullptr},
     {FR_ErrDivByZero, kAnySubject, ErrorClass::kZeroDivision,
      "division by a zero time"},
     {kAnyCode, kAnySubject, ErrorClass::kArgument, nullptr},

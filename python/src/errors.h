@@ -6,7 +6,9 @@
 //   ck.ParseError     text that does not read (a ValueError), with the code,
 //                     the message, the byte offset and the text;
 //   ck.OverflowError  an exact result the fields cannot hold
-//                     (FR_ErrOverflow): an ArithmeticError;
+//                     (FR_ErrOverflow; CK_ErrTimestampRange beyond 64-bit
+//                     ticks or frames, CK_ErrNoCommonTimebase): an
+//                     ArithmeticError;
 //   ck.ArgumentError  any other refusal (a ValueError): an argument outside
 //                     its range (CK_ErrOutOfRange: a frame beyond 64 bits or
 //                     -2**63, a negative scale, a NaN tolerance), a rate out

@@ -103,9 +103,10 @@ py::dict NameTables() {
 
 PYBIND11_MODULE(_ck, module) {
   module.doc() =
-      "CK's exact times, rates, timecode, feet+frames and time-address "
-      "words, bound from CK.h, CK_Timecode.h, CK_FeetFrames.h and "
-      "CK_TimecodeWord.h. Import the package ck, not this module.";
+      "CK's exact times, rates, timecode, feet+frames, time-address words "
+      "and media timestamps, bound from CK.h, CK_Timecode.h, "
+      "CK_FeetFrames.h, CK_TimecodeWord.h and CK_Timestamp.h. Import the "
+      "package ck, not this module.";
 
   // The handshake, once, before any other call: is the loaded libCK the
   // one this module was compiled against?
@@ -128,4 +129,5 @@ PYBIND11_MODULE(_ck, module) {
   ck::python::BindVectorised(format);
   ck::python::BindWord(module, format);
   ck::python::BindFilm(module);
+  ck::python::BindTimestamps(module, format);
 }
