@@ -18,7 +18,7 @@ void BindVectorised(py::class_<CK_TimecodeFormat>& format);  // vectorised.cpp
 void BindFilm(py::module_& module);                          // film.cpp
 void BindTimestamps(py::module_& module,                     // timestamp.cpp
                     py::class_<CK_TimecodeFormat>& format);
-void BindWord(py::module_& module,                           // word.cpp
+void BindWord(py::module_& module,  // word.cpp
               py::class_<CK_TimecodeFormat>& format);
 
 // The Python object of a time.

@@ -93,24 +93,12 @@ Py_hash_t RationalHash(const CK_Time& time) {
   return hash == -1 ? -2 : hash;
 }
 
-uint64_t Gcd(uint64_t a, uint64_t b) {
-  while (b != 0) {
-    const uint64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
-}
-
-// value / scale in lowest terms, as Python ints (the value -2147483648 over
-// an even scale reduces; its magnitude needs 64 bits on the way).
+// value / scale in lowest terms, as Python ints: the library's reduction
+// (CK_ReduceTime), which takes the value -2147483648 over an even scale too.
 py::tuple LowestTerms(const CK_Time& time) {
-  const int64_t value = Number(time).value;
-  const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
-  const uint64_t divisor = Gcd(magnitude, time.scale);
-  if (divisor <= 1) return py::make_tuple(value, time.scale);
-  return py::make_tuple(value / static_cast<int64_t>(divisor),
-                        time.scale / divisor);
+  CK_Time reduced{};
+  Check(CK_ReduceTime(&Number(time), &reduced, 0));
+  return py::make_tuple(reduced.value, reduced.scale);
 }
 
 const py::handle& FractionClass() {

@@ -85,9 +85,10 @@ CK_Timebase TimebaseArgument(py::handle base) {
   if (PyUnicode_Check(base.ptr()) || PyBytes_Check(base.ptr())) {
     return ParseTimebase(base);
   }
-  ThrowTypeError("expected a ck.Timebase or a timebase text (\"1/90000\"), "
-                 "not " +
-                 TypeName(base));
+  ThrowTypeError(
+      "expected a ck.Timebase or a timebase text (\"1/90000\"), "
+      "not " +
+      TypeName(base));
 }
 
 // The timebase of a pickle's state of fields, (num, den), kept as given
@@ -354,8 +355,8 @@ CK_Timestamp ParseSeconds(py::handle text, py::handle base,
   const TextView view = TextArgument(text);
   CK_Timestamp out{};
   size_t offset = 0;
-  const int32_t code =
-      CK_TimestampParseSeconds(view.data, view.length, &to, mode, &out, &offset);
+  const int32_t code = CK_TimestampParseSeconds(view.data, view.length, &to,
+                                                mode, &out, &offset);
   if (ArgumentCode(code)) Raise(code);
   Check(code, Context(Subject::kText, text, offset));
   return out;
@@ -549,9 +550,10 @@ void BindTimestamps(py::module_& module,
           return Checked(text.cast<CK_Timebase>());
         }
         if (!PyUnicode_Check(text.ptr()) && !PyBytes_Check(text.ptr())) {
-          ThrowTypeError("expected a timebase text (\"1/90000\"), a "
-                         "ck.Timebase, or two ints, not " +
-                         TypeName(text));
+          ThrowTypeError(
+              "expected a timebase text (\"1/90000\"), a "
+              "ck.Timebase, or two ints, not " +
+              TypeName(text));
         }
         return ParseTimebase(text);
       },
@@ -626,7 +628,8 @@ void BindTimestamps(py::module_& module,
       .def_property_readonly(
           "base", [](const CK_Timestamp& t) { return t.base; },
           "The length of one tick, a ck.Timebase.")
-      .def("rescale", &Rescale, py::arg("base"), py::arg("rounding") = "nearest",
+      .def("rescale", &Rescale, py::arg("base"),
+           py::arg("rounding") = "nearest",
            "The same time in ticks of another timebase, exact and rounded\n"
            "as rounding says between two ticks: \"nearest\" (halfway away\n"
            "from zero), \"floor\", \"ceil\", \"away-from-zero\",\n"
@@ -662,14 +665,15 @@ void BindTimestamps(py::module_& module,
            "ffprobe prints pts_time; \"as-written\" refused: BAD_ROUNDING).\n"
            "Raises ck.ArgumentError (OUT_OF_RANGE) for decimals outside 0\n"
            "to 18.")
-      .def_static("parse_seconds", &ParseSeconds, py::arg("text"),
-                  py::arg("base"), py::arg("rounding") = "as-written",
-                  "The timestamp in ticks of base of seconds text: a decimal\n"
-                  "(\"3.603600\", \"-0.5\", at most 18 decimals) or a fraction\n"
-                  "(\"1001/30000\"). By default a decimal is read as written:\n"
-                  "\"0.125122\" at 1/90000 is tick 11261 (floor gives 11260).\n"
-                  "Raises ck.ParseError with the code and byte offset for a\n"
-                  "text that does not read or lies beyond 64 bits of ticks.")
+      .def_static(
+          "parse_seconds", &ParseSeconds, py::arg("text"), py::arg("base"),
+          py::arg("rounding") = "as-written",
+          "The timestamp in ticks of base of seconds text: a decimal\n"
+          "(\"3.603600\", \"-0.5\", at most 18 decimals) or a fraction\n"
+          "(\"1001/30000\"). By default a decimal is read as written:\n"
+          "\"0.125122\" at 1/90000 is tick 11261 (floor gives 11260).\n"
+          "Raises ck.ParseError with the code and byte offset for a\n"
+          "text that does not read or lies beyond 64 bits of ticks.")
       .def("frame", &FrameOfTimestamp, py::arg("rate"),
            py::arg("rounding") = "as-written",
            "The frame at a rate: by default as written, the one frame that\n"
@@ -730,20 +734,20 @@ void BindTimestamps(py::module_& module,
              "44). printed_from, a ck.Timebase, says the text was printed\n"
              "from rounded ticks of it, and widens that interval by half a\n"
              "tick. Raises ck.ParseError with the code and byte offset.");
-  module.def("frames_of_ticks", &FramesOfTicks, py::arg("ticks"),
-             py::arg("base"), py::arg("rate"),
-             py::arg("rounding") = "as-written", py::arg("errors") = "raise",
-             py::kw_only(), py::arg("out") = py::none(),
-             "The frames at a rate of many tick counts of one timebase, as an\n"
-             "int64 array of the input's shape: Timestamp(t, base).frame(rate,\n"
-             "rounding) of every element, in one call of the library with the\n"
-             "GIL released. ticks is an integer array (an int64 C-contiguous\n"
-             "one is read in place) or a sequence of ints; out, an int64\n"
-             "array of that shape, writeable and C-contiguous, receives the\n"
-             "frames in place of a fresh array. errors=\"raise\" raises for\n"
-             "the first bad row with its index; errors=\"coerce\" returns\n"
-             "(frames, codes), ck.NO_FRAME and the code in the rows that\n"
-             "failed (TIMESTAMP_RANGE for an int beyond 64 bits).");
+  module.def(
+      "frames_of_ticks", &FramesOfTicks, py::arg("ticks"), py::arg("base"),
+      py::arg("rate"), py::arg("rounding") = "as-written",
+      py::arg("errors") = "raise", py::kw_only(), py::arg("out") = py::none(),
+      "The frames at a rate of many tick counts of one timebase, as an\n"
+      "int64 array of the input's shape: Timestamp(t, base).frame(rate,\n"
+      "rounding) of every element, in one call of the library with the\n"
+      "GIL released. ticks is an integer array (an int64 C-contiguous\n"
+      "one is read in place) or a sequence of ints; out, an int64\n"
+      "array of that shape, writeable and C-contiguous, receives the\n"
+      "frames in place of a fresh array. errors=\"raise\" raises for\n"
+      "the first bad row with its index; errors=\"coerce\" returns\n"
+      "(frames, codes), ck.NO_FRAME and the code in the rows that\n"
+      "failed (TIMESTAMP_RANGE for an int beyond 64 bits).");
 
   // The named timebases are the library's (CK_TimebaseTable), in its order:
   // CK_TIMEBASE_90K is ck.TIMEBASE_90K.

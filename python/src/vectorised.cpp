@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 #include "arguments.h"
 #include "bindings.h"
 #include "errors.h"
@@ -239,43 +240,48 @@ py::object Frames(const CK_TimecodeFormat& f, py::handle texts,
   return FramesOfTexts(TimecodeParser{&f}, texts, errors, Subject::kText);
 }
 
-uint64_t Gcd(uint64_t a, uint64_t b) {
-  while (b != 0) {
-    const uint64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
-}
-
 // The record of value / scale seconds: as given when it fits, else reduced
-// when that fits. Returns CK_ErrNone, FR_ErrZeroDen (scale 0),
-// CK_ErrOutOfRange (scale below 0) or FR_ErrOverflow.
+// when that fits. The reduction is the library's: CK_TimebaseMake reduces
+// two 64-bit terms exactly (and refuses terms beyond 32 bits once
+// reduced), here the magnitude of value over scale. Returns CK_ErrNone,
+// FR_ErrZeroDen (scale 0), CK_ErrOutOfRange (scale below 0) or
+// FR_ErrOverflow.
 int32_t MakeTime(int64_t value, int64_t scale, CK_Time* time) {
   if (scale == 0) return FR_ErrZeroDen;
   if (scale < 0) return CK_ErrOutOfRange;
-  const auto scaleU = static_cast<uint64_t>(scale);
   const bool fits = value >= std::numeric_limits<int32_t>::min() &&
                     value <= std::numeric_limits<int32_t>::max() &&
-                    scaleU <= std::numeric_limits<uint32_t>::max();
+                    scale <= std::numeric_limits<uint32_t>::max();
   if (fits) {
-    *time = CK_Time{static_cast<int32_t>(value), static_cast<uint32_t>(scaleU)};
+    *time = CK_Time{static_cast<int32_t>(value), static_cast<uint32_t>(scale)};
     return CK_ErrNone;
   }
-  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
-                                       : static_cast<uint64_t>(value);
-  const uint64_t divisor = Gcd(magnitude, scaleU);
-  const uint64_t reducedMagnitude = magnitude / divisor;
-  const uint64_t reducedScale = scaleU / divisor;
-  const uint64_t limit =
-      value < 0 ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-  if (reducedMagnitude > limit ||
-      reducedScale > std::numeric_limits<uint32_t>::max()) {
+  if (value == 0) {
+    *time = CK_Time{0, 1};
+    return CK_ErrNone;
+  }
+  // -2**63 has no 64-bit magnitude: over an odd scale it stays 2**63 in
+  // lowest terms, which no CK_Time holds; over an even one it is
+  // -2**62 / (scale / 2).
+  int64_t magnitude = value;
+  int64_t over = scale;
+  if (value == std::numeric_limits<int64_t>::min()) {
+    if (scale % 2 != 0) return FR_ErrOverflow;
+    magnitude = value / 2;
+    over = scale / 2;
+  }
+  if (magnitude < 0) magnitude = -magnitude;
+  CK_Timebase reduced{};
+  if (CK_TimebaseMake(magnitude, over, &reduced) != CK_ErrNone) {
     return FR_ErrOverflow;
   }
-  const auto signedValue = static_cast<int64_t>(reducedMagnitude);
-  *time = CK_Time{static_cast<int32_t>(value < 0 ? -signedValue : signedValue),
-                  static_cast<uint32_t>(reducedScale)};
+  // A CK_Time holds -2**31 to 2**31 - 1 over a 32-bit scale.
+  const uint32_t limit =
+      value < 0 ? uint32_t{1} << 31 : (uint32_t{1} << 31) - 1;
+  if (reduced.num > limit) return FR_ErrOverflow;
+  const int64_t signedValue =
+      value < 0 ? -int64_t{reduced.num} : int64_t{reduced.num};
+  *time = CK_Time{static_cast<int32_t>(signedValue), reduced.den};
   return CK_ErrNone;
 }
 
