@@ -37,7 +37,8 @@ def test_upper_snake(short, snake):
 
 
 def test_the_tables_are_read():
-    for key in ("codes", "word_flags", "roundings", "rates", "gauges"):
+    for key in ("codes", "word_flags", "roundings", "rates", "gauges",
+                "timebases"):
         assert TABLES[key], key
     names = {c_name for _, c_name, _ in TABLES["codes"]}
     assert {"CK_ErrNone", "CK_ErrParseMalformed", "FR_ErrDivByZero"} <= names
@@ -100,6 +101,21 @@ def test_every_gauge_and_nothing_else():
         assert ck.Gauge(name) == ck.Gauge(num, den)
 
 
+def test_every_timebase_and_nothing_else():
+    # Named by the C name without "CK_": CK_TIMEBASE_90K is ck.TIMEBASE_90K.
+    expected = {c_name[len("CK_"):]: (num, den)
+                for num, den, c_name, _ in TABLES["timebases"]}
+    actual = {name: (base.num, base.den)
+              for name, base in public_constants("TIMEBASE_").items()}
+    assert actual == expected
+    assert set(expected) <= set(ck.__all__)
+    assert [(b.num, b.den) for b in ck.TIMEBASES] == \
+        [(num, den) for num, den, _, _ in TABLES["timebases"]]
+    for num, den, _, name in TABLES["timebases"]:
+        assert str(ck.Timebase(name)) == name
+        assert ck.Timebase(name) == ck.Timebase(num, den)
+
+
 def test_every_rounding_is_taken():
     fmt = ck.TimecodeFormat("25")
     at = ck.Time(-3, 50)  # -1.5 frames: every rounding differs but two
@@ -139,9 +155,9 @@ def test_stub_constants_are_the_tables():
     tree = ast.parse(STUB.read_text())
     top = {node.target.id for node in tree.body
            if isinstance(node, ast.AnnAssign)}
-    named = {n for n in top if n.startswith(("RATE_", "GAUGE_"))}
+    named = {n for n in top if n.startswith(("RATE_", "GAUGE_", "TIMEBASE_"))}
     assert named == set(public_constants("RATE_")) | \
-        set(public_constants("GAUGE_"))
+        set(public_constants("GAUGE_")) | set(public_constants("TIMEBASE_"))
 
 
 def stub_literal(alias):

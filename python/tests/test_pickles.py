@@ -31,6 +31,10 @@ OBJECTS = [
     ck.GAUGE_35MM_3PERF,
     ck.Gauge(1000000, 999999),
     ck.Gauge(24),
+    ck.TIMEBASE_90K,
+    ck.Timebase("2/180000"),  # kept as written
+    ck.Timestamp(324324, "1001/30000"),
+    ck.Timestamp(-2**63, ck.TIMEBASE_NS),
 ]
 
 
@@ -113,6 +117,9 @@ EMPTY = [
      "hours='wrap', negative=False)", (ck.RATE_29_97, 0x1d),
      (("29.97",), {"hours": "run-on", "all_semicolons": True})),
     (ck.Gauge, "ck.Gauge(0, 0)", (64, 3), (("35mm-3perf",), {})),
+    (ck.Timebase, "ck.Timebase(0, 0)", (1, 90000), (("1/90000",), {})),
+    (ck.Timestamp, "ck.Timestamp(0, ck.Timebase(0, 0))", (-5, 1001, 30000),
+     ((-5, "1001/30000"), {})),
 ]
 
 
@@ -198,6 +205,29 @@ def test_empty_records_are_refused_by_the_library():
         assert caught.value.code == ck.Code.BAD_GAUGE
 
 
+def test_empty_timebases_and_timestamps_are_refused_by_the_library():
+    base = ck.Timebase.__new__(ck.Timebase)
+    ts = ck.Timestamp.__new__(ck.Timestamp)
+    assert (base.num, base.den, str(base)) == (0, 0, "0/0")
+    assert (ts.ticks, ts.base) == (0, base)
+    fmt = ck.TimecodeFormat(25)
+    for call in (lambda: ck.Timestamp(0, base), lambda: ck.Timebase(base),
+                 lambda: ck.Timebase.common(base, "1/2"),
+                 lambda: ck.Timestamp(1, "1/2").rescale(base),
+                 lambda: ck.frames_of_ticks([0], base, 25, errors="coerce"),
+                 lambda: ck.seconds_text_to_frame("1", 25, printed_from=base),
+                 lambda: ts.rescale("1/2"), lambda: ts.frame(25),
+                 lambda: ts.seconds_text(), lambda: ts.to_time(),
+                 lambda: ts + ts, lambda: ts < ts,
+                 lambda: fmt.timestamp_label(ts)):
+        with pytest.raises(ck.ArgumentError) as caught:
+            call()
+        assert caught.value.code == ck.Code.BAD_TIMEBASE
+    # Equal only to the same fields, and never raising.
+    assert ts == ck.Timestamp.__new__(ck.Timestamp) and ts != 0
+    assert ts != ck.Timestamp(0, "1/1") and base != ck.Timebase(1, 1)
+
+
 @pytest.mark.parametrize("cls, state, error", [
     (ck.Time, (1,), TypeError),
     (ck.Time, (1, 2, 3), TypeError),
@@ -213,6 +243,12 @@ def test_empty_records_are_refused_by_the_library():
     (ck.TimecodeFormat, (ck.RATE_25, 2**40), ck.ArgumentError),
     (ck.TimecodeFormat, (ck.RATE_25, 0x40), ck.ArgumentError),
     (ck.TimecodeFormat, (ck.RATE_25, 0x1), ck.ArgumentError),
+    (ck.Timebase, (0, 1), ck.ArgumentError),
+    (ck.Timebase, (1, 2**32), ck.ArgumentError),
+    (ck.Timebase, (1,), TypeError),
+    (ck.Timestamp, (2**63, 1, 1), ck.OverflowError),
+    (ck.Timestamp, (1, 1, 0), ck.ArgumentError),
+    (ck.Timestamp, (1, 1), TypeError),
 ])
 def test_states_that_are_not_an_objects_are_refused(cls, state, error):
     # What an altered pickle would hand __setstate__.

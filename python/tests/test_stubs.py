@@ -118,6 +118,20 @@ word: int = fmt.pack_word(1800, ck.WordFlag.COLOUR_FRAME)
 contents: ck.WordContents = fmt.unpack_word(word)
 again: int = ck.parse_word(ck.word_text(word)) + contents.parts.hours
 label_parts: ck.LabelParts = fmt.next_parts(ck.LabelParts(minutes=1))
+pts = ck.Timestamp(324324, ck.TIMEBASE_90K)
+at_ns: ck.Timestamp = pts.rescale("1/1000000000", "floor") + pts
+ordered: bool = pts < at_ns and pts.base == ck.Timebase(1, 90000)
+shown: str = pts.seconds_text(6) + str(ck.Timebase.common(pts.base, "1/48000"))
+pts_frame: int = pts.frame(ck.RATE_23_976) + ck.frame_to_frame(3, 50, 25)
+read = ck.Timestamp.parse_seconds("0.125122", ck.TIMEBASES[0])
+first: ck.Timestamp = ck.Timestamp.of_frame("23.976", 1, "1/90000")
+text_frame: int = ck.seconds_text_to_frame("1.5", "29.97",
+                                           printed_from=ck.TIMEBASE_90K)
+tick_frames: npt.NDArray[np.int64] = ck.frames_of_ticks(
+    np.arange(3), "1/90000", "29.97")
+tick_coerced, tick_codes = ck.frames_of_ticks([1], pts.base, 25,
+                                              errors="coerce")
+label_of_pts: str = fmt.timestamp_label(pts.add(first, "1/90000", "ceil"))
 '''
 
 BAD_USE = {
@@ -129,6 +143,8 @@ BAD_USE = {
     'ck.TimecodeFormat(25).labels([1], out=[b""])': "call-overload",
     'ck.GAUGE_16MM.feet_frames("1")': "arg-type",
     'y: str = ck.parse_word("0x1")': "assignment",
+    'ck.Timestamp(1, "1/2").rescale("1/3", "up")': "arg-type",
+    'z: str = ck.Timestamp(1, "1/2").frame(25)': "assignment",
 }
 
 
