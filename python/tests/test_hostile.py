@@ -456,6 +456,126 @@ def test_word_calls(fmt, frame, flags, parts, word, text):
         assert read.text == text
 
 
+timebase_terms = st.one_of(st.integers(1, 2**32 - 1), st.sampled_from(EDGES))
+timebases = st.one_of(
+    st.sampled_from(ck.TIMEBASES),
+    st.builds(ck.Timebase, st.integers(1, 2**32 - 1),
+              st.integers(1, 2**32 - 1)))
+timestamps = st.builds(ck.Timestamp, st.one_of(
+    st.integers(-2**63, 2**63 - 1), st.sampled_from([-2**63, 2**63 - 1])),
+    timebases)
+timebase_like = st.one_of(timebases, text_or_bytes,
+                          st.sampled_from(["1/90000", "1001/30000", "0/1",
+                                           "1/0", "4294967295/1"]),
+                          anything)
+
+
+@HOSTILE
+@given(st.one_of(timebase_terms, anything), st.one_of(timebase_terms,
+                                                      anything),
+       st.one_of(text_or_bytes, timebase_like))
+def test_timebase_construction(a, b, text):
+    for make in (lambda: ck.Timebase(a), lambda: ck.Timebase(a, b),
+                 lambda: ck.Timebase(text), lambda: ck.Timebase.of_rate(a),
+                 lambda: ck.Timebase.common(text, a)):
+        kind, base = outcome(make)
+        if kind == "ok":
+            assert 1 <= base.num < 2**32 and 1 <= base.den < 2**32
+            assert ck.Timebase(str(base)) == base
+            assert eval(repr(base), {"ck": ck}) == base
+    assert (ck.TIMEBASE_90K == a) in (False, True)
+
+
+@HOSTILE
+@given(st.one_of(ints, anything), timebase_like, timestamps,
+       st.one_of(timestamps, anything), names, anything, text_or_bytes)
+def test_timestamp_calls(ticks, base, ts, other, rounding, arg, text):
+    kind, made = outcome(lambda: ck.Timestamp(ticks, base))
+    if kind == "ok":
+        assert made.ticks == ticks and made.base == ck.Timebase(base)
+    for call in (lambda: ts.rescale(base, rounding),
+                 lambda: ts.add(other, base, rounding),
+                 lambda: ts.sub(other, None, rounding),
+                 lambda: ts.frame(arg, rounding),
+                 lambda: ts.seconds_text(arg, rounding=rounding),
+                 lambda: ts.to_time(),
+                 lambda: ck.Timestamp.from_time(arg, base, rounding),
+                 lambda: ck.Timestamp.of_frame(arg, ticks, base, rounding),
+                 lambda: ck.frame_to_frame(ticks, arg, base, rounding),
+                 lambda: ck.TimecodeFormat(25).timestamp_label(other,
+                                                               rounding)):
+        kind, result = outcome(call)
+        assert kind == "error" or isinstance(result, (int, str, ck.Time,
+                                                      ck.Timestamp))
+    for op in ("__add__", "__sub__", "__lt__", "__le__", "__gt__", "__ge__"):
+        outcome(lambda: getattr(ts, op)(other))
+    for op in ("__eq__", "__ne__"):
+        result = getattr(ts, op)(other)  # never raises
+        assert result is NotImplemented or result in (True, False)
+    assert isinstance(hash(ts), int)
+
+
+@HOSTILE
+@given(text_or_bytes, timestamps, rates, names,
+       st.one_of(st.none(), timebase_like))
+def test_seconds_text_of_any_text(text, ts, rate, rounding, printed):
+    kind, read = outcome(lambda: ck.Timestamp.parse_seconds(text, ts.base,
+                                                            rounding))
+    if kind == "ok":
+        assert max(utf8(text), default=0) < 0x80 and read.base == ts.base
+    elif isinstance(read, ck.ParseError):
+        assert read.text == text
+    kind, frame = outcome(lambda: ck.seconds_text_to_frame(
+        text, rate, rounding, printed))
+    if kind == "ok":
+        assert abs(frame) <= ck.FRAME_MAX
+    elif isinstance(frame, ck.ParseError):
+        assert frame.text in (text, printed)  # printed_from's text, too
+    # Every text written reads back to the same timestamp.
+    assert ck.Timestamp.parse_seconds(ts.seconds_text(), ts.base) == ts
+
+
+@HOSTILE
+@given(st.one_of(typed_arrays, object_arrays(), anything), timebase_like,
+       st.one_of(rates, anything), names,
+       st.sampled_from(["raise", "coerce"]),
+       st.one_of(st.none(), typed_arrays, anything))
+def test_frames_of_ticks_of_any_array(ticks, base, rate, rounding, errors,
+                                      out):
+    kind, result = outcome(lambda: ck.frames_of_ticks(
+        ticks, base, rate, rounding, errors, out=out), ValueError)
+    if kind == "ok" and isinstance(ticks, np.ndarray):
+        got = result[0] if errors == "coerce" else result
+        assert got.size == ticks.size and got.dtype == np.int64
+
+
+@HOSTILE
+@given(integer_inputs, timebases, rates,
+       st.sampled_from(["floor", "ceil", "nearest", "away-from-zero",
+                        "toward-zero", "as-written"]))
+def test_frames_of_ticks_agrees_with_frame(ticks, base, rate, rounding):
+    frames, codes = ck.frames_of_ticks(ticks, base, rate, rounding,
+                                       errors="coerce")
+    items = items_of(np.array(ticks, dtype=object)
+                     if isinstance(ticks, list) else ticks)
+    expected = []
+    for item in items:
+        try:
+            expected.append((ck.Timestamp(int(item), base).frame(rate,
+                                                                 rounding), 0))
+        except ck.OverflowError as error:
+            expected.append((ck.NO_FRAME, int(error.code)))
+    assert list(zip(frames.ravel().tolist(), codes.ravel().tolist())) == \
+        expected
+    kind, result = outcome(lambda: ck.frames_of_ticks(ticks, base, rate,
+                                                      rounding))
+    where, index = first_failure(codes)
+    if where is None:
+        assert kind == "ok" and (result == frames).all()
+    else:
+        assert (result.index, result.code) == (index, codes[where])
+
+
 # --- Results agree with the scalar calls ---------------------------------
 
 
@@ -625,7 +745,7 @@ def test_frames_of_agrees_with_exact_arithmetic(fmt, rows):
 
 
 @HOSTILE
-@given(st.one_of(times, rates, formats(), gauges))
+@given(st.one_of(times, rates, formats(), gauges, timebases, timestamps))
 def test_every_object_pickles_at_every_protocol(obj):
     for protocol in PROTOCOLS:
         back = pickle.loads(pickle.dumps(obj, protocol))
