@@ -2,6 +2,9 @@
 kind, shapes, errors="raise" with the row, and errors="coerce" keeping every
 good row when bad ones are among them."""
 
+import math
+from fractions import Fraction
+
 import pytest
 
 import ck
@@ -313,6 +316,21 @@ class TestFramesOf:
                                       errors="coerce")
         assert codes.tolist() == [ck.Code.OVERFLOW]
         assert frames.tolist() == [ck.NO_FRAME]
+
+    @pytest.mark.parametrize("value, scale", [
+        (-2**63, 2**32), (-2**63, 2**62), (-2**63, 3), (-2**63, 2**63 - 1),
+        (-2**32, 2), (2**32, 2), (2**31, 1), (-2**31, 1), (0, 2**40),
+        (2**63 - 1, 2**63 - 1), (-2**33, 3 * 2**34), (2**40, 2**41 + 2)])
+    def test_the_ends_of_64_bits_reduce_exactly(self, value, scale):
+        # Kept as given where the fields hold it, else in lowest terms where
+        # those fit; -2**63 has no 64-bit magnitude of its own.
+        time = Fraction(value, scale)
+        fits = (-2**31 <= value < 2**31 and scale < 2**32) or (
+            -2**31 <= time.numerator < 2**31 and time.denominator < 2**32)
+        frames, codes = ck.TimecodeFormat(25).frames_of(
+            [value], [scale], errors="coerce")
+        assert (frames[0], codes[0]) == ((math.floor(time * 25), 0) if fits
+                                         else (ck.NO_FRAME, ck.Code.OVERFLOW))
 
     def test_per_value_scales_and_bad_scales(self):
         fmt = ck.TimecodeFormat(30)
