@@ -32,7 +32,7 @@ ItemHandler FormatHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
@@ -43,7 +43,7 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     int64_t frame = 0;
@@ -83,7 +83,7 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
   return [&from, &to, json = style.json, formatJson, labels](
              std::string_view item, Output& out) {
     if (labels && labels->Convert(item, out)) return Status::Ok();
-    Exact time;
+    Time time;
     Status status = ReadItem(item, from, Role::kAsFormat, &time);
     if (!status.ok()) return status.Prefixed("source: ");
     Status shown = WriteShown(item, time, to, json, formatJson, out);
@@ -95,7 +95,7 @@ ItemHandler CalcHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = EvaluateSum(item, format, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
@@ -159,7 +159,7 @@ bool MakeRunOptions(const Invocation& invocation, RunOptions* options,
   return true;
 }
 
-Status WriteShown(std::string_view item, const Exact& time,
+Status WriteShown(std::string_view item, const Time& time,
                   const Format& format, bool json,
                   const std::string& formatJson, Output& out) {
   ShownTime shown;

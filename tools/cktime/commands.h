@@ -96,7 +96,7 @@ std::string FormatMember(const Format& format, const OutputStyle& style);
 // Writes a shown time: the text alone, or with json the object of item,
 // the time's members and "text" (and the "format" member when formatJson
 // is not empty).
-Status WriteShown(std::string_view item, const Exact& time,
+Status WriteShown(std::string_view item, const Time& time,
                   const Format& format, bool json,
                   const std::string& formatJson, Output& out);
 

@@ -15,11 +15,11 @@ int RunSum(const Invocation& invocation, Output& out, Output& err) {
       !MakeRunOptions(invocation, &run, err)) {
     return kExitUsage;
   }
-  Exact total;
+  Time total;
   int64_t count = 0;
   const ItemHandler add = [&format, &total, &count](std::string_view item,
                                                     Output&) {
-    Exact term;
+    Time term;
     Status status = ReadItem(item, format, Role::kAmount, &term);
     if (status.ok()) status = Add(total, term, &total);
     if (status.ok()) ++count;
