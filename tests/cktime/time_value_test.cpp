@@ -109,6 +109,29 @@ TEST(TimeValue, FrameToFrameGivesTheFrameOfTheFramesStart) {
   }
 }
 
+// A frame's start is exact: as written, CK_FrameToFrame keeps floor's
+// answer, which is what the tool's rounding gives an exact time.
+TEST(TimeValue, FrameToFrameAsWrittenIsFloorForExactTimes) {
+  const CK_Rate from{50, 1};
+  const CK_Rate to{30000, 1001};
+  Format format = FormatAt("29.97");
+  format.writtenRounding = CK_FrameRound_AsWritten;
+  format.rounding = CK_FrameRound_AsWritten;
+  for (int64_t frame = -200; frame <= 200; ++frame) {
+    int64_t asWritten = 0;
+    int64_t floor = 0;
+    ASSERT_EQ(CK_FrameToFrame(&from, frame, &to, CK_FrameRound_AsWritten,
+                              &asWritten),
+              CK_ErrNone);
+    ASSERT_EQ(CK_FrameToFrame(&from, frame, &to, CK_FrameRound_Floor, &floor),
+              CK_ErrNone);
+    EXPECT_EQ(asWritten, floor) << frame;
+    Time start;
+    ASSERT_TRUE(FrameStart(frame, from, &start).ok());
+    EXPECT_EQ(RoundingFor(start, format), CK_FrameRound_Floor);
+  }
+}
+
 TEST(TimeValue, RatesTheLibraryRefusesAreRefused) {
   int64_t frame = 7;
   EXPECT_EQ(

@@ -51,7 +51,10 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
     if (!status.ok()) return status;
     if (json) {
       JsonObject object(out);
-      object.String("input", item).TimeMembers(time).Int("frame", frame);
+      object.String("input", item).TimeMembers(time);
+      status = TicksMembers(time, format, object);
+      if (!status.ok()) return status;
+      object.Int("frame", frame);
       EndJsonResult(object, formatJson);
       return status;
     }
@@ -170,8 +173,23 @@ Status WriteShown(std::string_view item, const Time& time,
     return Status::Ok();
   }
   JsonObject object(out);
-  object.String("input", item).TimeMembers(time).String("text", shown.view());
+  object.String("input", item).TimeMembers(time);
+  status = TicksMembers(time, format, object);
+  if (!status.ok()) return status;
+  object.String("text", shown.view());
   EndJsonResult(object, formatJson);
+  return Status::Ok();
+}
+
+Status TicksMembers(const Time& time, const Format& format,
+                    JsonObject& object) {
+  if (format.writeTicks) {
+    int64_t ticks = 0;
+    Status status = TicksOf(time, format, &ticks);
+    if (status.ok()) object.Ticks(ticks, *format.writeTicks);
+    return status;
+  }
+  if (time.ticks) object.Ticks(time.ts.ticks, time.ts.base);
   return Status::Ok();
 }
 

@@ -5,11 +5,14 @@
 namespace cktime {
 namespace {
 
-Status RangeError(int32_t rc) {
+Status RangeError(int32_t rc, bool subtract) {
   if (rc == CK_ErrTimestampRange) {
-    return Status::Error(rc,
-                         "the result passes the range of 64-bit ticks at its "
-                         "timebase");
+    return Status::Error(rc, std::string(subtract ? "the difference"
+                                                  : "the sum") +
+                                 " passes the range of 64-bit ticks "
+                                 "(-9223372036854775808 to "
+                                 "9223372036854775807) at the timebase of "
+                                 "its terms");
   }
   if (rc == CK_ErrNoCommonTimebase) {
     return Status::Error(rc,
@@ -38,7 +41,7 @@ Status Combine(const Time& a, const Time& b, bool subtract, Time* out) {
                                  &result.ts)
                : CK_TimestampAdd(&a.ts, &b.ts, nullptr, CK_FrameRound_Floor,
                                  &result.ts);
-  if (rc != CK_ErrNone) return RangeError(rc);
+  if (rc != CK_ErrNone) return RangeError(rc, subtract);
   result.written = same && a.written && b.written;
   result.ticks = same && a.ticks && b.ticks;
   *out = result;
