@@ -119,9 +119,13 @@ void CheckFrameToFrame(const Format& from, const Format& to, int32_t rounding,
   if (status.ok()) status = cktime::FrameOf(start, to.rate, general, &expected);
   const int32_t code =
       CK_FrameToFrame(&from.rate, frame, &to.rate, rounding, &got);
-  // The tool names a frame past the range as labels do.
-  CK_FUZZ_CHECK((code == CK_ErrTimestampRange ? CK_ErrOutOfRange : code) ==
-                status.code);
+  // The tool names a frame past the range as labels do. Frame INT64_MIN
+  // has no start, and the library may name a bad rounding first.
+  CK_FUZZ_CHECK((code == 0) == status.ok());
+  if (frame != INT64_MIN) {
+    CK_FUZZ_CHECK((code == CK_ErrTimestampRange ? CK_ErrOutOfRange : code) ==
+                  status.code);
+  }
   if (code == 0) CK_FUZZ_CHECK(got == expected);
 }
 

@@ -232,20 +232,22 @@ int RunCalc(const Invocation& invocation, Output& out, Output& err) {
 }
 
 int RunConvert(const Invocation& invocation, Output& out, Output& err) {
-  // A frame of one rate becomes the nearest frame of the other unless
-  // --round says otherwise: 01:00:00;00 at 29.97 drop-frame, 3599.9964 s,
-  // is 01:00:00:00 at 25 fps.
-  const Rounding rounding = invocation.rounding == Rounding::kFormat
-                                ? Rounding::kNearest
-                                : invocation.rounding;
   Format from;
   Format to;
   RunOptions options;
-  if (!ResolveOrReport(invocation.format, rounding, "source: ", &from, err) ||
-      !ResolveOrReport(Inherit(invocation.target, invocation.format), rounding,
-                       "target: ", &to, err) ||
+  if (!ResolveOrReport(invocation.format, invocation.rounding, "source: ",
+                       &from, err) ||
+      !ResolveOrReport(Inherit(invocation.target, invocation.format),
+                       invocation.rounding, "target: ", &to, err) ||
       !MakeRunOptions(invocation, &options, err)) {
     return kExitUsage;
+  }
+  if (invocation.rounding == Rounding::kFormat) {
+    // A frame of one rate becomes the nearest frame of the other unless
+    // --round says otherwise: 01:00:00;00 at 29.97 drop-frame, 3599.9964
+    // s, is 01:00:00:00 at 25 fps. Seconds and ticks stay as written.
+    from.rounding = CK_FrameRound_Nearest;
+    to.rounding = CK_FrameRound_Nearest;
   }
   if (invocation.style.verbose && !invocation.style.json) {
     Describe("from: ", from, err);
