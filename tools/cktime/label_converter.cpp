@@ -43,10 +43,20 @@ bool LabelConverter::Convert(std::string_view item, Output& out) const {
       CK_ErrNone) {
     return false;
   }
-  // Every label has a character at least, so 0 is the failure.
+  // Every label has a character at least, so 0 is the failure. Two-digit
+  // hours are the library's text as it is.
+  if (to_.oneDigitHours) {
+    return out.AppendInPlace(kShownMax, [&](char* at) -> size_t {
+      size_t length = 0;
+      return ShowTimecodeFrame(target, to_, at, &length).ok() ? length : 0;
+    }) != 0;
+  }
   return out.AppendInPlace(kShownMax, [&](char* at) -> size_t {
     size_t length = 0;
-    return ShowTimecodeFrame(target, to_, at, &length).ok() ? length : 0;
+    return CK_TimecodeText(&to_.labels, target, at, kShownMax, &length) ==
+                   CK_ErrNone
+               ? length
+               : 0;
   }) != 0;
 }
 
