@@ -8,10 +8,10 @@
 // the same text; where it does not, it wrote nothing. CK_FrameToFrame,
 // which the converter runs, gives the frame of FrameOf(FrameStart(...)),
 // the general route on the library's timestamps, and fails where it fails,
-// for any frame, rates and rounding. A JSON string member gives its bytes back: read as JSON, or
-// from its "...Hex" member when it has one, and the output is UTF-8. CSV
-// fields written by AppendField (the item cut into values) split and read
-// back as those values, and make one record: a line feed only inside a
+// for any frame, rates and rounding. A JSON string member gives its bytes back:
+// read as JSON, or from its "...Hex" member when it has one, and the output is
+// UTF-8. CSV fields written by AppendField (the item cut into values) split and
+// read back as those values, and make one record: a line feed only inside a
 // quoted field, none left open at the end; fields split at runs of blanks
 // put back give the line back; read as an edit decision list, its lines
 // give its bytes back and a converted list keeps its events. A rate that

@@ -68,8 +68,7 @@ TEST(TimeItem, SecondsAreWrittenTicksOfTheirLastDecimal) {
   const Format format = FormatAt("30");
   for (const auto& c : cases) {
     Time got;
-    ASSERT_TRUE(ReadItem(c.text, format, Role::kAsFormat, &got).ok())
-        << c.text;
+    ASSERT_TRUE(ReadItem(c.text, format, Role::kAsFormat, &got).ok()) << c.text;
     EXPECT_EQ(got.ts.ticks, c.ts.ticks) << c.text;
     EXPECT_EQ(got.ts.base.num, c.ts.base.num) << c.text;
     EXPECT_EQ(got.ts.base.den, c.ts.base.den) << c.text;
@@ -100,8 +99,8 @@ TEST(TimeItem, TicksAreBareIntegers) {
   EXPECT_EQ(got.ts.base.den, 90000u);
   EXPECT_TRUE(got.written);
   EXPECT_TRUE(got.ticks);
-  ASSERT_TRUE(ReadItem("9223372036854775807", format, Role::kAsFormat, &got)
-                  .ok());
+  ASSERT_TRUE(
+      ReadItem("9223372036854775807", format, Role::kAsFormat, &got).ok());
   EXPECT_EQ(got.ts.ticks, INT64_MAX);
   EXPECT_EQ(ReadItem("9223372036854775808", format, Role::kAsFormat, &got).code,
             CK_ErrParseTooLarge);

@@ -30,7 +30,8 @@ TEST(TimeValue, FrameOfAgreesWithCkTimeToFrameOnEveryTimeARecordHolds) {
     for (const uint32_t scale : scales) {
       for (const int32_t value : values) {
         for (int32_t step = 0; step < 40; ++step) {
-          const int64_t shifted = int64_t{value} + step * (value < 0 ? 1 : -1);
+          const int64_t shifted =
+              int64_t{value} + int64_t{step} * (value < 0 ? 1 : -1);
           const CK_Time record{static_cast<int32_t>(shifted), scale};
           const Time time = Ratio(record.value, record.scale);
           for (int32_t rounding = CK_FrameRound_Floor;
@@ -73,9 +74,8 @@ TEST(TimeValue, FrameStartAndFrameOfRoundTrip) {
 // FrameOf(FrameStart(...)) without the time: the same frames and the same
 // failures, near zero (every rest, halves among them) and far out.
 TEST(TimeValue, FrameToFrameGivesTheFrameOfTheFramesStart) {
-  const CK_Rate rates[] = {{30000, 1001}, {25, 1},       {50, 1},
-                           {1000, 1},     {1, 1},        {24000, 1001},
-                           {3, 2},        {2997, 100}};
+  const CK_Rate rates[] = {{30000, 1001}, {25, 1},       {50, 1}, {1000, 1},
+                           {1, 1},        {24000, 1001}, {3, 2},  {2997, 100}};
   std::vector<int64_t> frames;
   for (int64_t frame = -2100; frame <= 2100; ++frame) frames.push_back(frame);
   for (const int64_t frame :
@@ -120,9 +120,9 @@ TEST(TimeValue, FrameToFrameAsWrittenIsFloorForExactTimes) {
   for (int64_t frame = -200; frame <= 200; ++frame) {
     int64_t asWritten = 0;
     int64_t floor = 0;
-    ASSERT_EQ(CK_FrameToFrame(&from, frame, &to, CK_FrameRound_AsWritten,
-                              &asWritten),
-              CK_ErrNone);
+    ASSERT_EQ(
+        CK_FrameToFrame(&from, frame, &to, CK_FrameRound_AsWritten, &asWritten),
+        CK_ErrNone);
     ASSERT_EQ(CK_FrameToFrame(&from, frame, &to, CK_FrameRound_Floor, &floor),
               CK_ErrNone);
     EXPECT_EQ(asWritten, floor) << frame;

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "time_value.h"
 #include "format.h"
 #include "status.h"
+#include "time_value.h"
 
 namespace cktime {
 

@@ -162,9 +162,8 @@ bool MakeRunOptions(const Invocation& invocation, RunOptions* options,
   return true;
 }
 
-Status WriteShown(std::string_view item, const Time& time,
-                  const Format& format, bool json,
-                  const std::string& formatJson, Output& out) {
+Status WriteShown(std::string_view item, const Time& time, const Format& format,
+                  bool json, const std::string& formatJson, Output& out) {
   ShownTime shown;
   Status status = ShowTime(time, format, &shown);
   if (!status.ok()) return status;
@@ -235,8 +234,8 @@ int RunConvert(const Invocation& invocation, Output& out, Output& err) {
   Format from;
   Format to;
   RunOptions options;
-  if (!ResolveOrReport(invocation.format, invocation.rounding, "source: ",
-                       &from, err) ||
+  if (!ResolveOrReport(invocation.format, invocation.rounding,
+                       "source: ", &from, err) ||
       !ResolveOrReport(Inherit(invocation.target, invocation.format),
                        invocation.rounding, "target: ", &to, err) ||
       !MakeRunOptions(invocation, &options, err)) {

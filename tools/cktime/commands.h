@@ -99,12 +99,10 @@ std::string FormatMember(const Format& format, const OutputStyle& style);
 // The "ticks" and "timebase" members of a JSON result: the result's ticks
 // with --to-ticks, else the item's where it was read as ticks (--ticks),
 // else none.
-Status TicksMembers(const Time& time, const Format& format,
-                    JsonObject& object);
+Status TicksMembers(const Time& time, const Format& format, JsonObject& object);
 
-Status WriteShown(std::string_view item, const Time& time,
-                  const Format& format, bool json,
-                  const std::string& formatJson, Output& out);
+Status WriteShown(std::string_view item, const Time& time, const Format& format,
+                  bool json, const std::string& formatJson, Output& out);
 
 // Ends a JSON result: adds the "format" member when formatJson is not
 // empty and closes the object.

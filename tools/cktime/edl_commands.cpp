@@ -592,6 +592,10 @@ const char* RoundingText(Rounding rounding) {
       return "up to the next frame";
     case Rounding::kNearest:
     case Rounding::kFormat:
+    // A list's --round takes down, nearest and up alone.
+    case Rounding::kAwayFromZero:
+    case Rounding::kTowardZero:
+    case Rounding::kAsWritten:
       break;
   }
   return "to the nearest frame";
@@ -605,6 +609,9 @@ const char* RoundingName(Rounding rounding) {
       return "up";
     case Rounding::kNearest:
     case Rounding::kFormat:
+    case Rounding::kAwayFromZero:
+    case Rounding::kTowardZero:
+    case Rounding::kAsWritten:
       break;
   }
   return "nearest";

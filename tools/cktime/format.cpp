@@ -187,8 +187,8 @@ Status Resolve(const FormatOptions& options, Rounding rounding,
     if (!status.ok()) return status.Prefixed("start time: ");
     format->startTime.written = false;
     format->startTime.ticks = false;
-    format->startWhole = WholeFrames(format->startTime, format->rate,
-                                     &format->startFrames);
+    format->startWhole =
+        WholeFrames(format->startTime, format->rate, &format->startFrames);
   }
   format->readTicks = options.ticks;
   return Status::Ok();

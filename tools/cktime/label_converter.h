@@ -33,8 +33,7 @@ class LabelConverter {
   bool Convert(std::string_view item, Output& out) const;
 
  private:
-  LabelConverter(const Format& from, const Format& to)
-      : from_(from), to_(to) {}
+  LabelConverter(const Format& from, const Format& to) : from_(from), to_(to) {}
 
   const Format& from_;
   const Format& to_;

@@ -21,9 +21,8 @@ constexpr size_t kWordDigits = 8;
 
 // Seconds are whole ticks of 1/10^decimals s: nine decimals at most, the
 // largest power of ten a timebase's 32-bit term holds.
-constexpr uint32_t kPowersOfTen[] = {1,      10,      100,      1000,
-                                     10000,  100000,  1000000,  10000000,
-                                     100000000, 1000000000};
+constexpr uint32_t kPowersOfTen[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr size_t kMaxDecimals = std::size(kPowersOfTen) - 1;
 
 // Takes a leading '-' or '+' off *text; true for '-'.
@@ -165,8 +164,8 @@ Status ReadSeconds(std::string_view text, Time* time) {
     seconds += '.';
     seconds += part;
   }
-  return ReadSecondsAt(seconds, CK_Timebase{1, kPowersOfTen[part.size()]},
-                       true, time);
+  return ReadSecondsAt(seconds, CK_Timebase{1, kPowersOfTen[part.size()]}, true,
+                       time);
 }
 
 // --ticks: [sign] DIGITS, ticks of the format's timebase, read as written.
@@ -327,8 +326,7 @@ Status TimeOfLabelFrame(int64_t frame, const Format& format, Role role,
 }
 
 // The time of a frame number or feet+frames count, in role.
-Status TimeOfCount(int64_t count, const Format& format, Role role,
-                   Time* time) {
+Status TimeOfCount(int64_t count, const Format& format, Role role, Time* time) {
   int64_t frame = count;
   if (role == Role::kAsFormat && !format.duration &&
       __builtin_sub_overflow(count, format.startFrame, &frame)) {

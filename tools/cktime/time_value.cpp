@@ -7,12 +7,12 @@ namespace {
 
 Status RangeError(int32_t rc, bool subtract) {
   if (rc == CK_ErrTimestampRange) {
-    return Status::Error(rc, std::string(subtract ? "the difference"
-                                                  : "the sum") +
-                                 " passes the range of 64-bit ticks "
-                                 "(-9223372036854775808 to "
-                                 "9223372036854775807) at the timebase of "
-                                 "its terms");
+    return Status::Error(rc,
+                         std::string(subtract ? "the difference" : "the sum") +
+                             " passes the range of 64-bit ticks "
+                             "(-9223372036854775808 to "
+                             "9223372036854775807) at the timebase of "
+                             "its terms");
   }
   if (rc == CK_ErrNoCommonTimebase) {
     return Status::Error(rc,
@@ -36,11 +36,11 @@ Status Combine(const Time& a, const Time& b, bool subtract, Time* out) {
   }
   const bool same = SameBase(a.ts.base, b.ts.base);
   Time result;
-  const int32_t rc =
-      subtract ? CK_TimestampSub(&a.ts, &b.ts, nullptr, CK_FrameRound_Floor,
-                                 &result.ts)
-               : CK_TimestampAdd(&a.ts, &b.ts, nullptr, CK_FrameRound_Floor,
-                                 &result.ts);
+  const int32_t rc = subtract
+                         ? CK_TimestampSub(&a.ts, &b.ts, nullptr,
+                                           CK_FrameRound_Floor, &result.ts)
+                         : CK_TimestampAdd(&a.ts, &b.ts, nullptr,
+                                           CK_FrameRound_Floor, &result.ts);
   if (rc != CK_ErrNone) return RangeError(rc, subtract);
   result.written = same && a.written && b.written;
   result.ticks = same && a.ticks && b.ticks;
@@ -55,8 +55,7 @@ Status FrameStart(int64_t frame, const CK_Rate& rate, Time* time) {
   int32_t rc = CK_TimebaseFromRate(&rate, &base);
   Time out;
   if (rc == CK_ErrNone) {
-    rc = CK_FrameToTimestamp(&rate, frame, &base, CK_FrameRound_Floor,
-                             &out.ts);
+    rc = CK_FrameToTimestamp(&rate, frame, &base, CK_FrameRound_Floor, &out.ts);
   }
   if (rc != CK_ErrNone) return Status::FromCode(rc);
   *time = out;
@@ -80,8 +79,7 @@ Status Subtract(const Time& a, const Time& b, Time* difference) {
 
 bool Equal(const Time& a, const Time& b) {
   int32_t order = 1;
-  return CK_TimestampCompare(&a.ts, &b.ts, &order) == CK_ErrNone &&
-         order == 0;
+  return CK_TimestampCompare(&a.ts, &b.ts, &order) == CK_ErrNone && order == 0;
 }
 
 bool SameBase(const CK_Timebase& a, const CK_Timebase& b) {
