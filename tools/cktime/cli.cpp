@@ -199,9 +199,8 @@ void AddToTicksOption(CLI::App* app, FormatOptions* options,
            ReadTimebase(text, &base);  // checked by the validator already
            options->toTicks = base;
          },
-         "write results as ticks of the timebase (1/90000), rounded as "
-         "--round says (a time read as written, as written; else down, or "
-         "for durations up)")
+         "write results as ticks of the timebase (1/90000), rounded as a "
+         "frame is (--round; seconds and ticks as written)")
       ->type_name("TIMEBASE")
       ->check(TimebaseValidator())
       ->group(group);
@@ -296,7 +295,8 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
              options->ticks = base;
            },
            "read bare integers as ticks of the timebase (1/90000, 1/48000, "
-           "1001/30000), read as written; labels keep their separators")
+           "1001/30000), read as written; labels with separators and "
+           "suffixed items (12s, 120f) read as before")
         ->type_name("TIMEBASE")
         ->check(TimebaseValidator())
         ->group(group);

@@ -21,7 +21,8 @@ enum class Role {
 // each kind that a bare number could be mistaken for:
 //   - seconds, with "s": 12s, 1.5s, -0.25s (to nine decimals, exact, and
 //     read as written: ticks of 1/10^decimals s);
-//   - a ratio of seconds: 1001/30000, -1/2, 3/2s ("s" optional);
+//   - a ratio of seconds: 1001/30000, -1/2, 3/2s ("s" optional; a scale
+//     of at most 4294967295, ticks of 1/scale s);
 //   - frames counted from time zero, with "f": 120f, -3f;
 //   - a time-address word: 0x and eight hexadecimal digits, read under the
 //     format's timecode (0x00000001 is frame 1; start time applies);
