@@ -1,20 +1,20 @@
 #!/bin/sh
 # Times cktime's batch mode (one item per line on standard input) on a
-# generated input of a million 29.97 drop-frame positions, and prints the
+# generated input of ten million 29.97 drop-frame positions, and prints the
 # conversions per second of each command, the best of three runs:
 #
 #   format   frame counts ("123456f") to timecode text
-#   parse    timecode text to the exact time
+#   parse    timecode text to the exact time (ratio, seconds, frame)
 #   convert  timecode text at 29.97 drop-frame to 25 fps timecode
 #
 #   bench/cktime_batch.sh [cktime binary] [lines]
 #
-# The target for convert is at least 10 million conversions per second.
+# The target for convert is at least 35 million conversions per second.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 cktime=${1:-"$here/../build/bench/tools/cktime/cktime"}
-lines=${2:-1000000}
+lines=${2:-10000000}
 [ -x "$cktime" ] || { echo "cktime_batch.sh: no cktime at $cktime" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -58,5 +58,5 @@ echo "|---|---:|---:|:---:|"
 echo "| format: frames to 29.97 drop-frame text | $format | | |"
 echo "| parse: 29.97 drop-frame text to time | $parse | | |"
 met=no
-[ "$convert" -ge 10000000 ] && met=yes
-echo "| convert: 29.97 drop-frame text to 25 fps text | $convert | >= 10000000 | $met |"
+[ "$convert" -ge 35000000 ] && met=yes
+echo "| convert: 29.97 drop-frame text to 25 fps text | $convert | >= 35000000 | $met |"

@@ -5,12 +5,13 @@
 // tool's other readers and writers of hostile text.
 //
 // Properties: where the converter takes an item, the general route gives
-// the same text; where it does not, it wrote nothing. FrameMap gives the
-// frame and the code of FrameOf(FrameStart(...)) for any frame, rates and
-// rounding. A JSON string member gives its bytes back: read as JSON, or
-// from its "...Hex" member when it has one, and the output is UTF-8. CSV
-// fields written by AppendField (the item cut into values) split and read
-// back as those values, and make one record: a line feed only inside a
+// the same text; where it does not, it wrote nothing. CK_FrameToFrame,
+// which the converter runs, gives the frame of FrameOf(FrameStart(...)),
+// the general route on the library's timestamps, and fails where it fails,
+// for any frame, rates and rounding. A JSON string member gives its bytes back:
+// read as JSON, or from its "...Hex" member when it has one, and the output is
+// UTF-8. CSV fields written by AppendField (the item cut into values) split and
+// read back as those values, and make one record: a line feed only inside a
 // quoted field, none left open at the end; fields split at runs of blanks
 // put back give the line back; read as an edit decision list, its lines
 // give its bytes back and a converted list keeps its events. A rate that
@@ -25,11 +26,11 @@
 #include <string_view>
 #include <vector>
 
+#include "CK_Timestamp.h"
 #include "check.h"
 #include "csv.h"
 #include "edl.h"
 #include "edl_commands.h"
-#include "exact.h"
 #include "format.h"
 #include "input.h"
 #include "label_converter.h"
@@ -37,6 +38,7 @@
 #include "rate.h"
 #include "show.h"
 #include "time_item.h"
+#include "time_value.h"
 
 namespace ck_fuzz {
 namespace {
@@ -66,6 +68,7 @@ FormatOptions ReadSide(Input& in) {
   if ((flags & 4) != 0) options.legacyNtsc = true;
   if ((flags & 8) != 0) options.startTime = (flags & 16) != 0 ? "0" : "12";
   if ((flags & 32) != 0) options.semicolons = true;
+  if ((flags & 64) != 0) options.ticks = CK_Timebase{1, 90000};
   return options;
 }
 
@@ -94,22 +97,35 @@ void CheckConverter(const Format& from, const Format& to,
     CK_FUZZ_CHECK(text.empty());
     return;
   }
-  cktime::Exact time;
+  cktime::Time time;
   cktime::ShownTime shown;
   CK_FUZZ_CHECK(ReadItem(item, from, cktime::Role::kAsFormat, &time).ok());
   CK_FUZZ_CHECK(ShowTime(time, to, &shown).ok());
   CK_FUZZ_CHECK(text == shown.view());
 }
 
-void CheckFrameMap(const Format& from, const Format& to, int32_t rounding,
-                   int64_t frame) {
+void CheckFrameToFrame(const Format& from, const Format& to, int32_t rounding,
+                       int64_t frame) {
   int64_t expected = 0;
   int64_t got = 0;
-  const cktime::Status status = cktime::FrameOf(
-      cktime::FrameStart(frame, from.rate), to.rate, rounding, &expected);
+  // A frame's start is exact: read as written it keeps floor's answer, as
+  // CK_FrameToFrame and the tool's rounding of exact times (RoundingFor)
+  // both give it, where the start as ticks would stand for half a frame
+  // either side.
+  const int32_t general =
+      rounding == CK_FrameRound_AsWritten ? CK_FrameRound_Floor : rounding;
+  cktime::Time start;
+  cktime::Status status = cktime::FrameStart(frame, from.rate, &start);
+  if (status.ok()) status = cktime::FrameOf(start, to.rate, general, &expected);
   const int32_t code =
-      cktime::FrameMap(from.rate, to.rate, rounding).Map(frame, &got);
-  CK_FUZZ_CHECK(code == status.code);
+      CK_FrameToFrame(&from.rate, frame, &to.rate, rounding, &got);
+  // The tool names a frame past the range as labels do. Frame INT64_MIN
+  // has no start, and the library may name a bad rounding first.
+  CK_FUZZ_CHECK((code == 0) == status.ok());
+  if (frame != INT64_MIN) {
+    CK_FUZZ_CHECK((code == CK_ErrTimestampRange ? CK_ErrOutOfRange : code) ==
+                  status.code);
+  }
   if (code == 0) CK_FUZZ_CHECK(got == expected);
 }
 
@@ -358,7 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FormatOptions source = ReadSide(in);
   const FormatOptions target = Inherit(ReadSide(in), source);
   const cktime::Rounding rounding = ReadRounding(in);
-  const int32_t frameRounding = in.Byte() % 6;  // 5: not a rounding
+  const int32_t frameRounding = in.Byte() % 7;  // 6: not a rounding
   const auto frame = static_cast<int64_t>(in.Raw(8));
   // The rest of the input is the item.
   size_t length = 0;
@@ -382,7 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckConverter(from, to, item);
   SetContext("frame %lld, rounding %d", static_cast<long long>(frame),
              frameRounding);
-  CheckFrameMap(from, to, frameRounding, frame);
+  CheckFrameToFrame(from, to, frameRounding, frame);
   CheckClock(from, frame);
   CheckClock(to, frame);
   return 0;

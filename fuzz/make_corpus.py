@@ -200,19 +200,21 @@ SEEDS = {
 
 
 # Indices of fuzz_cktime_convert.cpp's table of rates, and its rounding
-# byte (modulo 4).
+# byte (modulo 4) and the flags of a side.
 CONVERT_RATES = {"29.97": 0, "23.976": 3, "25": 5, "30": 6, "119.88": 9,
                  "1": 11, "2997/100": 14}
 ROUND_DOWN, ROUND_UP, ROUND_FORMAT, ROUND_NEAREST = range(4)
 DURATION, ONE_DIGIT_HOURS, LEGACY_NTSC, START_TIME = 1, 2, 4, 8
+TICKS = 64  # --ticks 1/90000
+AS_WRITTEN = 5  # CK_FrameRound_AsWritten, for CK_FrameToFrame
 
 
 def convert(item, source="29.97", target="25", source_flags=0,
             target_flags=0, rounding=ROUND_NEAREST, frame_rounding=0,
             frame=0):
     """A conversion of fuzz_cktime_convert.cpp: two sides (rate index and
-    flags byte each), the rounding, FrameMap's rounding and frame (8 raw
-    bytes), then the item's text."""
+    flags byte each), the rounding, CK_FrameToFrame's rounding and frame (8
+    raw bytes), then the item's text."""
     return (bytes([CONVERT_RATES[source], source_flags, CONVERT_RATES[target],
                    target_flags, rounding, frame_rounding]) +
             struct.pack("<q", frame) + item.encode("latin-1"))
@@ -232,6 +234,13 @@ SEEDS["fuzz_cktime_convert"] = {
     "start_time": convert("00:00:01:00", source="30", target="1",
                           source_flags=START_TIME, rounding=ROUND_DOWN),
     "not_a_label": convert("1001/30000"),
+    # Bare integers as ticks of 1/90000 s, read as written; frames mapped
+    # as written.
+    "ticks": convert("324324", source="23.976", source_flags=TICKS,
+                     frame_rounding=AS_WRITTEN, frame=-(2**62)),
+    "seconds_as_written": convert("0.066733s", target="23.976",
+                                  rounding=ROUND_FORMAT,
+                                  frame_rounding=AS_WRITTEN, frame=3),
     # Edit decision lists: a dissolve and a motion effect, CRLF and LF.
     "edl_dissolve": convert(
         "TITLE: D\nFCM: NON-DROP FRAME\n"

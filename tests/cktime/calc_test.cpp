@@ -12,7 +12,7 @@ namespace {
 TEST(Calc, SumsOfTimecodesFramesAndSeconds) {
   struct {
     std::string expression;
-    Exact expected;
+    Time expected;
   } const cases[] = {
       // (107892 + 17982 - 120) frames of 1001/30000 s
       {"01:00:00;00 + 00:10:00;00 - 120f", Ratio(20979959, 5000)},
@@ -24,7 +24,7 @@ TEST(Calc, SumsOfTimecodesFramesAndSeconds) {
   };
   const Format format = FormatAt("29.97df");
   for (const auto& c : cases) {
-    Exact got;
+    Time got;
     const Status status = EvaluateSum(c.expression, format, &got);
     ASSERT_TRUE(status.ok()) << c.expression << ": " << status.message;
     EXPECT_TRUE(Equal(got, c.expected))
@@ -34,7 +34,7 @@ TEST(Calc, SumsOfTimecodesFramesAndSeconds) {
 
 TEST(Calc, LaterTermsAreAmounts) {
   const Format format = FormatAt("30", "01:00:00:00");
-  Exact got;
+  Time got;
   ASSERT_TRUE(EvaluateSum("01:00:00:00 + 00:00:01:00", format, &got).ok());
   EXPECT_TRUE(Equal(got, Ratio(1, 1)));  // 0 + 1 s
 }
@@ -42,7 +42,7 @@ TEST(Calc, LaterTermsAreAmounts) {
 // Past CK_Time's 19.9 hours at 1001/30000 s a frame.
 TEST(Calc, DurationsPastADayStayExact) {
   const Format format = FormatAt("29.97df", "", true);
-  Exact got;
+  Time got;
   ASSERT_TRUE(EvaluateSum("20:00:00;00 + 10:00:00;00", format, &got).ok());
   EXPECT_TRUE(Equal(got, Ratio(26999973, 250)));  // 3236760 frames
 }
@@ -63,7 +63,7 @@ TEST(Calc, Errors) {
   };
   const Format format = FormatAt("30");
   for (const auto& c : cases) {
-    Exact got;
+    Time got;
     const Status status = EvaluateSum(c.expression, format, &got);
     EXPECT_FALSE(status.ok()) << c.expression;
     EXPECT_NE(status.message.find(c.message), std::string::npos)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion script completes subcommands, options (from the
-# tool's own --help) and the values of rates, gauges and rounding.
+# tool's own --help) and the values of rates, gauges, rounding and
+# timebases.
 # Usage: completion.sh CKTIME COMPLETION-SCRIPT
 set -u
 tool=$1
@@ -37,6 +38,10 @@ expect format -r 29.9 -- 29.97 29.97df 29.97ndf
 expect convert --to-rate 119 -- 119.88 119.88df
 expect format --feet 35mm-3 -- 35mm-3perf
 expect convert --round n -- nearest
+expect format --round as -- as-written
+expect format --ticks 1/9 -- 1/90000
+expect convert --to-ticks 1001 -- 1001/30000
+expect sum --to-t -- --to-ticks
 expect convert --delimiter sp -- space
 expect ed -- edl
 expect edl c -- check convert

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "exact.h"
 #include "format.h"
+#include "output.h"
 #include "rate.h"
+#include "time_value.h"
 
 namespace cktime {
 
@@ -27,16 +28,18 @@ inline Format FormatAt(const std::string& rate,
   return format;
 }
 
-inline Exact Ratio(int64_t num, int64_t den) {
-  Exact out;
-  EXPECT_TRUE(MakeExact(num, den, &out).ok());
+// num / den seconds: num ticks of 1/den.
+inline Time Ratio(int64_t num, uint32_t den) {
+  Time out;
+  out.ts = CK_Timestamp{num, {1, den}};
   return out;
 }
 
-// "num/den", for messages.
-inline std::string Text(const Exact& time) {
-  return std::to_string(static_cast<int64_t>(time.num)) + "/" +
-         std::to_string(static_cast<int64_t>(time.den));
+// "num/den" in lowest terms, for messages.
+inline std::string Text(const Time& time) {
+  Output out;
+  out.AppendRatio(time);
+  return out.Take();
 }
 
 }  // namespace cktime

@@ -72,7 +72,8 @@ TEST(Edl, EventsTheirFieldsAndTheModeInForce) {
   EXPECT_EQ(edl.motions[0].event, 2u);
   EXPECT_EQ(dissolve.motion, 0u);
   EXPECT_EQ(edl.events[1].motion, EdlEvent::kNoIndex);
-  EXPECT_TRUE(Equal(edl.motions[0].fps, Exact{50, 1}));
+  const Speed& fps = edl.motions[0].fps;
+  EXPECT_TRUE(fps.num == 50 * fps.den);
 }
 
 TEST(Edl, LinesThatAreNoneOfTheirKind) {

@@ -56,7 +56,7 @@ Conversion Resolved(const Side& source, const Side& target, Rounding rounding) {
 
 // The general route's text, or "" for a failure.
 std::string General(const std::string& item, const Conversion& c) {
-  Exact time;
+  Time time;
   ShownTime shown;
   if (!ReadItem(item, c.from, Role::kAsFormat, &time).ok() ||
       !ShowTime(time, c.to, &shown).ok()) {

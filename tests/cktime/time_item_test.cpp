@@ -12,13 +12,13 @@ namespace {
 
 struct ItemCase {
   std::string text;
-  Exact expected;
+  Time expected;
 };
 
 void ExpectItems(const ItemCase* begin, const ItemCase* end,
                  const Format& format, Role role = Role::kAsFormat) {
   for (const ItemCase* c = begin; c != end; ++c) {
-    Exact got;
+    Time got;
     const Status status = ReadItem(c->text, format, role, &got);
     ASSERT_TRUE(status.ok()) << c->text << ": " << status.message;
     EXPECT_TRUE(Equal(got, c->expected)) << c->text << " gave " << Text(got)
@@ -41,10 +41,73 @@ TEST(TimeItem, SecondsTakeAnSAndAreExact) {
       {"2147483647s", Ratio(2147483647, 1)},
       {"1.0000000000000s", Ratio(1, 1)},
       // Beyond CK_Time's fields, still exact.
-      {"0.1234567891s", Ratio(1234567891, 10000000000)},
+      {"0.123456789s", Ratio(123456789, 1000000000)},
       {"99999999999s", Ratio(99999999999, 1)},
   };
   ExpectItems(std::begin(cases), std::end(cases), FormatAt("30"));
+}
+
+// Seconds are ticks of 1/10^decimals s, the decimals as written: read as
+// written, "1.50s" stands for half a centisecond either side. Exact items
+// are not written.
+TEST(TimeItem, SecondsAreWrittenTicksOfTheirLastDecimal) {
+  const struct {
+    std::string text;
+    CK_Timestamp ts;
+    bool written;
+  } cases[] = {
+      {"1.50s", {150, {1, 100}}, true},
+      {"1.5s", {15, {1, 10}}, true},
+      {"-2s", {-2, {1, 1}}, true},
+      {".5s", {5, {1, 10}}, true},
+      {"1.0000000000000s", {1000000000, {1, 1000000000}}, true},
+      {"2/4", {2, {1, 4}}, false},
+      {"3f", {3, {1, 30}}, false},
+      {"00:00:01:00", {30, {1, 30}}, false},
+  };
+  const Format format = FormatAt("30");
+  for (const auto& c : cases) {
+    Time got;
+    ASSERT_TRUE(ReadItem(c.text, format, Role::kAsFormat, &got).ok()) << c.text;
+    EXPECT_EQ(got.ts.ticks, c.ts.ticks) << c.text;
+    EXPECT_EQ(got.ts.base.num, c.ts.base.num) << c.text;
+    EXPECT_EQ(got.ts.base.den, c.ts.base.den) << c.text;
+    EXPECT_EQ(got.written, c.written) << c.text;
+    EXPECT_FALSE(got.ticks) << c.text;
+  }
+}
+
+// Timebases hold 32-bit terms: seconds to nine decimals, a ratio's scale
+// to 4294967295.
+TEST(TimeItem, FinerThanATimebaseHoldsIsTooLarge) {
+  const Format format = FormatAt("30");
+  for (const char* text : {"0.1234567891s", "1/4294967296", "1/10000000000s"}) {
+    Time got;
+    const Status status = ReadItem(text, format, Role::kAsFormat, &got);
+    EXPECT_EQ(status.code, CK_ErrParseTooLarge) << text;
+  }
+}
+
+// With --ticks a bare integer is ticks of the timebase, read as written;
+// everything else reads as before.
+TEST(TimeItem, TicksAreBareIntegers) {
+  Format format = FormatAt("23.976");
+  format.readTicks = CK_Timebase{1, 90000};
+  Time got;
+  ASSERT_TRUE(ReadItem(" -324324 ", format, Role::kAsFormat, &got).ok());
+  EXPECT_EQ(got.ts.ticks, -324324);
+  EXPECT_EQ(got.ts.base.den, 90000u);
+  EXPECT_TRUE(got.written);
+  EXPECT_TRUE(got.ticks);
+  ASSERT_TRUE(
+      ReadItem("9223372036854775807", format, Role::kAsFormat, &got).ok());
+  EXPECT_EQ(got.ts.ticks, INT64_MAX);
+  EXPECT_EQ(ReadItem("9223372036854775808", format, Role::kAsFormat, &got).code,
+            CK_ErrParseTooLarge);
+  ASSERT_TRUE(ReadItem("00:00:01:00", format, Role::kAsFormat, &got).ok());
+  EXPECT_FALSE(got.ticks);
+  ASSERT_TRUE(ReadItem("1.5s", format, Role::kAsFormat, &got).ok());
+  EXPECT_FALSE(got.ticks);
 }
 
 TEST(TimeItem, RatiosAndFramesAtTheExactRate) {
@@ -136,7 +199,7 @@ TEST(TimeItem, Refused) {
                            "0x0000000G",
                            "1/-2",
                            "12ss"}) {
-    Exact got;
+    Time got;
     EXPECT_FALSE(ReadItem(text, format, Role::kAsFormat, &got).ok())
         << '"' << text << '"';
   }
@@ -145,7 +208,7 @@ TEST(TimeItem, Refused) {
 // A bare number is a label: where it cannot be one, the message says how
 // to write seconds and frames.
 TEST(TimeItem, ABareNumberThatIsNoLabelSaysWhatToWrite) {
-  Exact got;
+  Time got;
   const Status status = ReadItem("600", FormatAt("25"), Role::kAsFormat, &got);
   EXPECT_EQ(status.code, CK_ErrParseMalformed);
   EXPECT_NE(status.message.find("600s for seconds"), std::string::npos)

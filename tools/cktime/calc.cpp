@@ -29,7 +29,7 @@ Status Missing(const std::string& where) {
 }
 
 Status ReadTerm(std::string_view word, const Format& format, Role role,
-                Exact* time) {
+                Time* time) {
   if (word.empty()) return Missing("at the end");
   if (IsOperator(word)) return Missing("before '" + std::string(word) + "'");
   Status status = ReadItem(word, format, role, time);
@@ -40,13 +40,13 @@ Status ReadTerm(std::string_view word, const Format& format, Role role,
 }  // namespace
 
 Status EvaluateSum(std::string_view expression, const Format& format,
-                   Exact* result) {
+                   Time* result) {
   std::string_view rest = expression;
   const std::string_view first = NextWord(&rest);
   if (first.empty()) {
     return Status::Error(CK_ErrParseEmpty, "empty expression");
   }
-  Exact sum;
+  Time sum;
   Status status = ReadTerm(first, format, Role::kAsFormat, &sum);
   if (!status.ok()) return status;
   for (std::string_view op = NextWord(&rest); !op.empty();
@@ -55,7 +55,7 @@ Status EvaluateSum(std::string_view expression, const Format& format,
       return Status::Error(CK_ErrParseMalformed,
                            "expected + or - before " + Quote(op));
     }
-    Exact term;
+    Time term;
     status = ReadTerm(NextWord(&rest), format, Role::kAmount, &term);
     if (!status.ok()) return status;
     status = op == "+" ? Add(sum, term, &sum) : Subtract(sum, term, &sum);

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "exact.h"
 #include "format.h"
 #include "status.h"
+#include "time_value.h"
 
 namespace cktime {
 
@@ -15,9 +15,9 @@ namespace cktime {
 // term is read under the whole format (a label names a position, start
 // time and start frame applied; with -d a duration); the later terms are
 // amounts (labels read as durations without the start). Exact, beyond
-// CK_Time's range: FR_ErrOverflow only past 2^95 (exact.h).
+// CK_Time's range, at the terms' common timebase (time_value.h).
 Status EvaluateSum(std::string_view expression, const Format& format,
-                   Exact* result);
+                   Time* result);
 
 }  // namespace cktime
 

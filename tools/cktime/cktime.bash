@@ -36,7 +36,13 @@ _cktime() {
     --feet|--to-feet)
       values="35mm 35mm-4perf 35mm-3perf 35mm-2perf 16mm 65mm 65mm-5perf
               65mm-8perf 16 64/3 40" ;;
-    --round) values="down nearest up" ;;
+    --round)
+      values="floor down nearest ceil up away-from-zero toward-zero
+              as-written" ;;
+    --ticks|--to-ticks)
+      values="1/90000 1/48000 1/44100 1/96000 1/1000 1/1000000 1/10000000
+              1/27000000 1/1000000000 1/705600000 1001/24000 1001/30000
+              1001/60000 1/24 1/25 1/30 1/50 1/60" ;;
     --delimiter) values=", ; tab space |" ;;
     --timebase|--to-timebase|--start-time|--to-start-time|--start-frame|\
     --to-start-frame|--column|-n|--count)

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "CK.h"
+#include "CK_Names.h"
+#include "CK_Timestamp.h"
 #include "commands.h"
 #include "edl_commands.h"
 #include "format.h"
@@ -28,43 +30,80 @@
 namespace cktime {
 namespace {
 
-constexpr const char* kItemsHelp =
-    "ITEM   one grammar in every subcommand:\n"
-    "         12s 1.5s -0.25s   seconds (exact, any decimals)\n"
-    "         1001/30000 3/2s   a ratio of seconds\n"
-    "         120f -3f          frames counted from time zero\n"
-    "         0x01000000        an SMPTE 12-1 time-address word\n"
-    "         anything else     a label of the format: timecode\n"
-    "                           01:00:00;00 (separators : ; . , mixed;\n"
-    "                           fewer fields read from the right, so a bare\n"
-    "                           12 is frame 12 and 1.05 is 1 s 5 frames),\n"
-    "                           feet+frames 0001+08, a frame number 00024\n"
-    "       Positions are a 24-hour clock both ways: -1f at 29.97 shows\n"
-    "       23:59:59;29, the day before's last label, and a label written\n"
-    "       with '-' counts back from midnight. Durations (-d) run on past\n"
-    "       24 hours and keep the sign: -1f shows -00:00:00;01\n"
-    "RATE   25, 29.97 (30000/1001), 23.976, 59.94, 119.88, 120, 30000/1001,\n"
-    "       16.16 fixed point (1964114, 0x1DF852), with df or ndf (29.97df,\n"
-    "       59.94ndf); 1 to 1000 frames per second. The NTSC rates, n x\n"
-    "       29.97 (29.97, 59.94, 119.88, 239.76 ...), show drop-frame labels\n"
-    "       unless told ndf; every other rate is non-drop\n"
-    "GAUGE  35mm-4perf (35mm, 16/1), 35mm-3perf (64/3), 35mm-2perf (32/1),\n"
-    "       16mm (40/1), 65mm-5perf (65mm, 64/5), 65mm-8perf (8/1), N, or\n"
-    "       P/Q frames in Q feet\n"
-    "\n"
-    "With no item on the command line, items are read one per line from\n"
-    "standard input (at most 65536 bytes a line; a UTF-8 byte-order mark is\n"
-    "skipped), one result line each, blank for a blank line; with --column,\n"
-    "one field of each CSV record (RFC 4180: a field in double quotes may\n"
-    "hold the delimiter, doubled quotes and line breaks, and its record\n"
-    "then spans lines, 65536 bytes at most), the result in its place. A\n"
-    "bad line is reported on standard error with the number of the line it\n"
-    "starts on, and gives an empty line (with --json an error object with\n"
-    "its code and name). Input from a pipe or a terminal gets each answer\n"
-    "before cktime waits for the next line.\n"
-    "\n"
-    "Exit codes: 0 success, 1 an item could not be read or computed, 2 bad\n"
-    "options or arguments, 3 output could not be written, 4 internal error.\n";
+// The help of items, rates and gauges, and of input lines (their limit,
+// kMaxLine, from the reader).
+std::string ItemsHelp() {
+  const std::string line = std::to_string(kMaxLine);
+  return "ITEM   one grammar in every subcommand:\n"
+         "         12s 1.5s -0.25s   seconds (exact, to nine decimals)\n"
+         "         1001/30000 3/2s   a ratio of seconds\n"
+         "         120f -3f          frames counted from time zero\n"
+         "         0x01000000        an SMPTE 12-1 time-address word\n"
+         "         324324            with --ticks 1/90000: ticks of the "
+         "timebase\n"
+         "         anything else     a label of the format: timecode\n"
+         "                           01:00:00;00 (separators : ; . , mixed;\n"
+         "                           fewer fields read from the right, so a "
+         "bare\n"
+         "                           12 is frame 12 and 1.05 is 1 s 5 "
+         "frames),\n"
+         "                           feet+frames 0001+08, a frame number "
+         "00024\n"
+         "       Positions are a 24-hour clock both ways: -1f at 29.97 shows\n"
+         "       23:59:59;29, the day before's last label, and a label "
+         "written\n"
+         "       with '-' counts back from midnight. Durations (-d) run on "
+         "past\n"
+         "       24 hours and keep the sign: -1f shows -00:00:00;01.\n"
+         "       Seconds and ticks are read as written (--round as-written):\n"
+         "       each stands for half a unit of its last digit, or half a "
+         "tick,\n"
+         "       either side; when one frame starts in that interval it names\n"
+         "       that frame, else the frame it falls in. So the rounded pts\n"
+         "       and pts_time of streams name their own frame, and an exact "
+         "or\n"
+         "       coarse time keeps the frame it falls in: 0.066733s at 29.97 "
+         "is\n"
+         "       frame 2, 1.5s frame 44. --round forces another rounding\n"
+         "RATE   25, 29.97 (30000/1001), 23.976, 59.94, 119.88, 120, "
+         "30000/1001,\n"
+         "       16.16 fixed point (1964114, 0x1DF852), with df or ndf "
+         "(29.97df,\n"
+         "       59.94ndf); 1 to 1000 frames per second. The NTSC rates, n x\n"
+         "       29.97 (29.97, 59.94, 119.88, 239.76 ...), show drop-frame "
+         "labels\n"
+         "       unless told ndf; every other rate is non-drop\n"
+         "GAUGE  35mm-4perf (35mm, 16/1), 35mm-3perf (64/3), 35mm-2perf "
+         "(32/1),\n"
+         "       16mm (40/1), 65mm-5perf (65mm, 64/5), 65mm-8perf (8/1), N, "
+         "or\n"
+         "       P/Q frames in Q feet\n"
+         "\n"
+         "With no item on the command line, items are read one per line from\n"
+         "standard input (at most " +
+         line +
+         " bytes a line; a UTF-8 byte-order mark is\n"
+         "skipped), one result line each, blank for a blank line; with "
+         "--column,\n"
+         "one field of each CSV record (RFC 4180: a field in double quotes "
+         "may\n"
+         "hold the delimiter, doubled quotes and line breaks, and its record\n"
+         "then spans lines, " +
+         line +
+         " bytes at most), the result in its place. A\n"
+         "bad line is reported on standard error with the number of the line "
+         "it\n"
+         "starts on, and gives an empty line (with --json an error object "
+         "with\n"
+         "its code and name). Input from a pipe or a terminal gets each "
+         "answer\n"
+         "before cktime waits for the next line.\n"
+         "\n"
+         "Exit codes: 0 success, 1 an item could not be read or computed, 2 "
+         "bad\n"
+         "options or arguments, 3 output could not be written, 4 internal "
+         "error.\n";
+}
 
 // One subcommand.
 struct Subcommand {
@@ -121,6 +160,50 @@ bool ReadDelimiter(const std::string& text, CsvOptions* csv) {
   }
   csv->delimiter = text[0];
   return true;
+}
+
+// A timebase as streams print it, read by CK_TimebaseParse; the message
+// names the byte at fault.
+std::string ReadTimebase(const std::string& text, CK_Timebase* base) {
+  size_t offset = 0;
+  const int32_t rc = CK_TimebaseParse(text.data(), text.size(), base, &offset);
+  if (rc == CK_ErrNone) return std::string();
+  const std::string at = std::to_string(offset);
+  if (rc == CK_ErrBadTimebase) {
+    return "a timebase has no term of 0 (at byte " + at +
+           "): write 1/90000, 1/48000 or 1001/30000";
+  }
+  if (rc == CK_ErrParseTooLarge) {
+    return "a timebase's terms are at most 4294967295 (at byte " + at + ")";
+  }
+  return "not a timebase at byte " + at +
+         ": write 1/90000, 1/48000 or 1001/30000";
+}
+
+CLI::Validator TimebaseValidator() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        CK_Timebase base{};
+        return ReadTimebase(text, &base);
+      },
+      "", "TIMEBASE");
+}
+
+// --to-ticks: results written as ticks of a timebase.
+void AddToTicksOption(CLI::App* app, FormatOptions* options,
+                      const std::string& group) {
+  app->add_option_function<std::string>(
+         "--to-ticks",
+         [options](const std::string& text) {
+           CK_Timebase base{};
+           ReadTimebase(text, &base);  // checked by the validator already
+           options->toTicks = base;
+         },
+         "write results as ticks of the timebase (1/90000), rounded as a "
+         "frame is (--round; seconds and ticks as written)")
+      ->type_name("TIMEBASE")
+      ->check(TimebaseValidator())
+      ->group(group);
 }
 
 // The options that choose a display on one side.
@@ -201,8 +284,25 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
          "labels per second: the rate becomes N (N*1000/1001 at a 1001 "
          "rate)")
       ->type_name("N")
-      ->check(CLI::Range(1L, 1000L))
+      ->check(CLI::Range(long{CK_kRateMin}, long{CK_kRateMax}))
       ->group(group);
+  if (source) {
+    app->add_option_function<std::string>(
+           "--ticks",
+           [options](const std::string& text) {
+             CK_Timebase base{};
+             ReadTimebase(text, &base);  // checked by the validator already
+             options->ticks = base;
+           },
+           "read bare integers as ticks of the timebase (1/90000, 1/48000, "
+           "1001/30000), read as written; labels with separators and "
+           "suffixed items (12s, 120f) read as before")
+        ->type_name("TIMEBASE")
+        ->check(TimebaseValidator())
+        ->group(group);
+  } else {
+    AddToTicksOption(app, options, group);
+  }
   AddDisplayOptions(app, options, p, group);
   app->add_option_function<std::string>(
          p + "start-time",
@@ -252,6 +352,40 @@ void AddFormatOptions(CLI::App* app, FormatOptions* options,
   }
 }
 
+// The names --round takes: the library's roundings (CK_FrameRoundingTable)
+// and the tool's own down and up.
+std::vector<std::string> RoundingNames() {
+  std::vector<std::string> names = {"down", "up"};
+  size_t count = 0;
+  const CK_NamedValue* table = CK_FrameRoundingTable(&count);
+  for (size_t i = 0; i < count; ++i) names.emplace_back(table[i].name);
+  return names;
+}
+
+Rounding RoundingNamed(const std::string& text) {
+  int64_t value = CK_FrameRound_Floor;
+  size_t count = 0;
+  const CK_NamedValue* table = CK_FrameRoundingTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (text == table[i].name) value = table[i].value;
+  }
+  if (text == "up") value = CK_FrameRound_Ceil;
+  switch (value) {
+    case CK_FrameRound_Ceil:
+      return Rounding::kUp;
+    case CK_FrameRound_Nearest:
+      return Rounding::kNearest;
+    case CK_FrameRound_AwayFromZero:
+      return Rounding::kAwayFromZero;
+    case CK_FrameRound_TowardZero:
+      return Rounding::kTowardZero;
+    case CK_FrameRound_AsWritten:
+      return Rounding::kAsWritten;
+    default:
+      return Rounding::kDown;
+  }
+}
+
 // The options every subcommand has besides the format: output, rounding
 // and lists.
 void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
@@ -264,15 +398,15 @@ void AddCommonOptions(CLI::App* sub, Invocation* invocation) {
   sub->add_option_function<std::string>(
          "--round",
          [invocation](const std::string& text) {
-           invocation->rounding = text == "down"      ? Rounding::kDown
-                                  : text == "nearest" ? Rounding::kNearest
-                                                      : Rounding::kUp;
+           invocation->rounding = RoundingNamed(text);
          },
-         "a time inside a frame: down, nearest or up (default: convert "
-         "nearest; otherwise down for positions, the frame the time falls "
+         "a time inside a frame: floor (down), nearest, ceil (up), "
+         "away-from-zero, toward-zero or as-written, forced on every item "
+         "(default: seconds and ticks as written; other items, convert "
+         "nearest, otherwise down for positions, the frame the time falls "
          "in, and for durations a partial frame counts whole)")
       ->type_name("HOW")
-      ->check(CLI::IsMember({"down", "nearest", "up"}));
+      ->check(CLI::IsMember(RoundingNames()));
   sub->add_flag("--line-buffered", invocation->lineBuffered,
                 "write out every result line at once");
   sub->add_flag("--exact-rate", invocation->exactRate,
@@ -321,6 +455,11 @@ void AddTargetOptions(CLI::App* app, Invocation* invocation) {
                    "Target format (unset options keep the source's)");
 }
 
+// format, calc and sum: results as ticks.
+void AddResultTicksOption(CLI::App* app, Invocation* invocation) {
+  AddToTicksOption(app, &invocation->format, "Format");
+}
+
 // table: the frames on each side.
 void AddCountOption(CLI::App* app, Invocation* invocation) {
   app->add_option("-n,--count", invocation->count,
@@ -332,7 +471,7 @@ void AddCountOption(CLI::App* app, Invocation* invocation) {
 // The subcommands, in the order --help lists them.
 constexpr Subcommand kSubcommands[] = {
     {"format", "show times as text: 1800f, 1.5s, 01:00:00;00", "ITEM",
-     "items to show", nullptr, RunFormat},
+     "items to show", AddResultTicksOption, RunFormat},
     {"parse", "read items back: exact ratio, seconds and frame number", "ITEM",
      "items to read", nullptr, RunParse},
     {"convert", "read items in one format, show them in another (--to-...)",
@@ -340,11 +479,11 @@ constexpr Subcommand kSubcommands[] = {
     {"calc", "add and subtract times: 01:00:00;00 + 00:10:00;00 - 120f",
      "EXPRESSION",
      "items and lone + or - words; the words are joined into one expression",
-     nullptr, RunCalc},
+     AddResultTicksOption, RunCalc},
     {"sum",
      "add up a column of durations exactly, one item a line (or the items "
      "given), and show the total",
-     "ITEM", "durations to add", nullptr, RunSum},
+     "ITEM", "durations to add", AddResultTicksOption, RunSum},
     {"table",
      "the labels of the frames around a time, skipped drop-frame labels "
      "marked",
@@ -360,7 +499,7 @@ void AddSubcommand(CLI::App& app, const Subcommand& row, Invocation* invocation,
   AddCommonOptions(sub, invocation);
   AddFormatOptions(sub, &invocation->format, "", "Format");
   if (row.addOptions != nullptr) row.addOptions(sub, invocation);
-  sub->footer(kItemsHelp);
+  sub->footer(ItemsHelp());
   sub->callback([chosen, &row, invocation] {
     *chosen = &row;
     invocation->subcommand = row.name;
@@ -626,7 +765,7 @@ int RunCli(int argc, const char* const* argv) {
       "gauge, frame numbers and time-address words.",
       "cktime"};
   app.require_subcommand(1);
-  app.footer(kItemsHelp);
+  app.footer(ItemsHelp());
   app.set_version_flag("--version", [] {
     return "cktime " + VersionText(CK_OBJECT_VERSION) + "\nlibCK " +
            VersionText(CK_PkgObjectVersion()) +

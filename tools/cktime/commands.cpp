@@ -32,7 +32,7 @@ ItemHandler FormatHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
@@ -43,7 +43,7 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = ReadItem(item, format, Role::kAsFormat, &time);
     if (!status.ok()) return status;
     int64_t frame = 0;
@@ -51,7 +51,10 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
     if (!status.ok()) return status;
     if (json) {
       JsonObject object(out);
-      object.String("input", item).TimeMembers(time).Int("frame", frame);
+      object.String("input", item).TimeMembers(time);
+      status = TicksMembers(time, format, object);
+      if (!status.ok()) return status;
+      object.Int("frame", frame);
       EndJsonResult(object, formatJson);
       return status;
     }
@@ -83,7 +86,7 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
   return [&from, &to, json = style.json, formatJson, labels](
              std::string_view item, Output& out) {
     if (labels && labels->Convert(item, out)) return Status::Ok();
-    Exact time;
+    Time time;
     Status status = ReadItem(item, from, Role::kAsFormat, &time);
     if (!status.ok()) return status.Prefixed("source: ");
     Status shown = WriteShown(item, time, to, json, formatJson, out);
@@ -95,7 +98,7 @@ ItemHandler CalcHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json,
           formatJson = FormatMember(format, invocation.style)](
              std::string_view item, Output& out) {
-    Exact time;
+    Time time;
     Status status = EvaluateSum(item, format, &time);
     if (!status.ok()) return status;
     return WriteShown(item, time, format, json, formatJson, out);
@@ -159,9 +162,8 @@ bool MakeRunOptions(const Invocation& invocation, RunOptions* options,
   return true;
 }
 
-Status WriteShown(std::string_view item, const Exact& time,
-                  const Format& format, bool json,
-                  const std::string& formatJson, Output& out) {
+Status WriteShown(std::string_view item, const Time& time, const Format& format,
+                  bool json, const std::string& formatJson, Output& out) {
   ShownTime shown;
   Status status = ShowTime(time, format, &shown);
   if (!status.ok()) return status;
@@ -170,8 +172,23 @@ Status WriteShown(std::string_view item, const Exact& time,
     return Status::Ok();
   }
   JsonObject object(out);
-  object.String("input", item).TimeMembers(time).String("text", shown.view());
+  object.String("input", item).TimeMembers(time);
+  status = TicksMembers(time, format, object);
+  if (!status.ok()) return status;
+  object.String("text", shown.view());
   EndJsonResult(object, formatJson);
+  return Status::Ok();
+}
+
+Status TicksMembers(const Time& time, const Format& format,
+                    JsonObject& object) {
+  if (format.writeTicks) {
+    int64_t ticks = 0;
+    Status status = TicksOf(time, format, &ticks);
+    if (status.ok()) object.Ticks(ticks, *format.writeTicks);
+    return status;
+  }
+  if (time.ticks) object.Ticks(time.ts.ticks, time.ts.base);
   return Status::Ok();
 }
 
@@ -214,20 +231,22 @@ int RunCalc(const Invocation& invocation, Output& out, Output& err) {
 }
 
 int RunConvert(const Invocation& invocation, Output& out, Output& err) {
-  // A frame of one rate becomes the nearest frame of the other unless
-  // --round says otherwise: 01:00:00;00 at 29.97 drop-frame, 3599.9964 s,
-  // is 01:00:00:00 at 25 fps.
-  const Rounding rounding = invocation.rounding == Rounding::kFormat
-                                ? Rounding::kNearest
-                                : invocation.rounding;
   Format from;
   Format to;
   RunOptions options;
-  if (!ResolveOrReport(invocation.format, rounding, "source: ", &from, err) ||
-      !ResolveOrReport(Inherit(invocation.target, invocation.format), rounding,
-                       "target: ", &to, err) ||
+  if (!ResolveOrReport(invocation.format, invocation.rounding,
+                       "source: ", &from, err) ||
+      !ResolveOrReport(Inherit(invocation.target, invocation.format),
+                       invocation.rounding, "target: ", &to, err) ||
       !MakeRunOptions(invocation, &options, err)) {
     return kExitUsage;
+  }
+  if (invocation.rounding == Rounding::kFormat) {
+    // A frame of one rate becomes the nearest frame of the other unless
+    // --round says otherwise: 01:00:00;00 at 29.97 drop-frame, 3599.9964
+    // s, is 01:00:00:00 at 25 fps. Seconds and ticks stay as written.
+    from.rounding = CK_FrameRound_Nearest;
+    to.rounding = CK_FrameRound_Nearest;
   }
   if (invocation.style.verbose && !invocation.style.json) {
     Describe("from: ", from, err);

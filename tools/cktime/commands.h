@@ -96,9 +96,13 @@ std::string FormatMember(const Format& format, const OutputStyle& style);
 // Writes a shown time: the text alone, or with json the object of item,
 // the time's members and "text" (and the "format" member when formatJson
 // is not empty).
-Status WriteShown(std::string_view item, const Exact& time,
-                  const Format& format, bool json,
-                  const std::string& formatJson, Output& out);
+// The "ticks" and "timebase" members of a JSON result: the result's ticks
+// with --to-ticks, else the item's where it was read as ticks (--ticks),
+// else none.
+Status TicksMembers(const Time& time, const Format& format, JsonObject& object);
+
+Status WriteShown(std::string_view item, const Time& time, const Format& format,
+                  bool json, const std::string& formatJson, Output& out);
 
 // Ends a JSON result: adds the "format" member when formatJson is not
 // empty and closes the object.

@@ -62,7 +62,7 @@ std::string Normalized(std::string_view text) {
 }
 
 // [sign] digits [. digits]: an M2 speed in frames a second.
-bool ReadSpeed(std::string_view text, Exact* fps) {
+bool ReadSpeed(std::string_view text, Speed* fps) {
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';
@@ -86,7 +86,8 @@ bool ReadSpeed(std::string_view text, Exact* fps) {
   Int128 scale = 1;
   for (size_t i = 0; i < part.size(); ++i) scale *= 10;
   const Int128 magnitude = Int128{w} * scale + f;
-  return MakeExact(negative ? -magnitude : magnitude, scale, fps).ok();
+  *fps = Speed{negative ? -magnitude : magnitude, scale};
+  return true;
 }
 
 class Reader {
@@ -227,7 +228,7 @@ Status ReadEdlTimecode(EdlTimecode* timecode, const Format& format) {
                          "a timecode of a list is HH:MM:SS:FF, four fields "
                          "and no sign");
   }
-  Exact time;
+  Time time;
   Status status = ReadLabel(text, format, Role::kAsFormat, &time);
   if (status.ok()) status = FrameNumber(time, format, &timecode->frame);
   // In a list the FCM line, not an option, chooses the labels.

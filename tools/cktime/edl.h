@@ -29,11 +29,19 @@
 #include <string_view>
 #include <vector>
 
-#include "exact.h"
 #include "format.h"
+#include "output.h"
 #include "status.h"
 
 namespace cktime {
+
+// An M2 speed in frames a second: num / den exactly, den a power of ten
+// (the decimals as written, at most nine digits in all). A speed, not a
+// time: the library's timestamps have no use for it.
+struct Speed {
+  Int128 num = 0;
+  Int128 den = 1;
+};
 
 // One line: its text without the line end, and the line end ("\r\n", "\n",
 // or "" for a last line without one). Views into Edl::bytes.
@@ -71,7 +79,7 @@ struct EdlMotion {
   EdlTimecode entry;
   bool dropFrame = false;
   size_t event = EdlEvent::kNoIndex;  // the event line it applies to
-  Exact fps;                          // the speed, exactly
+  Speed fps;                          // the speed, exactly
 };
 
 // An FCM line: the mode it sets, and its value as written.

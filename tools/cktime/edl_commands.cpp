@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "CK_Timestamp.h"
 #include "edl.h"
 #include "runner.h"
 #include "show.h"
@@ -116,7 +117,7 @@ struct MotionPlay {
   Int128 step = 0;
 };
 
-MotionPlay Play(int64_t record, const Exact& fps, const CK_Rate& rate) {
+MotionPlay Play(int64_t record, const Speed& fps, const CK_Rate& rate) {
   const Int128 speed = fps.num < 0 ? -fps.num : fps.num;
   MotionPlay play;
   play.scale = fps.den * rate.num;
@@ -125,7 +126,7 @@ MotionPlay Play(int64_t record, const Exact& fps, const CK_Rate& rate) {
   return play;
 }
 
-bool MotionAgrees(int64_t record, int64_t source, const Exact& fps,
+bool MotionAgrees(int64_t record, int64_t source, const Speed& fps,
                   const CK_Rate& rate) {
   const MotionPlay play = Play(record, fps, rate);
   const Int128 difference = Int128{source} * play.scale - play.played;
@@ -370,7 +371,7 @@ class Converter {
       int64_t entry = 0;
       Status status = Timecode(motion.line, motion.entry,
                                TargetDropFrame(motion.dropFrame), &entry);
-      if (status.ok()) status = Speed(motion, &speeds_[i]);
+      if (status.ok()) status = ScaleSpeed(motion, &speeds_[i]);
       if (!status.ok()) return status;
     }
     for (const EdlEvent& event : edl_.events) {
@@ -472,12 +473,12 @@ class Converter {
   }
 
   // The frame of the new rate that frame's start falls in, rounded as asked.
-  // (The general route: a list is short, and FrameMap stays with the hot
-  // loop of convert.)
   Status Map(int64_t frame, int64_t* out) const {
     const Format& to = to_.Position(false);
-    return FrameOf(FrameStart(frame, from_.Position(false).rate), to.rate,
-                   to.rounding, out);
+    int32_t rc = CK_FrameToFrame(&from_.Position(false).rate, frame, &to.rate,
+                                 to.rounding, out);
+    if (rc == CK_ErrTimestampRange) rc = CK_ErrOutOfRange;
+    return rc == CK_ErrNone ? Status::Ok() : Status::FromCode(rc);
   }
 
   // Whether the event's source out follows its record duration, record at
@@ -546,7 +547,7 @@ class Converter {
 
   // A speed, frames a second of the list's rate, in frames a second of the
   // target's, to the decimals written (halves away from zero).
-  Status Speed(const EdlMotion& motion, Exact* fps) {
+  Status ScaleSpeed(const EdlMotion& motion, Speed* fps) {
     const std::string_view written = motion.speed;
     const size_t point = written.find('.');
     const size_t decimals =
@@ -568,7 +569,8 @@ class Converter {
     Replace(motion.line, written, text);
     ++scaled_;
     const Int128 value = num < 0 ? -magnitude : magnitude;
-    return MakeExact(value, power, fps);
+    *fps = Speed{value, power};
+    return Status::Ok();
   }
 
   const Edl& edl_;
@@ -576,7 +578,7 @@ class Converter {
   const EdlFormats& to_;
   std::optional<bool> toNonDrop_;
   std::vector<std::vector<Edit>> edits_;
-  std::vector<Exact> speeds_;  // each motion's speed at the new rate
+  std::vector<Speed> speeds_;  // each motion's speed at the new rate
   size_t timecodes_ = 0;
   size_t scaled_ = 0;
   size_t followed_ = 0;
@@ -590,6 +592,10 @@ const char* RoundingText(Rounding rounding) {
       return "up to the next frame";
     case Rounding::kNearest:
     case Rounding::kFormat:
+    // A list's --round takes down, nearest and up alone.
+    case Rounding::kAwayFromZero:
+    case Rounding::kTowardZero:
+    case Rounding::kAsWritten:
       break;
   }
   return "to the nearest frame";
@@ -603,6 +609,9 @@ const char* RoundingName(Rounding rounding) {
       return "up";
     case Rounding::kNearest:
     case Rounding::kFormat:
+    case Rounding::kAwayFromZero:
+    case Rounding::kTowardZero:
+    case Rounding::kAsWritten:
       break;
   }
   return "nearest";
@@ -739,10 +748,12 @@ int RunTotal(const EdlInvocation& invocation, const Edl& edl,
   const std::string to = Label(origin + last, position);
   const size_t events = EventCount(edl);
   if (invocation.json) {
+    Time time;  // length is a difference of two frames of a list: no INT64_MIN
+    static_cast<void>(FrameStart(length, position.rate, &time));
     JsonObject object(out);
     object.String("text", text)
         .Int("frames", length)
-        .TimeMembers(FrameStart(length, position.rate))
+        .TimeMembers(time)
         .String("recordIn", from)
         .String("recordOut", to)
         .Int("events", static_cast<int64_t>(events));

@@ -57,10 +57,29 @@ int32_t FrameRounding(Rounding rounding, bool duration) {
       return CK_FrameRound_Nearest;
     case Rounding::kUp:
       return CK_FrameRound_Ceil;
+    case Rounding::kAwayFromZero:
+      return CK_FrameRound_AwayFromZero;
+    case Rounding::kTowardZero:
+      return CK_FrameRound_TowardZero;
+    case Rounding::kAsWritten:
+      return CK_FrameRound_AsWritten;
     case Rounding::kFormat:
       break;
   }
   return duration ? CK_FrameRound_AwayFromZero : CK_FrameRound_Floor;
+}
+
+// The start time in whole frames at rate, when it is a whole number of
+// them: the frame floor and ceiling give is then the same.
+bool WholeFrames(const Time& time, const CK_Rate& rate, int64_t* frames) {
+  int64_t low = 0;
+  int64_t high = 0;
+  if (!FrameOf(time, rate, CK_FrameRound_Floor, &low).ok() ||
+      !FrameOf(time, rate, CK_FrameRound_Ceil, &high).ok() || low != high) {
+    return false;
+  }
+  *frames = low;
+  return true;
 }
 
 Status InitTimecode(CK_TimecodeFormat* format, const CK_Rate& rate,
@@ -78,13 +97,21 @@ const char* RoundingName(int32_t rounding) {
       return "up";
     case CK_FrameRound_Nearest:
       return "nearest";
+    case CK_FrameRound_TowardZero:
+      return "toward-zero";
+    case CK_FrameRound_AsWritten:
+      return "as-written";
     default:
       return "away-from-zero";
   }
 }
 
 // The duration of one frame: den / num seconds.
-Exact FrameDuration(const Format& format) { return FrameStart(1, format.rate); }
+Time FrameDuration(const Format& format) {
+  Time time;
+  static_cast<void>(FrameStart(1, format.rate, &time));  // a resolved rate
+  return time;
+}
 
 }  // namespace
 
@@ -108,7 +135,16 @@ FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base) {
   Fill(&out.oneDigitHours, base.oneDigitHours);
   Fill(&out.semicolons, base.semicolons);
   Fill(&out.legacyNtsc, base.legacyNtsc);
+  // Ticks are read and written on the side that asks for them only.
+  out.ticks = own.ticks;
+  out.toTicks = own.toTicks;
   return out;
+}
+
+int32_t RoundingFor(const Time& time, const Format& format) {
+  if (time.written) return format.writtenRounding;
+  return format.rounding == CK_FrameRound_AsWritten ? CK_FrameRound_Floor
+                                                    : format.rounding;
 }
 
 Status Resolve(const FormatOptions& options, Rounding rounding,
@@ -136,15 +172,25 @@ Status Resolve(const FormatOptions& options, Rounding rounding,
   format->oneDigitHours = options.oneDigitHours.value_or(false);
   format->startFrame = options.startFrame.value_or(0);
   format->rounding = FrameRounding(rounding, format->duration);
-  if (!options.startTime) return Status::Ok();
-
-  // The start time is an amount of this side's timecode, whatever it
-  // shows: "01:00:00:00" names an hour for frame numbers too.
-  Format timecode = *format;
-  timecode.display = Display::kTimecode;
-  status =
-      ReadItem(*options.startTime, timecode, Role::kAmount, &format->startTime);
-  if (!status.ok()) return status.Prefixed("start time: ");
+  format->writtenRounding = rounding == Rounding::kFormat
+                                ? CK_FrameRound_AsWritten
+                                : format->rounding;
+  format->writeTicks = options.toTicks;
+  if (options.startTime) {
+    // The start time is an amount of this side's timecode, whatever it
+    // shows: "01:00:00:00" names an hour for frame numbers too. It is a
+    // time, exact as read.
+    Format timecode = *format;
+    timecode.display = Display::kTimecode;
+    status = ReadItem(*options.startTime, timecode, Role::kAmount,
+                      &format->startTime);
+    if (!status.ok()) return status.Prefixed("start time: ");
+    format->startTime.written = false;
+    format->startTime.ticks = false;
+    format->startWhole =
+        WholeFrames(format->startTime, format->rate, &format->startFrames);
+  }
+  format->readTicks = options.ticks;
   return Status::Ok();
 }
 
@@ -213,8 +259,8 @@ std::string DescribeJson(const Format& format) {
         .End();
     object.Json("gauge", gauge.Take());
   }
-  object.Time("frame", FrameDuration(format))
-      .Time("startTime", format.startTime)
+  object.TimeRecord("frame", FrameDuration(format))
+      .TimeRecord("startTime", format.startTime)
       .Int("startFrame", format.startFrame)
       .String("type", format.duration ? "duration" : "position")
       .String("rounding", RoundingName(format.rounding))

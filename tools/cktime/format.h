@@ -9,9 +9,10 @@
 
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
-#include "exact.h"
+#include "CK_Timestamp.h"
 #include "rate.h"
 #include "status.h"
+#include "time_value.h"
 
 namespace cktime {
 
@@ -33,6 +34,11 @@ struct FormatOptions {
   std::optional<bool> oneDigitHours;  // default two-digit hours
   std::optional<bool> semicolons;     // drop-frame ';' between every field
   std::optional<bool> legacyNtsc;     // the display's 100/2997 s frames
+  // --ticks: bare integers are ticks of this timebase. Never inherited.
+  std::optional<CK_Timebase> ticks;
+  // --to-ticks: results are written as ticks of this timebase. Never
+  // inherited.
+  std::optional<CK_Timebase> toTicks;
   // The drop choice of the other side, which applies where this side's
   // rate has drop-frame (set by Inherit; never given directly).
   std::optional<bool> inheritedNonDrop;
@@ -45,9 +51,19 @@ struct FormatOptions {
 FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base);
 
 // How a time inside a frame becomes a frame (--round); kFormat: the
-// format's own, down (floor) for positions and, for durations, a partial
-// frame counted whole (away from zero).
-enum class Rounding { kFormat, kDown, kNearest, kUp };
+// format's own. For exact times (frames, labels, ratios) that is down
+// (floor) for positions and, for durations, a partial frame counted whole
+// (away from zero); for seconds text and ticks it is as written
+// (CK_FrameRound_AsWritten). Any other forces its rounding on every item.
+enum class Rounding {
+  kFormat,
+  kDown,
+  kNearest,
+  kUp,
+  kAwayFromZero,
+  kTowardZero,
+  kAsWritten
+};
 
 // A resolved format, ready for the library.
 struct Format {
@@ -63,10 +79,25 @@ struct Format {
   bool duration = false;
   bool oneDigitHours = false;
   bool dropFrame = false;
-  Exact startTime;         // the time the label of time zero names
+  Time startTime;          // the time the label of time zero names
   int64_t startFrame = 0;  // the number of frame 0 (positions)
-  int32_t rounding = CK_FrameRound_Floor;  // a CK_FrameRounding
+  // The start time in whole frames, when it is a whole number of them
+  // (every label is): a time read as written then shows the label of its
+  // own frame plus these, the interval it stands for kept.
+  bool startWhole = true;
+  int64_t startFrames = 0;
+  int32_t rounding = CK_FrameRound_Floor;  // a CK_FrameRounding, exact times
+  // The rounding of times read as written (Time::written): as written
+  // unless --round forces one.
+  int32_t writtenRounding = CK_FrameRound_AsWritten;
+  std::optional<CK_Timebase> readTicks;   // --ticks
+  std::optional<CK_Timebase> writeTicks;  // --to-ticks
 };
+
+// The rounding the format gives time: writtenRounding for a time read as
+// written, else rounding; as written on an exact time is floor (an exact
+// time read as written keeps floor's answer).
+int32_t RoundingFor(const Time& time, const Format& format);
 
 // Builds *format from options and the rounding: validates the rate, the
 // drop choice (--df at a rate without drop-frame is an error) and the

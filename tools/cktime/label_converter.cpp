@@ -1,7 +1,9 @@
-// Label to label: the source's reader, a FrameMap, the target's writer.
+// Label to label: the source's reader, CK_FrameToFrame, the target's
+// writer.
 #include "label_converter.h"
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 #include "show.h"
 #include "text.h"
 
@@ -11,15 +13,16 @@ namespace {
 // Whether the side's labels name frames with no start time: durations
 // never take one, positions only when it is zero.
 bool Unshifted(const Format& format) {
-  return format.duration || format.startTime.num == 0;
+  return format.duration || format.startTime.ts.ticks == 0;
 }
 
 }  // namespace
 
 std::optional<LabelConverter> LabelConverter::For(const Format& from,
                                                   const Format& to) {
+  // Bare integers are ticks with --ticks, and --to-ticks writes ticks.
   if (from.display != Display::kTimecode || to.display != Display::kTimecode ||
-      !Unshifted(from) || !Unshifted(to)) {
+      !Unshifted(from) || !Unshifted(to) || from.readTicks || to.writeTicks) {
     return std::nullopt;
   }
   return LabelConverter(from, to);
@@ -36,11 +39,24 @@ bool LabelConverter::Convert(std::string_view item, Output& out) const {
     return false;
   }
   int64_t target = 0;
-  if (frames_.Map(frame, &target) != CK_ErrNone) return false;
-  // Every label has a character at least, so 0 is the failure.
+  if (CK_FrameToFrame(&from_.rate, frame, &to_.rate, to_.rounding, &target) !=
+      CK_ErrNone) {
+    return false;
+  }
+  // Every label has a character at least, so 0 is the failure. Two-digit
+  // hours are the library's text as it is.
+  if (to_.oneDigitHours) {
+    return out.AppendInPlace(kShownMax, [&](char* at) -> size_t {
+      size_t length = 0;
+      return ShowTimecodeFrame(target, to_, at, &length).ok() ? length : 0;
+    }) != 0;
+  }
   return out.AppendInPlace(kShownMax, [&](char* at) -> size_t {
     size_t length = 0;
-    return ShowTimecodeFrame(target, to_, at, &length).ok() ? length : 0;
+    return CK_TimecodeText(&to_.labels, target, at, kShownMax, &length) ==
+                   CK_ErrNone
+               ? length
+               : 0;
   }) != 0;
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "exact.h"
 #include "format.h"
 #include "output.h"
 
@@ -16,7 +15,7 @@ namespace cktime {
 // Where both formats show timecode and no start time shifts either side,
 // a source label names frame n, and its target is the frame at the
 // target's rate that n's start falls in, rounded as the target rounds
-// (FrameMap): the result of reading the label as an exact time and
+// (CK_FrameToFrame): the result of reading the label as an exact time and
 // showing that time, computed from the frame alone.
 class LabelConverter {
  public:
@@ -34,12 +33,10 @@ class LabelConverter {
   bool Convert(std::string_view item, Output& out) const;
 
  private:
-  LabelConverter(const Format& from, const Format& to)
-      : from_(from), to_(to), frames_(from.rate, to.rate, to.rounding) {}
+  LabelConverter(const Format& from, const Format& to) : from_(from), to_(to) {}
 
   const Format& from_;
   const Format& to_;
-  FrameMap frames_;
 };
 
 }  // namespace cktime

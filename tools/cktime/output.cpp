@@ -117,26 +117,83 @@ void Output::AppendRatio(const CK_Time& time) {
   AppendInt(time.scale);
 }
 
-void Output::AppendRatio(const Exact& time) {
-  AppendInt(time.num);
-  Append('/');
-  AppendInt(time.den);
+void Output::AppendRatio(const Time& time) {
+  CK_Time record{};
+  if (CK_TimestampToTime(&time.ts, &record) == CK_ErrNone) {
+    AppendRatio(record);
+    return;
+  }
+  char text[CK_kSecondsTextMax];
+  size_t length = 0;
+  if (CK_TimestampSecondsText(&time.ts, CK_kSecondsExact, CK_FrameRound_Floor,
+                              text, sizeof text, &length) != CK_ErrNone) {
+    Append("nan");
+    return;
+  }
+  const std::string_view exact(text, length);
+  const size_t point = exact.find('.');
+  if (exact.find('/') != std::string_view::npos) {
+    Append(exact);
+    return;
+  }
+  if (point == std::string_view::npos) {
+    Append(exact);
+    Append("/1");
+    return;
+  }
+  // "-12.5" as "-125/10": the digits without the point, leading zeros
+  // dropped, over a one and a zero for each decimal.
+  std::string_view digits = exact;
+  if (digits.front() == '-') {
+    Append('-');
+    digits.remove_prefix(1);
+  }
+  const size_t at = digits.find('.');
+  std::string number(digits.substr(0, at));
+  number += digits.substr(at + 1);
+  const size_t first = number.find_first_not_of('0');
+  Append(first == std::string::npos ? std::string_view("0")
+                                    : std::string_view(number).substr(first));
+  Append("/1");
+  Append(std::string(digits.size() - at - 1, '0'));
 }
 
 void Output::AppendSeconds(const CK_Time& time) {
   AppendDecimal(time.value, time.scale);
 }
 
-void Output::AppendSeconds(const Exact& time) {
-  AppendDecimal(time.num, time.den);
+void Output::AppendSeconds(const Time& time) {
+  constexpr int32_t kDecimals = 9;
+  char text[CK_kSecondsTextMax];
+  size_t length = 0;
+  if (CK_TimestampSecondsText(&time.ts, kDecimals, CK_FrameRound_Nearest, text,
+                              sizeof text, &length) != CK_ErrNone) {
+    Append("nan");
+    return;
+  }
+  while (text[length - 1] == '0') --length;
+  if (text[length - 1] == '.') --length;
+  Append(std::string_view(text, length));
 }
 
 void Output::AppendTimeJson(const CK_Time& time) {
-  AppendTimeJson(FromTime(time));
+  JsonObject(*this).Int("value", time.value).Int("scale", time.scale).End();
 }
 
-void Output::AppendTimeJson(const Exact& time) {
-  JsonObject(*this).Int("value", time.num).Int("scale", time.den).End();
+void Output::AppendTimeJson(const Time& time) {
+  CK_Time record{};
+  if (CK_TimestampToTime(&time.ts, &record) == CK_ErrNone) {
+    AppendTimeJson(record);
+    return;
+  }
+  Output ratio;
+  ratio.AppendRatio(time);
+  const std::string text = ratio.Take();
+  const size_t slash = text.find('/');
+  JsonObject(*this)
+      .Json("value", std::string_view(text).substr(0, slash))
+      .Json("scale", std::string_view(text).substr(slash + 1))
+      .End();
 }
 
 bool Output::AppendJsonString(std::string_view text) {
@@ -248,17 +305,27 @@ JsonObject& JsonObject::Decimal(std::string_view name, Int128 value,
   return *this;
 }
 
-JsonObject& JsonObject::TimeMembers(const Exact& time) {
-  Int("value", time.num);
-  Int("scale", time.den);
+JsonObject& JsonObject::TimeMembers(const Time& time) {
+  Output ratio;
+  ratio.AppendRatio(time);
+  const std::string text = ratio.Take();
+  const size_t slash = text.find('/');
+  Json("value", std::string_view(text).substr(0, slash));
+  Json("scale", std::string_view(text).substr(slash + 1));
   Key("seconds");
   out_.AppendSeconds(time);
   return *this;
 }
 
-JsonObject& JsonObject::Time(std::string_view name, const Exact& time) {
+JsonObject& JsonObject::TimeRecord(std::string_view name, const Time& time) {
   Key(name);
   out_.AppendTimeJson(time);
+  return *this;
+}
+
+JsonObject& JsonObject::Ticks(int64_t ticks, const CK_Timebase& base) {
+  Int("ticks", ticks);
+  String("timebase", TimebaseText(base));
   return *this;
 }
 

@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "CK.h"
-#include "exact.h"
+#include "time_value.h"
 
 namespace cktime {
+
+__extension__ typedef __int128 Int128;
 
 // Text built in memory. With a stream, Line() writes the text out in
 // blocks of about 64 KiB, and Flush() (also run by the destructor) writes
@@ -39,17 +41,24 @@ class Output {
   void AppendInt(Int128 value);
   // value / scale to at most `digits` decimals (rounded half away from
   // zero, trailing zeros dropped): 3600, 0.033366667, -1.5. A scale of 0
-  // gives "nan". |value| and scale below 2^95, as Exact holds them.
+  // gives "nan". |value| and scale below 2^95.
   void AppendDecimal(Int128 value, Int128 scale, int digits = 9);
   // "value/scale", as the record holds it.
   void AppendRatio(const CK_Time& time);
-  void AppendRatio(const Exact& time);
+  // The exact time as "value/scale" in lowest terms, the CK_Time of the
+  // timestamp (CK_TimestampToTime) where it fits one; beyond, the
+  // library's exact seconds text, a fraction as it writes it or a decimal
+  // over its power of ten (not reduced: the library gives no lowest terms
+  // there).
+  void AppendRatio(const Time& time);
   // The time's seconds, as AppendDecimal (the invalid time gives "nan").
   void AppendSeconds(const CK_Time& time);
-  void AppendSeconds(const Exact& time);
+  // The time's seconds to nine decimals, rounded half away from zero,
+  // trailing zeros dropped (CK_TimestampSecondsText).
+  void AppendSeconds(const Time& time);
   // {"value":v,"scale":s}
   void AppendTimeJson(const CK_Time& time);
-  void AppendTimeJson(const Exact& time);
+  void AppendTimeJson(const Time& time);
   // A JSON string: quotes, backslashes and control bytes escaped; UTF-8
   // kept as it is; each byte that is not part of a well-formed UTF-8
   // sequence written as \u00XX (its Latin-1 reading), so the output is
@@ -130,9 +139,12 @@ class JsonObject {
                       int digits);
   // The members every time result shares: "value", "scale" and "seconds",
   // the exact time reduced (the CK_Time record where it fits one).
-  JsonObject& TimeMembers(const Exact& time);
+  JsonObject& TimeMembers(const Time& time);
   // {"value":v,"scale":s}, as Output::AppendTimeJson writes it.
-  JsonObject& Time(std::string_view name, const Exact& time);
+  JsonObject& TimeRecord(std::string_view name, const Time& time);
+  // "ticks" and "timebase": {324324, 1/90000} gives
+  // "ticks":324324,"timebase":"1/90000".
+  JsonObject& Ticks(int64_t ticks, const CK_Timebase& base);
   // A value that is already JSON text (an object built before).
   JsonObject& Json(std::string_view name, std::string_view json);
   // Closes the object.

@@ -282,15 +282,17 @@ class ItemLoop {
 // break (a quoted field runs on past its line) most likely has a quote
 // left open.
 Status TooLong(const InputLine& line) {
+  const std::string limit = std::to_string(kMaxLine);
   if (line.text.find('\n') != std::string_view::npos) {
     return Status::Error(kErrLineTooLong,
-                         "record longer than 65536 bytes, the limit of one "
-                         "input line, its quoted line breaks included (is a "
-                         "quote left open?); skipped");
+                         "record longer than " + limit +
+                             " bytes, the limit of one input line, its quoted "
+                             "line breaks included (is a quote left open?); "
+                             "skipped");
   }
   return Status::Error(kErrLineTooLong,
-                       "line longer than 65536 bytes, the limit of one input "
-                       "line; skipped");
+                       "line longer than " + limit +
+                           " bytes, the limit of one input line; skipped");
 }
 
 void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,

@@ -17,7 +17,7 @@ Status Checked(int32_t rc) {
 
 // The frame number or feet+frames count: the start frame added for
 // positions.
-Status CountOf(const Exact& time, const Format& format, int64_t* count) {
+Status CountOf(const Time& time, const Format& format, int64_t* count) {
   int64_t frame = 0;
   Status status = FrameNumber(time, format, &frame);
   if (!status.ok()) return status;
@@ -41,14 +41,14 @@ void OneDigitHours(char* text, size_t* length) {
   --*length;
 }
 
-Status ShowTimecode(const Exact& time, const Format& format, ShownTime* shown) {
+Status ShowTimecode(const Time& time, const Format& format, ShownTime* shown) {
   int64_t frame = 0;
   Status status = LabelFrame(time, format, &frame);
   if (!status.ok()) return status;
   return ShowTimecodeFrame(frame, format, shown->text, &shown->length);
 }
 
-Status ShowWord(const Exact& time, const Format& format, ShownTime* shown) {
+Status ShowWord(const Time& time, const Format& format, ShownTime* shown) {
   int64_t frame = 0;
   Status status = LabelFrame(time, format, &frame);
   if (!status.ok()) return status;
@@ -60,7 +60,7 @@ Status ShowWord(const Exact& time, const Format& format, ShownTime* shown) {
 }
 
 // At least five characters, zeros after the sign: printf's "%05lld".
-Status ShowFrameNumber(const Exact& time, const Format& format,
+Status ShowFrameNumber(const Time& time, const Format& format,
                        ShownTime* shown) {
   int64_t count = 0;
   Status status = CountOf(time, format, &count);
@@ -80,7 +80,7 @@ Status ShowFrameNumber(const Exact& time, const Format& format,
   return Status::Ok();
 }
 
-Status ShowFeetFrames(const Exact& time, const Format& format,
+Status ShowFeetFrames(const Time& time, const Format& format,
                       ShownTime* shown) {
   int64_t count = 0;
   Status status = CountOf(time, format, &count);
@@ -99,19 +99,57 @@ Status ShowTimecodeFrame(int64_t frame, const Format& format, char* text,
   return status;
 }
 
-Status LabelFrame(const Exact& time, const Format& format, int64_t* frame) {
-  if (format.duration) return FrameNumber(time, format, frame);
-  Exact shifted;
+Status LabelFrame(const Time& time, const Format& format, int64_t* frame) {
+  if (format.duration || format.startTime.ts.ticks == 0) {
+    return FrameNumber(time, format, frame);
+  }
+  if (format.startWhole &&
+      RoundingFor(time, format) == CK_FrameRound_AsWritten) {
+    // Read as written, a time stands for an interval; a whole number of
+    // frames moves the interval and the frame starts in it alike, so the
+    // label is that of the time's own frame, moved on.
+    int64_t own = 0;
+    Status status = FrameNumber(time, format, &own);
+    if (!status.ok()) return status;
+    if (__builtin_add_overflow(own, format.startFrames, frame)) {
+      return Status::FromCode(CK_ErrOutOfRange);
+    }
+    return Status::Ok();
+  }
+  Time shifted;
   Status status = Add(time, format.startTime, &shifted);
   if (!status.ok()) return status;
   return FrameNumber(shifted, format, frame);
 }
 
-Status FrameNumber(const Exact& time, const Format& format, int64_t* frame) {
-  return FrameOf(time, format.rate, format.rounding, frame);
+Status FrameNumber(const Time& time, const Format& format, int64_t* frame) {
+  return FrameOf(time, format.rate, RoundingFor(time, format), frame);
 }
 
-Status ShowTime(const Exact& time, const Format& format, ShownTime* shown) {
+Status TicksOf(const Time& time, const Format& format, int64_t* ticks) {
+  if (!format.writeTicks) return Status::FromCode(CK_ErrBadTimebase);
+  CK_Timestamp out{};
+  const int32_t rc = CK_TimestampRescale(&time.ts, &*format.writeTicks,
+                                         RoundingFor(time, format), &out);
+  if (rc == CK_ErrTimestampRange) {
+    return Status::Error(rc, "the time passes the range of 64-bit ticks at " +
+                                 TimebaseText(*format.writeTicks));
+  }
+  if (rc != CK_ErrNone) return Status::FromCode(rc);
+  *ticks = out.ticks;
+  return Status::Ok();
+}
+
+Status ShowTime(const Time& time, const Format& format, ShownTime* shown) {
+  if (format.writeTicks) {
+    int64_t ticks = 0;
+    Status status = TicksOf(time, format, &ticks);
+    if (!status.ok()) return status;
+    const auto result =
+        std::to_chars(shown->text, shown->text + sizeof shown->text, ticks);
+    shown->length = static_cast<size_t>(result.ptr - shown->text);
+    return Status::Ok();
+  }
   switch (format.display) {
     case Display::kFeetFrames:
       return ShowFeetFrames(time, format, shown);

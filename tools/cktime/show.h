@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "exact.h"
 #include "format.h"
 #include "status.h"
+#include "time_value.h"
 
 namespace cktime {
 
@@ -21,12 +21,18 @@ struct ShownTime {
 };
 
 // The frame number of a time under the format, counted from time zero
-// with the format's rounding (no start time or start frame).
-Status FrameNumber(const Exact& time, const Format& format, int64_t* frame);
+// with the format's rounding for it (RoundingFor; no start time or start
+// frame).
+Status FrameNumber(const Time& time, const Format& format, int64_t* frame);
 
 // The frame whose timecode label (or word) a time shows: its frame number
 // with the start time added first, for positions.
-Status LabelFrame(const Exact& time, const Format& format, int64_t* frame);
+Status LabelFrame(const Time& time, const Format& format, int64_t* frame);
+
+// The ticks of time at the format's --to-ticks timebase, rounded as the
+// format rounds it (CK_TimestampRescale). Ticks are a time, with no start
+// time.
+Status TicksOf(const Time& time, const Format& format, int64_t* ticks);
 
 // The timecode label of frame under the format (hours with one digit
 // below 10 with --one-digit-hours), through CK_TimecodeText, written to
@@ -41,8 +47,9 @@ Status ShowTimecodeFrame(int64_t frame, const Format& format, char* text,
 //     below 24 hours, and no negatives);
 //   - frame numbers: the frame of time plus the start frame (positions),
 //     five digits at least ("00024", "-0001");
-//   - feet+frames: that frame's feet and frames under the gauge.
-Status ShowTime(const Exact& time, const Format& format, ShownTime* shown);
+//   - feet+frames: that frame's feet and frames under the gauge;
+//   - with --to-ticks, whatever the display: the ticks (TicksOf).
+Status ShowTime(const Time& time, const Format& format, ShownTime* shown);
 
 }  // namespace cktime
 

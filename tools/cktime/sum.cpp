@@ -1,5 +1,6 @@
 // The sum subcommand: a column of durations added up exactly, however many
-// and however long, and shown once as a duration.
+// and however long, and shown once as a duration. A column of ticks of one
+// timebase (--ticks) adds up in 64-bit ticks, exactly, an error past them.
 #include "commands.h"
 #include "show.h"
 #include "time_item.h"
@@ -15,13 +16,19 @@ int RunSum(const Invocation& invocation, Output& out, Output& err) {
       !MakeRunOptions(invocation, &run, err)) {
     return kExitUsage;
   }
-  Exact total;
+  Time total;
   int64_t count = 0;
   const ItemHandler add = [&format, &total, &count](std::string_view item,
                                                     Output&) {
-    Exact term;
+    Time term;
     Status status = ReadItem(item, format, Role::kAmount, &term);
-    if (status.ok()) status = Add(total, term, &total);
+    if (!status.ok()) return status;
+    // The first term is the total as it is: ticks stay ticks.
+    if (count == 0) {
+      total = term;
+    } else {
+      status = Add(total, term, &total);
+    }
     if (status.ok()) ++count;
     return status;
   };
@@ -36,7 +43,10 @@ int RunSum(const Invocation& invocation, Output& out, Output& err) {
       return status;
     }
     JsonObject object(result);
-    object.Int("count", count).TimeMembers(total).String("text", shown.view());
+    object.Int("count", count).TimeMembers(total);
+    status = TicksMembers(total, format, object);
+    if (!status.ok()) return status;
+    object.String("text", shown.view());
     EndJsonResult(object, formatJson);
     return status;
   };

@@ -21,7 +21,7 @@ struct LabelIndex {
   bool valid = false;
 };
 
-LabelIndex IndexOf(const Exact& time, const Format& format) {
+LabelIndex IndexOf(const Time& time, const Format& format) {
   int64_t frame = 0;
   CK_TimecodeLabel label{};
   if (!LabelFrame(time, format, &frame).ok() ||
@@ -63,7 +63,7 @@ std::string SkippedText(int64_t index, const Format& format) {
 
 struct Row {
   int64_t frame = 0;  // unused for a skipped label
-  Exact time;
+  Time time;
   std::string text;
   bool skipped = false;
   bool here = false;
@@ -105,7 +105,7 @@ void WriteRow(const Row& row, size_t labelWidth, bool json, Output& out) {
 }
 
 // The rows around point: every frame, and the skipped labels between.
-Status BuildRows(const Exact& point, const Format& format, int64_t count,
+Status BuildRows(const Time& point, const Format& format, int64_t count,
                  std::vector<Row>* rows) {
   int64_t center = 0;
   Status status = FrameNumber(point, format, &center);
@@ -120,7 +120,8 @@ Status BuildRows(const Exact& point, const Format& format, int64_t count,
     }
     Row row;
     row.frame = frame;
-    row.time = FrameStart(frame, format.rate);
+    status = FrameStart(frame, format.rate, &row.time);
+    if (!status.ok()) return status;
     row.here = k == 0;
     ShownTime shown;
     status = ShowTime(row.time, format, &shown);
@@ -148,7 +149,7 @@ Status BuildRows(const Exact& point, const Format& format, int64_t count,
 ItemHandler TableHandler(const Format& format, const Invocation& invocation) {
   return [&format, json = invocation.style.json, count = invocation.count](
              std::string_view item, Output& out) {
-    Exact point;
+    Time point;
     Status status = ReadItem(item, format, Role::kAsFormat, &point);
     if (!status.ok()) return status;
     // Build the rows first, so an error leaves no partial table behind.

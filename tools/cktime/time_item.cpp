@@ -3,6 +3,7 @@
 #include "time_item.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -15,8 +16,14 @@ namespace cktime {
 namespace {
 
 constexpr uint64_t kMaxCount = std::numeric_limits<int64_t>::max();
-constexpr size_t kMaxDecimals = 18;
+constexpr uint64_t kMaxScale = std::numeric_limits<uint32_t>::max();
 constexpr size_t kWordDigits = 8;
+
+// Seconds are whole ticks of 1/10^decimals s: nine decimals at most, the
+// largest power of ten a timebase's 32-bit term holds.
+constexpr uint32_t kPowersOfTen[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr size_t kMaxDecimals = std::size(kPowersOfTen) - 1;
 
 // Takes a leading '-' or '+' off *text; true for '-'.
 bool TakeSign(std::string_view* text) {
@@ -64,6 +71,8 @@ Status Malformed(const std::string& what) {
 
 Status TooLarge() { return Status::FromCode(CK_ErrParseTooLarge); }
 
+Status LibraryError(int32_t rc) { return Status::FromCode(rc); }
+
 // A count of digits with an optional sign, as a signed 64-bit number.
 Status ReadCount(std::string_view text, const std::string& what,
                  int64_t* count) {
@@ -75,15 +84,31 @@ Status ReadCount(std::string_view text, const std::string& what,
   return Status::Ok();
 }
 
-Status ReadFrames(std::string_view text, const Format& format, Exact* time) {
+Status ReadFrames(std::string_view text, const Format& format, Time* time) {
   text.remove_suffix(1);
   int64_t n = 0;
   Status status = ReadCount(text, "frames are a whole number, 120f", &n);
-  if (status.ok()) *time = FrameStart(n, format.rate);
+  if (status.ok()) status = FrameStart(n, format.rate, time);
   return status;
 }
 
-Status ReadRatio(std::string_view text, Exact* time) {
+// text, already checked to be of the form, as seconds at base: exact, as
+// every seconds item is whole ticks of the base it is read at.
+Status ReadSecondsAt(const std::string& text, const CK_Timebase& base,
+                     bool written, Time* time) {
+  Time out;
+  const int32_t rc = CK_TimestampParseSeconds(
+      text.data(), text.size(), &base, CK_FrameRound_Floor, &out.ts, nullptr);
+  if (rc == CK_ErrTimestampRange || rc == CK_ErrParseTooLarge) {
+    return TooLarge();
+  }
+  if (rc != CK_ErrNone) return LibraryError(rc);
+  out.written = written;
+  *time = out;
+  return Status::Ok();
+}
+
+Status ReadRatio(std::string_view text, Time* time) {
   if (EndsWithLetter(text, 's')) text.remove_suffix(1);
   const bool negative = TakeSign(&text);
   const size_t slash = text.find('/');
@@ -94,18 +119,25 @@ Status ReadRatio(std::string_view text, Exact* time) {
   }
   uint64_t p = 0;
   uint64_t q = 0;
-  if (!ReadUnsigned(num, kMaxCount, &p) || !ReadUnsigned(den, kMaxCount, &q)) {
-    return TooLarge();
+  if (!ReadUnsigned(num, kMaxCount, &p)) return TooLarge();
+  if (!ReadUnsigned(den, kMaxScale, &q)) {
+    return Status::Error(CK_ErrParseTooLarge,
+                         "a ratio's scale is at most 4294967295");
   }
   if (q == 0) {
     return Status::Error(FR_ErrZeroDen, "a ratio's scale is never 0");
   }
-  const Int128 value = negative ? -Int128{p} : Int128{p};
-  return MakeExact(value, q, time);
+  // Exact: p ticks of 1/q s.
+  const std::string ratio =
+      (negative ? "-" : "") + std::string(num) + "/" + std::string(den);
+  return ReadSecondsAt(ratio, CK_Timebase{1, static_cast<uint32_t>(q)}, false,
+                       time);
 }
 
-// [sign] DIGITS [. DIGITS] s, exactly.
-Status ReadSeconds(std::string_view text, Exact* time) {
+// [sign] DIGITS [. DIGITS] s, exactly, as ticks of 1/10^decimals s: the
+// decimals as written, so that the time is read as written (half a unit of
+// its last digit either side). Zeros past the ninth decimal are dropped.
+Status ReadSeconds(std::string_view text, Time* time) {
   text.remove_suffix(1);
   const bool negative = TakeSign(&text);
   const size_t point = text.find('.');
@@ -117,19 +149,42 @@ Status ReadSeconds(std::string_view text, Exact* time) {
       !AllDigits(part)) {
     return Malformed("seconds are a decimal number, 1.5s");
   }
-  while (!part.empty() && part.back() == '0') part.remove_suffix(1);
-  uint64_t w = 0;
-  uint64_t f = 0;
-  if (part.size() > kMaxDecimals ||
-      (!whole.empty() && !ReadUnsigned(whole, kMaxCount, &w)) ||
-      (!part.empty() && !ReadUnsigned(part, kMaxCount, &f))) {
-    return TooLarge();
+  while (part.size() > kMaxDecimals && part.back() == '0') {
+    part.remove_suffix(1);
   }
-  Int128 scale = 1;
-  for (size_t i = 0; i < part.size(); ++i) scale *= 10;
-  const Int128 magnitude = Int128{w} * scale + f;  // below 2^63 * 10^18
-  Status status = MakeExact(negative ? -magnitude : magnitude, scale, time);
-  return status.ok() ? status : TooLarge();
+  if (part.size() > kMaxDecimals) {
+    return Status::Error(CK_ErrParseTooLarge,
+                         "seconds are read to nine decimals, a nanosecond "
+                         "(a finer time is written as a ratio, 1/3000000000)");
+  }
+  // The library's form: digits on both sides of a point written.
+  std::string seconds = negative ? "-" : "";
+  seconds += whole.empty() ? std::string_view("0") : whole;
+  if (!part.empty()) {
+    seconds += '.';
+    seconds += part;
+  }
+  return ReadSecondsAt(seconds, CK_Timebase{1, kPowersOfTen[part.size()]}, true,
+                       time);
+}
+
+// --ticks: [sign] DIGITS, ticks of the format's timebase, read as written.
+bool IsTicks(std::string_view text, const Format& format) {
+  if (!format.readTicks) return false;
+  TakeSign(&text);
+  return !text.empty() && AllDigits(text);
+}
+
+Status ReadTicks(std::string_view text, const Format& format, Time* time) {
+  int64_t n = 0;
+  Status status = ReadCount(text, "ticks are a whole number", &n);
+  if (!status.ok()) return status;
+  Time out;
+  out.ts = CK_Timestamp{n, *format.readTicks};
+  out.written = true;
+  out.ticks = true;
+  *time = out;
+  return Status::Ok();
 }
 
 bool IsWord(std::string_view text) {
@@ -142,8 +197,6 @@ bool IsWord(std::string_view text) {
   }
   return true;
 }
-
-Status LibraryError(int32_t rc) { return Status::FromCode(rc); }
 
 bool IsSeparator(char c) {
   return c == ':' || c == ';' || c == '.' || c == ',';
@@ -261,8 +314,10 @@ Status SkippedLabelError(const CK_TimecodeFormat& timecode) {
 
 // The time of the frame a timecode label (or word) names, in role.
 Status TimeOfLabelFrame(int64_t frame, const Format& format, Role role,
-                        Exact* time) {
-  const Exact start = FrameStart(frame, format.rate);
+                        Time* time) {
+  Time start;
+  Status status = FrameStart(frame, format.rate, &start);
+  if (!status.ok()) return status;
   if (role == Role::kAmount || format.duration) {
     *time = start;
     return Status::Ok();
@@ -271,19 +326,17 @@ Status TimeOfLabelFrame(int64_t frame, const Format& format, Role role,
 }
 
 // The time of a frame number or feet+frames count, in role.
-Status TimeOfCount(int64_t count, const Format& format, Role role,
-                   Exact* time) {
+Status TimeOfCount(int64_t count, const Format& format, Role role, Time* time) {
   int64_t frame = count;
   if (role == Role::kAsFormat && !format.duration &&
       __builtin_sub_overflow(count, format.startFrame, &frame)) {
     return TooLarge();
   }
-  *time = FrameStart(frame, format.rate);
-  return Status::Ok();
+  return FrameStart(frame, format.rate, time);
 }
 
 Status ReadWord(std::string_view text, const Format& format, Role role,
-                Exact* time) {
+                Time* time) {
   uint32_t word = 0;
   int32_t rc = CK_TimecodeWordParse(text.data(), text.size(), &word, nullptr);
   if (rc != CK_ErrNone) return LibraryError(rc);
@@ -300,7 +353,7 @@ bool LooksLikeNumber(std::string_view text) {
 }
 
 Status ReadTimecode(std::string_view text, const Format& format, Role role,
-                    Exact* time) {
+                    Time* time) {
   const CK_TimecodeFormat& timecode =
       role == Role::kAmount ? format.amounts : format.labels;
   int64_t frame = 0;
@@ -329,7 +382,7 @@ Status ReadTimecode(std::string_view text, const Format& format, Role role,
 }
 
 Status ReadFrameNumber(std::string_view text, const Format& format, Role role,
-                       Exact* time) {
+                       Time* time) {
   int64_t n = 0;
   Status status = ReadCount(text, "a frame number is digits, 00024", &n);
   if (!status.ok()) {
@@ -357,7 +410,7 @@ std::string FeetInNewShape(std::string_view text) {
 }
 
 Status ReadFeetFrames(std::string_view text, const Format& format, Role role,
-                      Exact* time) {
+                      Time* time) {
   const std::string shaped = FeetInNewShape(text);
   int64_t n = 0;
   const int32_t rc = CK_FeetFramesParse(&format.gauge, shaped.data(),
@@ -371,7 +424,7 @@ Status ReadFeetFrames(std::string_view text, const Format& format, Role role,
 }  // namespace
 
 Status ReadLabel(std::string_view text, const Format& format, Role role,
-                 Exact* time) {
+                 Time* time) {
   text = Trim(text);
   if (text.empty()) return Status::FromCode(CK_ErrParseEmpty);
   switch (format.display) {
@@ -389,13 +442,14 @@ Status ReadLabel(std::string_view text, const Format& format, Role role,
 }
 
 Status ReadItem(std::string_view text, const Format& format, Role role,
-                Exact* time) {
+                Time* time) {
   text = Trim(text);
   if (text.empty()) return Status::FromCode(CK_ErrParseEmpty);
   if (IsWord(text)) return ReadWord(text, format, role, time);
   if (text.find('/') != std::string_view::npos) return ReadRatio(text, time);
   if (HasSuffix(text, 'f', false)) return ReadFrames(text, format, time);
   if (HasSuffix(text, 's', true)) return ReadSeconds(text, time);
+  if (IsTicks(text, format)) return ReadTicks(text, format, time);
   return ReadLabel(text, format, role, time);
 }
 

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "exact.h"
 #include "format.h"
 #include "status.h"
+#include "time_value.h"
 
 namespace cktime {
 
@@ -19,11 +19,15 @@ enum class Role {
 
 // The grammar of an item, white space around it allowed. A suffix names
 // each kind that a bare number could be mistaken for:
-//   - seconds, with "s": 12s, 1.5s, -0.25s (any number of decimals, exact);
-//   - a ratio of seconds: 1001/30000, -1/2, 3/2s ("s" optional);
+//   - seconds, with "s": 12s, 1.5s, -0.25s (to nine decimals, exact, and
+//     read as written: ticks of 1/10^decimals s);
+//   - a ratio of seconds: 1001/30000, -1/2, 3/2s ("s" optional; a scale
+//     of at most 4294967295, ticks of 1/scale s);
 //   - frames counted from time zero, with "f": 120f, -3f;
 //   - a time-address word: 0x and eight hexadecimal digits, read under the
 //     format's timecode (0x00000001 is frame 1; start time applies);
+//   - with --ticks, a bare integer ([sign] digits): ticks of its timebase,
+//     read as written;
 //   - anything else is a label of the format, read as the format shows
 //     times: timecode ("01:00:00;00", separators : ; . , mixed, fewer
 //     fields read from the right, so a bare number such as "12" is frame
@@ -35,12 +39,12 @@ enum class Role {
 // CK_ErrParseTooLarge for an item of a suffixed kind, FR_ErrZeroDen for a
 // ratio over 0.
 Status ReadItem(std::string_view text, const Format& format, Role role,
-                Exact* time);
+                Time* time);
 
 // Reads a label alone, as the format shows times, in role (the last kind
 // above). White space around it is allowed.
 Status ReadLabel(std::string_view text, const Format& format, Role role,
-                 Exact* time);
+                 Time* time);
 
 }  // namespace cktime
 
