@@ -172,7 +172,10 @@ Status Resolve(const FormatOptions& options, Rounding rounding,
   format->oneDigitHours = options.oneDigitHours.value_or(false);
   format->startFrame = options.startFrame.value_or(0);
   format->rounding = FrameRounding(rounding, format->duration);
-  format->writtenRounding = rounding == Rounding::kFormat
+  // A duration counts a partial frame whole, whatever the item: "1s" of
+  // 23.976 lasts into its 24th frame. Positions read seconds and ticks as
+  // written.
+  format->writtenRounding = rounding == Rounding::kFormat && !format->duration
                                 ? CK_FrameRound_AsWritten
                                 : format->rounding;
   format->writeTicks = options.toTicks;

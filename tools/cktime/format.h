@@ -53,8 +53,9 @@ FormatOptions Inherit(const FormatOptions& own, const FormatOptions& base);
 // How a time inside a frame becomes a frame (--round); kFormat: the
 // format's own. For exact times (frames, labels, ratios) that is down
 // (floor) for positions and, for durations, a partial frame counted whole
-// (away from zero); for seconds text and ticks it is as written
-// (CK_FrameRound_AsWritten). Any other forces its rounding on every item.
+// (away from zero), whatever the item; for positions' seconds text and
+// ticks it is as written (CK_FrameRound_AsWritten). Any other forces its
+// rounding on every item.
 enum class Rounding {
   kFormat,
   kDown,
