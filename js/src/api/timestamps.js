@@ -41,6 +41,9 @@ export function createTimestamps({raw, A, u32, i32, i64, f64, CHUNK,
         }
         this.#num = u32[A.baseA >>> 2];
         this.#den = u32[(A.baseA >>> 2) + 1];
+      } else if (den === undefined) {
+        throw new TypeError('a timebase is num and den, or a text such as ' +
+                            '"1/90000"');
       } else {
         const code = raw.CK_TimebaseMake(
             toInt64Argument(num, 'timebase numerator'),
