@@ -161,17 +161,17 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
   // width), followed by zero bytes to the end of its cell
   // (CK_TimecodeTextArray). width is one more than the longest label, so
   // that every cell ends with a zero. Throws as labels() does.
-  function labelCellsOf(load, frames) {
+  function labelCellsOf(load, frames, wraps) {
     checkArrayLike(frames, 'frames');
     const count = frames.length;
     load();
-    let width = widestLabel(frames) + 1;
+    let width = widestLabel(frames, wraps) + 1;
     for (;;) {
       const cells = new Uint8Array(count * width);
       const wide = fillCells(frames, cells, width);
       if (!wide) return {cells, width};
-      // A label longer than the first and last frames': every label fits
-      // the longest text.
+      // A label longer than those the width was taken from: every label
+      // fits the longest text.
       width = LABEL_MAX;
     }
   }
@@ -199,14 +199,16 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
     return false;
   }
 
-  // The length of the longest label of the smallest and largest frames
-  // (labels grow with the hours' digits and a sign), or of frame 0 when
-  // there are none; the longest text when one does not label.
-  function widestLabel(frames) {
+  // The length of the longest label of frames: on a 24-hour clock (wraps)
+  // every label is as long as frame 0's; else the longer label of the
+  // smallest and largest frames (labels grow with the hours' digits and a
+  // sign). The longest text when one of these does not label. A label
+  // longer than this is still written: labelCellsOf widens the cells.
+  function widestLabel(frames, wraps) {
     let low = 0;
     let high = 0;
     let seen = false;
-    const count = frames.length;
+    const count = wraps ? 0 : frames.length;
     for (let i = 0; i < count; ++i) {
       const frame = frames[i];
       if (typeof frame !== 'number' && typeof frame !== 'bigint') continue;

@@ -212,7 +212,9 @@ export function createFormats({raw, A, u8, u32, FORMAT_BYTES, TWO_32,
     // The array calls (arrays.js).
     labels(frames) { return labelsOf(this.#loader, frames); }
     labelsText(frames) { return labelsTextOf(this.#loader, frames); }
-    labelCells(frames) { return labelCellsOf(this.#loader, frames); }
+    labelCells(frames) {
+      return labelCellsOf(this.#loader, frames, this.#options.hours === 'wrap');
+    }
     frames(texts, options = {}) {
       return framesOfTexts(this.#loader, texts, options);
     }
