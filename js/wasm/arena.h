@@ -55,7 +55,7 @@ struct Arena {
   CK_Rate rateB;       // a second rate: the rate a frame is taken to
   CK_Timebase baseA;   // timebases in and out
   CK_Timebase baseB;
-  CK_Timestamp tsA;    // timestamp operands and result
+  CK_Timestamp tsA;  // timestamp operands and result
   CK_Timestamp tsB;
   CK_Timestamp tsOut;
   char text[kTextBytes];
@@ -64,8 +64,8 @@ struct Arena {
   int32_t codes[kChunk];
   uint32_t offsets[kChunk];
   char texts[kTextsBytes];
-  int64_t ticks[kChunk];    // an array call's ticks in
-  size_t lengths[kChunk];   // an array call's label lengths out
+  int64_t ticks[kChunk];   // an array call's ticks in
+  size_t lengths[kChunk];  // an array call's label lengths out
 };
 
 // The code an array call reports for an element that is not a whole number

@@ -251,9 +251,8 @@ int32_t ckjs_frames_of_ticks(uint32_t count, int32_t fromValues,
     gArena.ticks[i] = ticks;
   }
   const int32_t code =
-      CK_TimestampToFrameArray(gArena.ticks, count, &gArena.baseA,
-                               &gArena.rate, rounding, gArena.frames,
-                               gArena.codes);
+      CK_TimestampToFrameArray(gArena.ticks, count, &gArena.baseA, &gArena.rate,
+                               rounding, gArena.frames, gArena.codes);
   if (code == CK_ErrBadTimebase || code == CK_ErrBadRate ||
       code == CK_ErrBadRounding || code == CK_ErrNullPointer) {
     return code;
