@@ -15,16 +15,19 @@
 (() => {
   const $ = (id) => document.getElementById(id);
 
-  // The rates offered, as the rate texts the library reads, and the
-  // exact rate of each decimal that is not its value. A rate the library
-  // gives drop-frame is offered twice, drop-frame ("df") and non-drop
-  // ("ndf"); every other rate once, as it has non-drop labels only.
-  const RATES = [
-    ['23.976', '24000/1001'], ['24'], ['25'], ['29.97', '30000/1001'],
-    ['30'], ['47.952', '48000/1001'], ['48'], ['50'],
-    ['59.94', '60000/1001'], ['60'], ['72'], ['95.904', '96000/1001'],
-    ['96'], ['100'], ['119.88', '120000/1001'], ['120'],
-  ];
+  // The rates offered: the package's named rates (RATE_23_976 ...), each
+  // as the decimal text of its name, which the library reads back to the
+  // rate, and its exact fraction where that is not a whole number. A rate
+  // the library gives drop-frame is offered twice, drop-frame ("df") and
+  // non-drop ("ndf"); every other rate once, as it has non-drop labels
+  // only.
+  function namedRates() {
+    return Object.entries(ck)
+        .filter(([name]) => /^RATE_/.test(name))
+        .map(([name, rate]) => [name.slice(5).replace('_', '.'),
+                                rate.den === 1 ? undefined :
+                                                 `${rate.num}/${rate.den}`]);
+  }
   const SEPARATORS = ':;.,';
 
   // A problem with one input: what to say, and where in the text.
@@ -65,7 +68,7 @@
   // The options of a rate list: [value, text] for each choice.
   function rateChoices() {
     const choices = [];
-    for (const [rate, exact] of RATES) {
+    for (const [rate, exact] of namedRates()) {
       const name = exact === undefined ? rate : `${rate} (${exact})`;
       if (new ck.Rate(rate).hasDropFrame) {
         choices.push([`${rate}df`, name.replace(/^\S+/, '$& DF')],
