@@ -15,7 +15,7 @@ function(ck_js_add_tests package_dir page_dir native_helper)
     "CK_JS_PAGE=${page_dir}"
     "CK_JS_NATIVE_HELPER=${native_helper}"
     "CK_JS_WORK=${CMAKE_CURRENT_BINARY_DIR}/test-work")
-  foreach(name api names hostile native smpte package browser)
+  foreach(name api names hostile timestamps native smpte package browser)
     add_test(NAME js.${name}
       COMMAND ${CK_NODE_EXECUTABLE} --test --test-reporter=spec
         ${test_dir}/${name}.test.mjs

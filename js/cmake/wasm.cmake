@@ -13,7 +13,8 @@ set(ck_js_page_dir ${CMAKE_CURRENT_BINARY_DIR}/page)
 
 # What the module exports: the time arithmetic of CK.h, the timecode
 # interface of CK_Timecode.h, the feet+frames of CK_FeetFrames.h and the
-# time-address word of CK_TimecodeWord.h that the package binds, the
+# time-address word of CK_TimecodeWord.h and the timestamps of
+# CK_Timestamp.h that the package binds, the
 # tables of CK_Names.h that its names are read from, and the arena calls of
 # wasm/bindings.cpp.
 set(ck_js_exports
@@ -26,6 +27,11 @@ set(ck_js_exports
   CK_GaugeMake CK_GaugeParse CK_FeetFramesToFrame CK_FeetFramesParse
   CK_TimecodeWordPackLabel CK_TimecodeWordUnpack CK_TimecodeWordText
   CK_TimecodeWordParse
+  CK_TimebaseMake CK_TimebaseFromRate CK_TimebaseCommon CK_TimebaseParse
+  CK_TimebaseText CK_TimestampRescale CK_TimestampCompare CK_TimestampAdd
+  CK_TimestampSub CK_TimestampToTime CK_TimeToTimestamp
+  CK_TimestampSecondsText CK_TimestampParseSeconds CK_SecondsTextToFrame
+  CK_TimestampToFrame CK_TimestampTimecodeText CK_TimecodeParseArray
   CK_ResultCodeTable CK_TimecodeFlagTable CK_WordFlagTable
   CK_FrameRoundingTable CK_RateTable CK_GaugeTable CK_TimebaseTable
   CK_ConstantTable
@@ -33,7 +39,8 @@ set(ck_js_exports
   ckjs_arena ckjs_layout ckjs_layout_count ckjs_text ckjs_frame_to_label
   ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many
   ckjs_feet_frames_text ckjs_frame_to_feet_frames ckjs_foot_start
-  ckjs_word_pack)
+  ckjs_word_pack ckjs_cells_many ckjs_frames_of_ticks
+  ckjs_frame_to_timestamp ckjs_frame_to_frame)
 list(TRANSFORM ck_js_exports PREPEND _)
 list(JOIN ck_js_exports "," ck_js_exports_joined)
 
@@ -73,7 +80,8 @@ ck_emscripten_node_env(ck_js_link_env)
 
 # The objects of the C interface: the time arithmetic (src/time) but its
 # C++ operators, the timecode interface and its word (src/timecode) but the
-# bridge from the display's records, feet+frames (src/film), and of
+# bridge from the display's records, feet+frames (src/film), the timestamps
+# (src/timestamp), and of
 # src/package the message table and the tables of every name (names,
 # ratio_names), not the version handshake. The display and the C++
 # operators throw, and a throw links an allocator for its exception; left
@@ -82,7 +90,7 @@ ck_emscripten_node_env(ck_js_link_env)
 set(ck_js_package_objects "/package/(result_text|names|ratio_names)[.]")
 set(ck_js_objects "$<TARGET_OBJECTS:ck_objects>")
 set(ck_js_objects
-  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film)/|${ck_js_package_objects}>")
+  "$<FILTER:${ck_js_objects},INCLUDE,/(time|timecode|film|timestamp)/|${ck_js_package_objects}>")
 set(ck_js_objects
   "$<FILTER:${ck_js_objects},EXCLUDE,/time/operators[.]|/timecode/bridge[.]>")
 

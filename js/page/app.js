@@ -1,9 +1,11 @@
 // The timecode calculator: reads the moment the user types, at the rate
-// chosen, and shows it every way. Labels, frames, rates and feet+frames at
-// the gauge chosen come from the ck-timecode API (CKTimecode, set by
-// ck-timecode.js); the conversions between rates and the seconds shown are
-// exact rationals in BigInt, so no moment is too far out to show, though a
-// label beyond 64 bits of frames is.
+// chosen, and shows it every way. Everything it shows comes from the
+// ck-timecode API (CKTimecode, set by ck-timecode.js), which computes it
+// in the library: labels, frames, rates, feet+frames at the gauge chosen,
+// the seconds (a frame is a timestamp of one tick a frame), the conversion
+// to another rate and how far its frame starts from the moment, and sums.
+// The page itself only reads the inputs and lays out the results; frames
+// are BigInt, up to the ±(2^63 − 1) a label can name.
 //
 // Every input event redraws every panel from the inputs as they are: each
 // shows what they give, or says inline why it cannot and shows nothing
@@ -13,16 +15,19 @@
 (() => {
   const $ = (id) => document.getElementById(id);
 
-  // The rates offered, as the rate texts the library reads, and the
-  // exact rate of each decimal that is not its value. A rate the library
-  // gives drop-frame is offered twice, drop-frame ("df") and non-drop
-  // ("ndf"); every other rate once, as it has non-drop labels only.
-  const RATES = [
-    ['23.976', '24000/1001'], ['24'], ['25'], ['29.97', '30000/1001'],
-    ['30'], ['47.952', '48000/1001'], ['48'], ['50'],
-    ['59.94', '60000/1001'], ['60'], ['72'], ['95.904', '96000/1001'],
-    ['96'], ['100'], ['119.88', '120000/1001'], ['120'],
-  ];
+  // The rates offered: the package's named rates (RATE_23_976 ...), each
+  // as the decimal text of its name, which the library reads back to the
+  // rate, and its exact fraction where that is not a whole number. A rate
+  // the library gives drop-frame is offered twice, drop-frame ("df") and
+  // non-drop ("ndf"); every other rate once, as it has non-drop labels
+  // only.
+  function namedRates() {
+    return Object.entries(ck)
+        .filter(([name]) => /^RATE_/.test(name))
+        .map(([name, rate]) => [name.slice(5).replace('_', '.'),
+                                rate.den === 1 ? undefined :
+                                                 `${rate.num}/${rate.den}`]);
+  }
   const SEPARATORS = ':;.,';
 
   // A problem with one input: what to say, and where in the text.
@@ -63,7 +68,7 @@
   // The options of a rate list: [value, text] for each choice.
   function rateChoices() {
     const choices = [];
-    for (const [rate, exact] of RATES) {
+    for (const [rate, exact] of namedRates()) {
       const name = exact === undefined ? rate : `${rate} (${exact})`;
       if (new ck.Rate(rate).hasDropFrame) {
         choices.push([`${rate}df`, name.replace(/^\S+/, '$& DF')],
@@ -148,8 +153,10 @@
     try {
       if (as === 'frames') return readFrameNumber(body);
       if (as === 'seconds') {
+        // Read as written: a rounded time names the frame it was rounded
+        // from, and an exact one the frame that holds it.
         const seconds = body.replace(/s$/i, '');
-        return BigInt(format.frameOf(ck.Time.parse(seconds), 'floor'));
+        return ck.secondsTextToFrame(seconds, format.rate, {bigint: true});
       }
       return format.frame(body, {bigint: true});
     } catch (error) {
@@ -242,44 +249,9 @@
     box.hidden = false;
   }
 
-  // --- Exact arithmetic -----------------------------------------------------
-  function gcd(a, b) {
-    a = a < 0n ? -a : a;
-    b = b < 0n ? -b : b;
-    while (b !== 0n) [a, b] = [b, a % b];
-    return a;
-  }
-
-  // a / b rounded as rounding says, for b > 0.
-  function divide(a, b, rounding) {
-    const q = a / b;
-    const r = a % b;
-    if (r === 0n) return q;
-    const floor = r < 0n ? q - 1n : q;
-    if (rounding === 'floor') return floor;
-    if (rounding === 'ceil') return floor + 1n;
-    const twice = 2n * (a - floor * b);  // twice the distance past floor
-    return twice >= b ? floor + 1n : floor;  // halves up
-  }
-
-  // The start of frame at rate, as seconds num / den in lowest terms.
-  function secondsOf(frame, rate) {
-    const num = frame * BigInt(rate.den);
-    const den = BigInt(rate.num);
-    const common = gcd(num, den) || 1n;
-    return [num / common, den / common];
-  }
-
-  function decimal(num, den, places) {
-    const scale = 10n ** BigInt(places);
-    const scaled = divide(num * scale, den, 'nearest');
-    const negative = scaled < 0n;
-    const digits = (negative ? -scaled : scaled).toString()
-                       .padStart(places + 1, '0');
-    const whole = digits.slice(0, -places);
-    return `${negative ? '−' : ''}${whole}.${digits.slice(-places)}`;
-  }
-
+  // --- Showing numbers ------------------------------------------------------
+  // A frame or a count as the page shows it: thin spaces between
+  // thousands, a minus sign.
   function group(n) {
     return n.toString().replace(/\B(?=(\d{3})+(?!\d))/g, '\u2009')
         .replace('-', '−');
@@ -298,11 +270,20 @@
                   `wrapped at 24 hours: frame ${group(ofDay)} of its day`);
     }
     $('out-frame').textContent = group(frame);
-    const [num, den] = secondsOf(frame, format.rate);
-    $('out-seconds').replaceChildren(
-        den === 1n ? `${group(num)} s` : `${decimal(num, den, 6)} s`);
-    if (den !== 1n) {
-      appendSmall($('out-seconds'), `exactly ${num}/${den} s`);
+    // The frame's start: tick `frame` of one tick a frame. Whole seconds
+    // as they are; else six decimals, rounded to nearest, and the exact
+    // value (a decimal, or the fraction in lowest terms) where six
+    // decimals do not hold it.
+    const start = new ck.Timestamp(frame, ck.Timebase.ofRate(format.rate));
+    const exact = start.secondsText();
+    if (/^-?\d+$/.test(exact)) {
+      $('out-seconds').replaceChildren(`${group(exact)} s`);
+    } else {
+      $('out-seconds').replaceChildren(
+          `${start.secondsText(6).replace('-', '−')} s`);
+      if (!/^-?\d+\.\d{1,6}$/.test(exact)) {
+        appendSmall($('out-seconds'), `exactly ${exact} s`);
+      }
     }
     // The library's feet+frames, its sign shown as the page shows signs.
     $('out-feet').textContent = gauge.feetFrames(frame).replace(/^-/, '−');
@@ -318,23 +299,27 @@
     const target = formatOf(new ck.Rate($('to-rate').value));
     const from = format.rate;
     const to = target.rate;
-    // frame * (from.den / from.num) seconds, in frames of the target.
-    const num = frame * BigInt(from.den) * BigInt(to.num);
-    const den = BigInt(from.num) * BigInt(to.den);
     const rounding = $('to-rounding').value;
-    const converted = divide(num, den, rounding);
-    if (converted > FRAME_MAX || converted < -FRAME_MAX) {
+    let converted;
+    try {
+      converted = ck.frameToFrame(frame, from, to, rounding, {bigint: true});
+    } catch (error) {
+      if (!(error instanceof ck.OverflowError)) throw error;
       throw new Unavailable(
-          `At ${to.num}/${to.den} fps this moment is frame ${
-              group(converted)}, beyond the ${FRAME_RANGE} a label can ` +
-          'name.');
+          `At ${to.num}/${to.den} fps this moment is a frame beyond the ${
+              FRAME_RANGE} a label can name.`);
     }
-    // How far the target frame's start lies from the moment, in seconds.
-    const offNum = converted * den - num;
-    const offDen = den * BigInt(to.num);
-    const ms = decimal(offNum * 1000n, offDen, 3).replace(/^(?!−)/, '+');
-    const off = offNum === 0n ? 'starts exactly at the moment' :
-                                `starts ${ms} ms from the moment`;
+    // How far the target frame's start lies from the moment: the exact
+    // difference of the two starts, rounded to the microsecond and shown
+    // in milliseconds (microseconds are thousandths of a millisecond, so
+    // the count of them read as ticks of 1/1000 s is the milliseconds).
+    const moment = new ck.Timestamp(frame, ck.Timebase.ofRate(from));
+    const start = new ck.Timestamp(converted, ck.Timebase.ofRate(to));
+    const micro = start.sub(moment, ck.TIMEBASE_US, 'nearest');
+    const ms = new ck.Timestamp(micro.ticks, ck.TIMEBASE_MS).secondsText(3)
+                   .replace(/^-/, '−').replace(/^(?!−)/, '+');
+    const off = start.equals(moment) ? 'starts exactly at the moment' :
+                                       `starts ${ms} ms from the moment`;
     const out = $('out-convert');
     out.replaceChildren(`${target.label(converted)}  ·  frame ${
         group(converted)}`);
@@ -360,10 +345,18 @@
     }
     const parts = format.parts(frame);
     const start = {hours: parts.hours, minutes: parts.minutes};
-    const skips = parts.minutes % 10 !== 0;
-    // The first label of the minute: the first after those skipped.
-    const first = format.frameOfParts(
-        skips ? format.nextParts(start) : start, {bigint: true});
+    // The first label of the minute: its :00 label, or when the library
+    // has no such label (drop-frame skips it), the first after those
+    // skipped.
+    let skips = false;
+    let first;
+    try {
+      first = format.frameOfParts(start, {bigint: true});
+    } catch (error) {
+      if (error?.code !== ck.codes.ParseNoSuchLabel) throw error;
+      skips = true;
+      first = format.frameOfParts(format.nextParts(start), {bigint: true});
+    }
     const shown = 3;
     const minute = `${pad(parts.hours, 2)}:${pad(parts.minutes, 2)}`;
     const skipped = `${minute}:00;${pad(0, format.frameDigits)} to ;${
@@ -532,13 +525,22 @@
       return;
     }
     const {format, frame, duration, lengths} = state;
-    const result = frame + sign * duration;
-    if (result > FRAME_MAX || result < -FRAME_MAX) {
+    // The sum of two timestamps of one tick a frame, in the library.
+    const frames = ck.Timebase.ofRate(format.rate);
+    const moment = new ck.Timestamp(frame, frames);
+    const length = new ck.Timestamp(duration, frames);
+    let result = null;
+    try {
+      result = (sign > 0n ? moment.add(length) : moment.sub(length)).ticks;
+    } catch (error) {
+      if (!(error instanceof ck.OverflowError)) throw error;
+    }
+    if (result === null || result < -FRAME_MAX) {
       lastOperation = {
         problem: new Unavailable(
             `${format.label(frame)} ${sign > 0n ? '+' : '−'} ${
-                lengths.label(duration)} is frame ${group(result)}, beyond ` +
-            `the ${FRAME_RANGE} a label can name.`),
+                lengths.label(duration)} is a frame beyond the ${
+                FRAME_RANGE} a label can name.`),
       };
       update();
       return;

@@ -10,7 +10,8 @@
 // create...(env) that takes what the families before it made and returns
 // what it adds: the module's memory, the names of things, values and
 // frames in and out, errors, text, times, rates, label records, the array
-// calls, the time-address word, film feet+frames and timecode formats.
+// calls, the time-address word, film feet+frames, timestamps and timecode
+// formats.
 //
 // The calculator page loads the same text as one classic script
 // (js/cmake/classic_bundle.cmake): the modules in the order imported here,
@@ -28,13 +29,14 @@ import {createLabels} from './api/labels.js';
 import {createArrays} from './api/arrays.js';
 import {createWord} from './api/word.js';
 import {createFilm} from './api/film.js';
+import {createTimestamps} from './api/timestamps.js';
 import {createFormats} from './api/formats.js';
 
 function createApi(wasm) {
   const families = [
     createMemory, createNames, createValues, createErrors, createText,
     createTimes, createRates, createLabels, createArrays, createWord,
-    createFilm, createFormats,
+    createFilm, createTimestamps, createFormats,
   ];
   const env = {wasm};
   for (const create of families) {
@@ -50,6 +52,8 @@ function createApi(wasm) {
     Time: env.Time,
     TimecodeFormat: env.TimecodeFormat,
     Gauge: env.Gauge,
+    Timebase: env.Timebase,
+    Timestamp: env.Timestamp,
     CKError: env.CKError,
     ParseError: env.ParseError,
     OverflowError: env.OverflowError,
@@ -57,12 +61,17 @@ function createApi(wasm) {
     roundings: Object.freeze(Object.keys(env.roundings)),
     wordFlags: env.wordFlags,
     gauges: env.gauges,
+    timebases: env.timebases,
     NO_FRAME: env.NO_FRAME,
     wordText: env.wordText,
     parseWord: env.parseWord,
+    frameToFrame: env.frameToFrame,
+    secondsTextToFrame: env.secondsTextToFrame,
+    framesOfTicks: env.framesOfTicks,
     wasmMemory: env.wasmMemory,
     ...env.standardRates,
     ...env.standardGauges,
+    ...env.standardTimebases,
   });
 }
 

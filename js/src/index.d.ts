@@ -98,7 +98,10 @@ export declare class ParseError extends CKError {
   readonly index: number;
 }
 
-/** A result the library's fields cannot hold (code Overflow or OutOfRange). */
+/**
+ * A result the library's fields cannot hold: code Overflow or OutOfRange,
+ * or TimestampRange for ticks or a frame of a timestamp beyond 64 bits.
+ */
 export declare class OverflowError extends CKError {
   constructor(code: number, message?: string);
 }
@@ -329,6 +332,13 @@ export declare class TimecodeFormat {
   /** The exact start of a frame; throws OverflowError beyond 32 bits. */
   timeOf(frame: Frame): Time;
 
+  /**
+   * The label of a timestamp: the label of its frame at this format's rate
+   * as Timestamp.frame rounds it ('as-written' by default: a rounded pts
+   * names its own frame). Throws as Timestamp.frame and label() do.
+   */
+  timestampLabel(ts: Timestamp, rounding?: Rounding): string;
+
   /** The labels of an array of frames. */
   labels(frames: ArrayLike<number|bigint>): string[];
   /**
@@ -336,6 +346,13 @@ export declare class TimecodeFormat {
    * a newline: the lines of a file, without a string per label.
    */
   labelsText(frames: ArrayLike<number|bigint>): string;
+  /**
+   * The labels of an array of frames in cells of one buffer, without a
+   * string per label: label i is cells[i * width, (i + 1) * width), its
+   * ASCII text followed by zero bytes to the end of the cell; width is one
+   * more than the longest label. Throws as labels() does.
+   */
+  labelCells(frames: ArrayLike<number|bigint>): LabelCells;
   /**
    * The frames of an array of labels; throws the first ParseError (or the
    * RangeError of a frame beyond 2^53), with row, its index.
@@ -348,6 +365,22 @@ export declare class TimecodeFormat {
                                             bigint?: false}):
       CoercedFrames<Float64Array>;
   frames(texts: ArrayLike<string>, options: {errors: 'coerce'; bigint: true}):
+      CoercedFrames<BigInt64Array>;
+  /**
+   * The frames of labels in cells of one buffer, as labelCells gives them:
+   * each label its cell up to its first zero byte or the cell's end.
+   * Options and results as frames(); RangeError for a width below 1 or
+   * above wasmMemory().textBytes, or bytes that are not whole cells.
+   */
+  framesOfCells(cells: Uint8Array, width: number,
+                options?: {errors?: 'raise'; bigint?: false}): Float64Array;
+  framesOfCells(cells: Uint8Array, width: number,
+                options: {errors?: 'raise'; bigint: true}): BigInt64Array;
+  framesOfCells(cells: Uint8Array, width: number,
+                options: {errors: 'coerce'; bigint?: false}):
+      CoercedFrames<Float64Array>;
+  framesOfCells(cells: Uint8Array, width: number,
+                options: {errors: 'coerce'; bigint: true}):
       CoercedFrames<BigInt64Array>;
   /** The frames of the times values[i] / scale (32-bit whole values). */
   framesOf(values: ArrayLike<number>, scale: number,
@@ -512,6 +545,212 @@ export declare const GAUGE_16MM: Gauge;
 export declare const GAUGE_65MM_5PERF: Gauge;
 export declare const GAUGE_65MM_8PERF: Gauge;
 
+/** Labels in cells of one buffer (TimecodeFormat.labelCells). */
+export interface LabelCells {
+  /** The cells, width bytes each, one a label. */
+  cells: Uint8Array;
+  /** The bytes of each cell. */
+  width: number;
+}
+
+/**
+ * The exact length of one tick: num / den seconds, each term from 1 to
+ * 2^32 - 1. Immutable.
+ */
+export declare class Timebase {
+  /**
+   * Text as streams print it, "1/90000" or "1001/30000", kept as written
+   * ("2/180000" keeps its terms): throws ParseError (ParseEmpty,
+   * ParseMalformed, ParseTooLarge for a term beyond 32 bits, BadTimebase
+   * for a term of 0) with the offset. Or num / den, made lowest terms:
+   * throws RangeError (code BadTimebase) for a term of 0 or below, or
+   * beyond 32 bits in lowest terms.
+   */
+  constructor(text: string);
+  constructor(num: number|bigint, den: number|bigint);
+  /** One tick a frame at rate: 30000/1001 gives 1001/30000. */
+  static ofRate(rate: RateLike): Timebase;
+  /**
+   * The longest tick that ticks of a and b are both whole multiples of
+   * (1/90000 and 1/48000 give 1/720000). Throws CKError NoCommonTimebase
+   * when its terms would be beyond 32 bits.
+   */
+  static common(a: TimebaseLike, b: TimebaseLike): Timebase;
+  /** A Timebase, or its text, as a Timebase. */
+  static from(base: TimebaseLike): Timebase;
+  readonly num: number;
+  readonly den: number;
+  /** The same length of tick: 2/180000 equals 1/90000. */
+  equals(other: unknown): boolean;
+  /** "num/den". */
+  toString(): string;
+  toJSON(): string;
+}
+
+/** A Timebase or its text. */
+export type TimebaseLike = Timebase|string;
+
+/**
+ * A timestamp: a signed 64-bit count of ticks of a timebase, computed on
+ * exactly by the library (128-bit arithmetic). Immutable.
+ */
+export declare class Timestamp {
+  /**
+   * ticks: a BigInt of 64-bit range or a safe integer (RangeError
+   * otherwise); base: a Timebase or its text.
+   */
+  constructor(ticks: bigint|number, base: TimebaseLike);
+  readonly ticks: bigint;
+  readonly base: Timebase;
+  /**
+   * In ticks of base, rounded as rounding says ('nearest'; 'as-written'
+   * reads these ticks as half a tick either side). OverflowError
+   * (TimestampRange) beyond 64 bits.
+   */
+  rescale(base: TimebaseLike, rounding?: Rounding): Timestamp;
+  /** -1, 0 or 1 as this is before, at or after other, exactly. */
+  compare(other: Timestamp): -1|0|1;
+  equals(other: unknown): boolean;
+  /**
+   * The exact sum: at base rounded as rounding says ('nearest';
+   * 'as-written' is BadRounding), or without base at the exact common
+   * timebase (CKError NoCommonTimebase when there is none). OverflowError
+   * beyond 64 bits.
+   */
+  add(other: Timestamp, base?: TimebaseLike|null, rounding?: Rounding):
+      Timestamp;
+  /** The exact difference, as add. */
+  sub(other: Timestamp, base?: TimebaseLike|null, rounding?: Rounding):
+      Timestamp;
+  /** The exact time in lowest terms; OverflowError beyond a Time. */
+  toTime(): Time;
+  /** A time in ticks of base, rounded as rounding says ('nearest'). */
+  static fromTime(time: TimeLike, base: TimebaseLike,
+                  rounding?: Rounding): Timestamp;
+  /**
+   * The seconds as text: exact without decimals ("3.6036", else a fraction
+   * "1001/30000"); else that many decimals, 0 to 18 (RangeError, code
+   * OutOfRange, otherwise), rounded as rounding says ('nearest';
+   * 'as-written' is BadRounding).
+   */
+  secondsText(decimals?: number, rounding?: Rounding): string;
+  /**
+   * Seconds text ("3.6036", "-0.5", "1001/30000") in ticks of base,
+   * rounded as rounding says ('as-written': a decimal stands for half a
+   * unit of its last digit either side). Throws ParseError with the offset
+   * (ParseEmpty, ParseMalformed, ParseTooLarge, ZeroDen, TimestampRange).
+   */
+  static parseSeconds(text: string, base: TimebaseLike,
+                      rounding?: Rounding): Timestamp;
+  /**
+   * The frame at rate, rounded as rounding says ('as-written': the one
+   * frame that starts within half a tick, if exactly one does, else the
+   * frame that holds it). OverflowError beyond 64 bits; RangeError beyond
+   * 2^53 without { bigint: true }.
+   */
+  frame(rate: RateLike, rounding?: Rounding): number;
+  frame(rate: RateLike, rounding: Rounding|undefined,
+        options: {bigint: true}): bigint;
+  frame(rate: RateLike, rounding?: Rounding,
+        options?: {bigint?: boolean}): number|bigint;
+  /**
+   * The start of frame at rate in ticks of base, rounded as rounding says
+   * ('nearest': the pts a muxer writes). RangeError (OutOfRange) for the
+   * frame -2^63; OverflowError beyond 64 bits.
+   */
+  static ofFrame(rate: RateLike, frame: Frame, base: TimebaseLike,
+                 rounding?: Rounding): Timestamp;
+  /** "324324 ticks of 1/90000". */
+  toString(): string;
+  toJSON(): {ticks: string; base: string};
+}
+
+/**
+ * The named timebases (CK_TIMEBASE_...), by the constant's name without
+ * CK_TIMEBASE_: timebases['90K'] is 1/90000, timebases['29_97']
+ * 1001/30000.
+ */
+export declare const timebases: Readonly<Record<string, Timebase>>;
+
+/**
+ * The frame at toRate that frame at fromRate starts in, rounded as
+ * rounding says ('floor'; frame -1 at 50 is -1 at 25 by nearest).
+ * RangeError (OutOfRange) for -2^63; OverflowError beyond 64 bits;
+ * RangeError beyond 2^53 without { bigint: true }.
+ */
+export declare function frameToFrame(frame: Frame, fromRate: RateLike,
+                                     toRate: RateLike,
+                                     rounding?: Rounding): number;
+export declare function frameToFrame(frame: Frame, fromRate: RateLike,
+                                     toRate: RateLike,
+                                     rounding: Rounding|undefined,
+                                     options: {bigint: true}): bigint;
+
+/** The options of secondsTextToFrame. */
+export interface SecondsTextOptions {
+  /** 'as-written' (the default), or another rounding. */
+  rounding?: Rounding;
+  /**
+   * The timebase the text was printed from, when known: the interval of
+   * 'as-written' widens by half a tick of it.
+   */
+  printedFrom?: TimebaseLike|null;
+  bigint?: boolean;
+}
+
+/**
+ * The frame at rate that seconds text names: with 'as-written' (the
+ * default) the one frame that starts within half a unit of the text's
+ * last digit, if exactly one does, else the frame that holds it. Throws
+ * ParseError with the offset.
+ */
+export declare function secondsTextToFrame(
+    text: string, rate: RateLike,
+    options?: SecondsTextOptions&{bigint?: false}): number;
+export declare function secondsTextToFrame(
+    text: string, rate: RateLike,
+    options: SecondsTextOptions&{bigint: true}): bigint;
+
+/** The result of framesOfTicks(..., { errors: 'coerce' }). */
+export interface CoercedTickFrames<F> {
+  /** NO_FRAME (BigInt64Array) or NaN where a row failed. */
+  frames: F;
+  /** Each row's code, 0 where it gave a frame. */
+  codes: Int32Array;
+}
+
+/** The options of framesOfTicks. */
+export interface TickFramesOptions {
+  /** 'as-written' (the default), or another rounding. */
+  rounding?: Rounding;
+  errors?: 'raise'|'coerce';
+  bigint?: boolean;
+}
+
+/**
+ * The frames at rate of many ticks of base, one call for the array
+ * (ticks a BigInt64Array, another typed array of whole numbers, or an
+ * array of BigInts or safe integers). Raised: the first row that fails
+ * throws, with row. Coerced: each row's code. A tick that is no whole
+ * number throws RangeError either way.
+ */
+export declare function framesOfTicks(
+    ticks: ArrayLike<number|bigint>, base: TimebaseLike, rate: RateLike,
+    options?: TickFramesOptions&{errors?: 'raise'; bigint?: false}):
+    Float64Array;
+export declare function framesOfTicks(
+    ticks: ArrayLike<number|bigint>, base: TimebaseLike, rate: RateLike,
+    options: TickFramesOptions&{errors?: 'raise'; bigint: true}):
+    BigInt64Array;
+export declare function framesOfTicks(
+    ticks: ArrayLike<number|bigint>, base: TimebaseLike, rate: RateLike,
+    options: TickFramesOptions&{errors: 'coerce'; bigint?: false}):
+    CoercedTickFrames<Float64Array>;
+export declare function framesOfTicks(
+    ticks: ArrayLike<number|bigint>, base: TimebaseLike, rate: RateLike,
+    options: TickFramesOptions&{errors: 'coerce'; bigint: true}):
+    CoercedTickFrames<BigInt64Array>;
+
 /** The module's memory, as the tests watch it. */
 export declare function wasmMemory(): {
   /** Bytes of WebAssembly memory: fixed, it never grows. */
@@ -542,3 +781,30 @@ export declare const RATE_96: Rate;
 export declare const RATE_100: Rate;
 export declare const RATE_119_88: Rate;
 export declare const RATE_120: Rate;
+
+export declare const TIMEBASE_MS: Timebase;
+export declare const TIMEBASE_US: Timebase;
+export declare const TIMEBASE_100NS: Timebase;
+export declare const TIMEBASE_NS: Timebase;
+export declare const TIMEBASE_90K: Timebase;
+export declare const TIMEBASE_27M: Timebase;
+export declare const TIMEBASE_44K1: Timebase;
+export declare const TIMEBASE_48K: Timebase;
+export declare const TIMEBASE_96K: Timebase;
+export declare const TIMEBASE_FLICK: Timebase;
+export declare const TIMEBASE_23_976: Timebase;
+export declare const TIMEBASE_24: Timebase;
+export declare const TIMEBASE_25: Timebase;
+export declare const TIMEBASE_29_97: Timebase;
+export declare const TIMEBASE_30: Timebase;
+export declare const TIMEBASE_47_952: Timebase;
+export declare const TIMEBASE_48: Timebase;
+export declare const TIMEBASE_50: Timebase;
+export declare const TIMEBASE_59_94: Timebase;
+export declare const TIMEBASE_60: Timebase;
+export declare const TIMEBASE_72: Timebase;
+export declare const TIMEBASE_95_904: Timebase;
+export declare const TIMEBASE_96: Timebase;
+export declare const TIMEBASE_100: Timebase;
+export declare const TIMEBASE_119_88: Timebase;
+export declare const TIMEBASE_120: Timebase;

@@ -8,6 +8,7 @@
 //   df.label(17982);                               // '00:10:00;00'
 //   df.frame('00:01:00;02');                       // 1800
 //   new Gauge('35mm-3perf').feetFrames(42);        // '0002+00'
+//   new Timestamp(324324n, '1/90000').frame('23.976');  // 86
 //
 // The module is Emscripten's ES-module output with the WebAssembly binary
 // embedded, so it loads alike in node, browsers, workers and bundlers, and
@@ -22,6 +23,8 @@ export const {
   Time,
   TimecodeFormat,
   Gauge,
+  Timebase,
+  Timestamp,
   CKError,
   ParseError,
   OverflowError,
@@ -29,9 +32,13 @@ export const {
   roundings,
   wordFlags,
   gauges,
+  timebases,
   NO_FRAME,
   wordText,
   parseWord,
+  frameToFrame,
+  secondsTextToFrame,
+  framesOfTicks,
   wasmMemory,
   RATE_23_976,
   RATE_24,
@@ -55,4 +62,30 @@ export const {
   GAUGE_16MM,
   GAUGE_65MM_5PERF,
   GAUGE_65MM_8PERF,
+  TIMEBASE_MS,
+  TIMEBASE_US,
+  TIMEBASE_100NS,
+  TIMEBASE_NS,
+  TIMEBASE_90K,
+  TIMEBASE_27M,
+  TIMEBASE_44K1,
+  TIMEBASE_48K,
+  TIMEBASE_96K,
+  TIMEBASE_FLICK,
+  TIMEBASE_23_976,
+  TIMEBASE_24,
+  TIMEBASE_25,
+  TIMEBASE_29_97,
+  TIMEBASE_30,
+  TIMEBASE_47_952,
+  TIMEBASE_48,
+  TIMEBASE_50,
+  TIMEBASE_59_94,
+  TIMEBASE_60,
+  TIMEBASE_72,
+  TIMEBASE_95_904,
+  TIMEBASE_96,
+  TIMEBASE_100,
+  TIMEBASE_119_88,
+  TIMEBASE_120,
 } = api;

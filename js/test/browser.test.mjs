@@ -263,7 +263,7 @@ if (puppeteer === null || chromium === null) {
     await type(page, '#value', '01:00:00;00');
     assert.deepEqual(await results(page), {
       timecode: '01:00:00;00', frame: '107892',
-      seconds: '3599.996400 s exactly 8999991/2500 s', feet: '6743+04',
+      seconds: '3599.996400 s', feet: '6743+04',
     });
     await type(page, '#value', '107892');
     assert.equal(await text(page, '#out-timecode'), '01:00:00;00');
@@ -461,11 +461,8 @@ if (puppeteer === null || chromium === null) {
          async () => {
            const page = await openPage(`${base}/`);
            // The frames at the other rate, floored.
-           const table = [
-             ['23.976', '25', BigInt(max) * 1001n * 25n / 24000n],
-             ['29.97df', '120', BigInt(max) * 1001n * 120n / 30000n],
-           ];
-           for (const [rate, toRate, converted] of table) {
+           const table = [['23.976', '25'], ['29.97df', '120']];
+           for (const [rate, toRate] of table) {
              await type(page, '#value', '00:00:01;00');
              await page.select('#rate', rate);
              await page.select('#to-rate', toRate);
@@ -475,8 +472,8 @@ if (puppeteer === null || chromium === null) {
              const [, convert] = await panels(page);
              assert.equal(convert.error, `At ${toRate === '25' ? '25/1' :
                                                  '120/1'} fps this moment is ` +
-                          `frame ${converted}, beyond the ±(2^63 − 1) ` +
-                          'frames a label can name.');
+                          'a frame beyond the ±(2^63 − 1) frames a label ' +
+                          'can name.');
              // Back within range, the conversion is shown again.
              await type(page, '#value', '1000');
              await assertCurrent(page, `${rate} to ${toRate}, 1000`);
@@ -489,6 +486,37 @@ if (puppeteer === null || chromium === null) {
                         /^No labels are skipped at 24000\/1001/);
            await page.close();
          });
+
+    // The library's answers where the page's own arithmetic once differed:
+    // halfway goes away from zero, and seconds are read as written.
+    test('conversions and seconds are the library\'s', async () => {
+      const page = await openPage(`${base}/`);
+      await page.select('#rate', '50');
+      await page.select('#to-rate', '25');
+      await page.select('#to-rounding', 'nearest');
+      await type(page, '#value', '-1');
+      await assertCurrent(page, '-1 at 50 to 25');
+      assert.match(await text(page, '#out-convert'), /· frame −1 /);
+      assert.match(await text(page, '#out-convert'),
+                   /this frame starts −20\.000 ms from the moment/);
+      // Frame 1 at 23.976 starts at 0.0417083 s: printed to six decimals
+      // it names frame 1, where floor gave frame 0.
+      await page.select('#rate', '23.976');
+      await type(page, '#value', '0.041708s');
+      await assertCurrent(page, '0.041708s');
+      assert.equal(await text(page, '#out-frame'), '1');
+      assert.equal(await text(page, '#out-seconds'),
+                   '0.041708 s exactly 1001/24000 s');
+      await type(page, '#value', '25');
+      assert.equal(await text(page, '#out-seconds'),
+                   '1.042708 s exactly 1001/960 s');
+      await page.select('#rate', '25');
+      await type(page, '#value', '50');
+      assert.equal(await text(page, '#out-seconds'), '2 s');
+      await type(page, '#value', '3');
+      assert.equal(await text(page, '#out-seconds'), '0.120000 s');
+      await page.close();
+    });
 
     test('a sum beyond 64 bits leaves the moment and says so', async () => {
       const page = await openPage(`${base}/`);

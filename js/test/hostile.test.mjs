@@ -1,5 +1,6 @@
 // Hostile input through every export of the package (rates, times,
-// formats, gauges and feet+frames, the time-address word): strings with lone
+// formats, gauges and feet+frames, the time-address word, timebases and
+// timestamps): strings with lone
 // surrogates, NULs, newlines and hundreds of kilobytes; numbers that are
 // NaN, infinite, -0, unsafe or fractional; BigInts beyond 64 bits; values
 // of the wrong type. A seeded generator makes every run the same, and a
@@ -17,8 +18,8 @@ import {describe, test} from 'node:test';
 import {loadPackage} from './support.mjs';
 
 const ck = await loadPackage();
-const {Rate, Time, TimecodeFormat, Gauge, CKError, ParseError, OverflowError,
-       codes} = ck;
+const {Rate, Time, TimecodeFormat, Gauge, Timebase, Timestamp, CKError,
+       ParseError, OverflowError, codes} = ck;
 
 const CASES = 400;
 const baseline = ck.wasmMemory();
@@ -172,7 +173,9 @@ function checkThrown(error, allowed, wrongType, what) {
     assert.match(error.codeName, /^(CK|FR)_Err/, what);
     if (error instanceof OverflowError) {
       assert.ok(error.code === codes.Overflow ||
-                error.code === codes.OutOfRange, `${what}: ${error.message}`);
+                error.code === codes.OutOfRange ||
+                error.code === codes.TimestampRange,
+                `${what}: ${error.message}`);
     }
     if (error instanceof ParseError) checkParseError(error, what);
     return;
@@ -896,6 +899,460 @@ describe('hostile input: the time-address word', () => {
   });
 });
 
+// Timebases at the edges, and timestamps of hostile ticks over them.
+const TIMEBASES = [
+  ck.TIMEBASE_90K, ck.TIMEBASE_NS, ck.TIMEBASE_29_97, ck.TIMEBASE_FLICK,
+  new Timebase('4294967295/1'), new Timebase('1/4294967295'),
+  new Timebase('2/180000'),
+];
+const TIMEBASE_TEXTS = ['1/90000', '1001/30000', '0/1', '1/0', '1/4294967296',
+                        '4294967295/4294967295', '1/', '/1', ' 1/25', '1/25 ',
+                        '-1/25', '1.5/2', '01/090000'];
+const RATES = ['23.976', '29.97', '25', '1000', '1', '30000/1001'].map(
+    (text) => new Rate(text));
+
+function hostileTimebase(rng) {
+  if (rng.chance(10)) return hostile(rng, rng.pick(KINDS));
+  if (rng.chance(4)) {
+    return rng.chance(2) ? rng.pick(TIMEBASE_TEXTS) : hostileString(rng);
+  }
+  return rng.pick(TIMEBASES);
+}
+const timebaseKind = (value) => value instanceof Timebase ? 'timebase' :
+                                                           kindOf(value);
+
+function hostileTicks(rng) {
+  return hostile(rng, rng.chance(20) ? rng.pick(['string', 'other']) :
+                                       rng.pick(['number', 'bigint']));
+}
+
+function hostileTimestamp(rng) {
+  if (rng.chance(15)) return hostile(rng, rng.pick(KINDS));
+  return new Timestamp(BigInt.asIntN(64, hostileBigInt(rng)),
+                       rng.pick(TIMEBASES));
+}
+
+// Allowed errors for a timebase argument: a text may not read; a
+// Timebase is always taken.
+const TIMEBASE_ARG = {string: [ParseError], timebase: []};
+function byArgs(...positions) {
+  return (values) => {
+    const classes = new Set();
+    let wrongType = false;
+    positions.forEach((position, i) => {
+      if (position === null || position[1] === null) return;
+      const [kindOfValue, byKind] = position;
+      const kind = kindOfValue(values[i]);
+      if (byKind[kind] === undefined || kind === 'other') wrongType = true;
+      for (const c of byKind[kind] ?? []) classes.add(c);
+    });
+    if (wrongType) classes.add(TypeError);
+    return {classes: [...classes], wrongType};
+  };
+}
+const TIMESTAMP_ARG = [(v) => v instanceof Timestamp ? 'timestamp' :
+                                                       kindOf(v),
+                       {timestamp: []}];
+const ROUNDING_ARG = [(v) => typeof v === 'string' ? 'string' : kindOf(v),
+                      {string: [RangeError, CKError]}];
+
+describe('hostile input: timebases and timestamps', () => {
+  property('new Timebase(text)', {
+    args: (rng) => [rng.chance(3) ? rng.pick(TIMEBASE_TEXTS) :
+                        ANY_KIND(rng)],
+    allowed: byKinds({string: [ParseError]}),
+    call: (text) => new Timebase(text),
+    check: (base, [text]) => {
+      assert.ok(base.num >= 1 && base.den >= 1 && base.num < 2 ** 32 &&
+                base.den < 2 ** 32, `${base}`);
+      // The text reads back to the same terms.
+      const again = new Timebase(`${base}`);
+      assert.deepEqual([again.num, again.den], [base.num, base.den], text);
+    },
+  });
+
+  property('new Timebase(num, den)', {
+    args: (rng) => [hostile(rng, rng.pick(['number', 'bigint', 'other'])),
+                    hostile(rng, rng.pick(['number', 'bigint', 'other']))],
+    allowed: byKinds(NUMERIC, NUMERIC),
+    call: (num, den) => new Timebase(num, den),
+    check: (base, [num, den]) => {
+      assert.equal(BigInt(base.num) * BigInt(den), BigInt(num) *
+                   BigInt(base.den));
+    },
+  });
+
+  property('Timebase.ofRate and Timebase.common', {
+    args: (rng) => [ANY_KIND(rng), hostileTimebase(rng), hostileTimebase(rng)],
+    allowed: (values) => {
+      const rate = byKinds({string: [ParseError, CKError], ...NUMERIC})(
+          values);
+      const bases = byArgs([() => 'none', null],
+                           [timebaseKind, TIMEBASE_ARG],
+                           [timebaseKind, TIMEBASE_ARG])(values);
+      return {
+        classes: [...rate.classes, ...bases.classes, CKError],
+        wrongType: rate.wrongType || bases.wrongType,
+      };
+    },
+    call: (rate, a, b) => {
+      let first = null;
+      try {
+        Timebase.ofRate(rate);
+      } catch (error) {
+        first = error;
+      }
+      const common = Timebase.common(a, b);
+      if (first !== null) throw first;
+      return common;
+    },
+    check: (common, [, a, b]) => {
+      // Every tick of a and of b is a whole number of common's.
+      for (const base of [Timebase.from(a), Timebase.from(b)]) {
+        let ticks;
+        try {
+          ticks = new Timestamp(1, base).rescale(common, 'floor');
+        } catch (error) {
+          // One tick of base is more than 2^63 of common's.
+          assert.ok(error instanceof OverflowError, `${error}`);
+          continue;
+        }
+        assert.ok(ticks.equals(new Timestamp(1, base)), `${base} ${common}`);
+      }
+    },
+  });
+
+  property('new Timestamp(ticks, base)', {
+    args: (rng) => [hostileTicks(rng), hostileTimebase(rng)],
+    allowed: byArgs([kindOf, NUMERIC], [timebaseKind, TIMEBASE_ARG]),
+    call: (ticks, base) => new Timestamp(ticks, base),
+    check: (ts, [ticks]) => assert.equal(ts.ticks, BigInt(ticks)),
+  });
+
+  property('rescale, frame, secondsText and toTime of any timestamp', {
+    args: (rng) => [hostileTimestamp(rng), hostileTimebase(rng),
+                    rng.pick(ROUNDINGS), ANY_KIND(rng),
+                    rng.chance(3) ? hostileNumber(rng) : rng.below(20) - 1],
+    allowed: (values) => {
+      const {classes, wrongType} = byArgs(
+          [(v) => v instanceof Timestamp ? 'timestamp' : 'other',
+           {timestamp: [OverflowError, CKError, RangeError]}],
+          [timebaseKind, TIMEBASE_ARG], null,
+          [kindOf, {string: [ParseError, CKError], ...NUMERIC}],
+          [kindOf, {number: [RangeError]}])(values);
+      return {classes: [...classes, RangeError, CKError], wrongType};
+    },
+    call: (ts, base, rounding, rate, decimals) => {
+      const results = [];
+      const errors = [];
+      for (const step of [() => ts.rescale(base, rounding),
+                          () => ts.frame(rate, rounding, {bigint: true}),
+                          () => ts.secondsText(decimals),
+                          () => ts.toTime()]) {
+        try {
+          results.push(step());
+        } catch (error) {
+          if (error instanceof TypeError && !(ts instanceof Timestamp)) {
+            throw error;
+          }
+          errors.push(error);
+          results.push(error);
+        }
+      }
+      if (errors.length === results.length) throw errors[0];
+      return results;
+    },
+    check: (results, [ts, , , , decimals]) => {
+      const [rescaled, , text] = results;
+      if (rescaled instanceof Timestamp) {
+        assert.ok(rescaled.ticks >= -(2n ** 63n) &&
+                  rescaled.ticks < 2n ** 63n);
+      }
+      if (typeof text === 'string' && !/\./.test(text) && !/\//.test(text)) {
+        assert.ok(/^-?\d+$/.test(text), text);
+      }
+      if (typeof text === 'string') {
+        // A text it writes reads back: the exact text to the same ticks; a
+        // rounded one to ticks, or beyond 64 bits when rounding took it
+        // past the end.
+        try {
+          const back = Timestamp.parseSeconds(text, ts.base, 'nearest');
+          if (decimals === -1) assert.equal(back.ticks, ts.ticks, text);
+        } catch (error) {
+          assert.ok(error instanceof ParseError &&
+                    error.code === codes.TimestampRange && decimals !== -1,
+                    `${text}: ${error}`);
+        }
+      }
+    },
+  });
+
+  property('add, sub and compare of any two', {
+    args: (rng) => [rng.pick(['add', 'sub', 'compare', 'equals']),
+                    hostileTimestamp(rng), hostileTimestamp(rng),
+                    rng.chance(2) ? undefined : hostileTimebase(rng),
+                    rng.pick(ROUNDINGS)],
+    allowed: (values) => {
+      const {classes, wrongType} = byArgs(
+          [() => 'none', null],
+          [(v) => v instanceof Timestamp ? 'timestamp' : 'other',
+           {timestamp: []}],
+          [(v) => v instanceof Timestamp ? 'timestamp' : kindOf(v),
+           {timestamp: [], ...(values[0] === 'equals' ?
+               {string: [], number: [], bigint: []} : {})}],
+          [(v) => v === undefined ? 'absent' : timebaseKind(v),
+           {...TIMEBASE_ARG, absent: []}], null)(values);
+      return {classes: [...classes, OverflowError, CKError, RangeError],
+              wrongType};
+    },
+    call: (operation, a, b, base, rounding) => {
+      if (!(a instanceof Timestamp)) throw new TypeError('not a timestamp');
+      return operation === 'compare' || operation === 'equals' ?
+          a[operation](b) : a[operation](b, base, rounding);
+    },
+    check: (result, [operation, a, b]) => {
+      if (operation === 'compare') assert.ok([-1, 0, 1].includes(result));
+      if (operation === 'sub') {
+        // a - b + b is a, where it fits.
+        let back = null;
+        try {
+          back = result.add(b, a.base, 'nearest');
+        } catch {
+          // beyond 64 bits, or no common timebase
+        }
+        let common = null;
+        try {
+          common = Timebase.common(a.base, b.base);
+        } catch {
+          // none of 32-bit terms
+        }
+        if (back !== null && common !== null && result.base.equals(common)) {
+          assert.ok(back.equals(a), `${a} ${b} ${result} ${back}`);
+        }
+      }
+    },
+  });
+
+  property('Timestamp.parseSeconds and secondsTextToFrame of any text', {
+    args: (rng) => [rng.chance(15) ? otherValue(rng) :
+                        rng.chance(2) ? secondsish(rng) : hostileString(rng),
+                    hostileTimebase(rng), rng.pick(ROUNDINGS),
+                    rng.pick(RATES), rng.chance(2) ? undefined :
+                                                    hostileTimebase(rng)],
+    allowed: (values) => {
+      const {classes, wrongType} = byArgs(
+          [kindOf, {string: [ParseError]}], [timebaseKind, TIMEBASE_ARG],
+          null, null,
+          [(v) => v === undefined ? 'absent' : timebaseKind(v),
+           {...TIMEBASE_ARG, absent: []}])(values);
+      return {classes: [...classes, RangeError, CKError], wrongType};
+    },
+    call: (text, base, rounding, rate, printedFrom) => {
+      let first = null;
+      let ts;
+      try {
+        ts = Timestamp.parseSeconds(text, base, rounding);
+      } catch (error) {
+        first = error;
+      }
+      const frame = ck.secondsTextToFrame(text, rate,
+                                          {rounding, printedFrom,
+                                           bigint: true});
+      if (first !== null) throw first;
+      return [ts, frame];
+    },
+    check: ([ts, frame], [text, , rounding, rate]) => {
+      assert.equal(typeof frame, 'bigint');
+      // Read by floor, the text is the seconds of a frame at or after
+      // the frame's start.
+      if (rounding === 'floor') {
+        const start = Timestamp.ofFrame(rate, frame, ts.base, 'floor');
+        assert.ok(start.compare(ts) <= 0, `${text} ${frame}`);
+      }
+    },
+  });
+
+  property('frameToFrame and Timestamp.ofFrame of any frame', {
+    args: (rng) => [hostileFrame(rng), rng.pick(RATES), rng.pick(RATES),
+                    rng.pick(ROUNDINGS), hostileTimebase(rng)],
+    allowed: (values) => {
+      const {classes, wrongType} = byArgs(
+          [kindOf, NUMERIC], null, null, null,
+          [timebaseKind, TIMEBASE_ARG])(values);
+      return {classes: [...classes, RangeError, CKError, OverflowError],
+              wrongType};
+    },
+    call: (frame, from, to, rounding, base) => [
+      ck.frameToFrame(frame, from, to, rounding, {bigint: true}),
+      Timestamp.ofFrame(from, frame, base, rounding),
+    ],
+    check: ([converted, ts], [frame, from, , rounding]) => {
+      assert.equal(typeof converted, 'bigint');
+      // The start of a frame is exact: read as written it is floor's.
+      if (rounding === 'floor' || rounding === 'as-written') {
+        assert.equal(ts.frame(from, 'floor', {bigint: true}) <= BigInt(frame),
+                     true);
+      }
+    },
+  });
+
+  property('framesOfTicks of any ticks agree with frame', {
+    args: (rng) => {
+      const shape = rng.below(4);
+      const ticks = shape === 0 ?
+          Float64Array.from(hostileArray(rng, hostileNumber)) :
+          shape === 1 ? BigInt64Array.from(hostileArray(rng, hostileBigInt),
+                                           (b) => BigInt.asIntN(64, b)) :
+                        hostileArray(rng, hostileTicks);
+      return [ticks, hostileTimebase(rng), rng.pick(RATES),
+              rng.pick(ROUNDINGS), rng.chance(2)];
+    },
+    allowed: (values) => {
+      const {classes, wrongType} = byArgs(
+          null, [timebaseKind, TIMEBASE_ARG])(values);
+      const elements = Array.from(values[0]).some(
+          (t) => typeof t !== 'number' && typeof t !== 'bigint');
+      return {classes: [...classes, RangeError, CKError, OverflowError],
+              wrongType: wrongType || elements};
+    },
+    call: (ticks, base, rate, rounding, bigint) => {
+      const coerced = ck.framesOfTicks(ticks, base, rate,
+                                       {rounding, errors: 'coerce', bigint});
+      return coerced;
+    },
+    check: ({frames, codes: rowCodes}, [ticks, base, rate, rounding, bigint]) => {
+      assert.equal(frames.length, ticks.length);
+      for (let i = 0; i < ticks.length; ++i) {
+        let scalar;
+        try {
+          scalar = new Timestamp(ticks[i], base).frame(rate, rounding,
+                                                       {bigint});
+        } catch (error) {
+          scalar = error;
+        }
+        if (rowCodes[i] === 0) {
+          assert.equal(frames[i], scalar, `row ${i}`);
+        } else if (bigint) {
+          assert.equal(frames[i], ck.NO_FRAME);
+          assert.equal(scalar.code, rowCodes[i], `row ${i}`);
+        } else {
+          assert.ok(Number.isNaN(frames[i]));
+          assert.ok(scalar instanceof Error, `row ${i}`);
+        }
+      }
+    },
+  });
+
+  for (const [n, format] of FORMATS.entries()) {
+    const name = `${format.rate}${format.dropFrame ? ' DF' : ''} (${n})`;
+
+    property(`${name}: labelCells agree with labels, and read back`, {
+      args: (rng) => {
+        const shape = rng.below(3);
+        if (shape === 0) {
+          return [Float64Array.from(hostileArray(rng, hostileNumber))];
+        }
+        if (shape === 1) {
+          return [BigInt64Array.from(hostileArray(rng, hostileBigInt),
+                                     (b) => BigInt.asIntN(64, b))];
+        }
+        return [hostileArray(rng, hostileFrame)];
+      },
+      allowed: (values) => {
+        const wrongType = Array.from(values[0]).some(
+            (f) => typeof f !== 'number' && typeof f !== 'bigint');
+        return {classes: [CKError, RangeError, TypeError], wrongType};
+      },
+      call: (frames) => {
+        try {
+          return format.labelCells(frames);
+        } catch (error) {
+          assert.throws(() => format.labels(frames),
+                        (e) => e.constructor === error.constructor &&
+                            e.row === error.row);
+          throw error;
+        }
+      },
+      check: ({cells, width}, [frames]) => {
+        const labels = format.labels(frames);
+        const decoder = new TextDecoder();
+        assert.equal(cells.length, labels.length * width);
+        for (let i = 0; i < labels.length; ++i) {
+          const cell = cells.subarray(i * width, (i + 1) * width);
+          const end = cell.indexOf(0);
+          assert.equal(decoder.decode(cell.subarray(0, end)), labels[i]);
+        }
+        const back = format.framesOfCells(cells, width, {bigint: true});
+        assert.deepEqual(Array.from(back), labels.map(
+            (label) => format.frame(label, {bigint: true})));
+      },
+    });
+
+    property(`${name}: framesOfCells of any bytes agree with frames`, {
+      args: (rng) => {
+        const width = rng.pick([1, 2, 11, 12, 13, 32, 100, rng.below(40) + 1]);
+        const texts = hostileArray(rng, (r) => r.chance(3) ? labelish(r) :
+                                                           hostileString(r, 400));
+        const encoder = new TextEncoder();
+        const cells = new Uint8Array(texts.length * width);
+        texts.forEach((text, i) => {
+          const bytes = encoder.encode(text).subarray(0, width);
+          cells.set(bytes, i * width);
+        });
+        return [cells, width];
+      },
+      allowed: () => ({classes: [], wrongType: false}),
+      call: (cells, width) => format.framesOfCells(cells, width,
+                                                   {errors: 'coerce'}),
+      check: (result, [cells, width]) => {
+        const texts = [];
+        for (let i = 0; i < cells.length / width; ++i) {
+          const cell = cells.subarray(i * width, (i + 1) * width);
+          const end = cell.indexOf(0);
+          texts.push(cell.subarray(0, end < 0 ? width : end));
+        }
+        // Each row as the library reads its bytes one at a time.
+        assert.equal(result.frames.length, texts.length);
+        for (let i = 0; i < texts.length; ++i) {
+          if (result.codes[i] === 0) {
+            const text = new TextDecoder().decode(texts[i]);
+            assert.equal(result.frames[i], format.frame(text), `row ${i}`);
+          } else {
+            assert.ok(Number.isNaN(result.frames[i]));
+          }
+        }
+      },
+    });
+
+    property(`${name}: timestampLabel of any timestamp`, {
+      args: (rng) => [hostileTimestamp(rng), rng.pick(ROUNDINGS)],
+      allowed: (values) => ({
+        classes: [CKError, OverflowError, RangeError, TypeError],
+        wrongType: !(values[0] instanceof Timestamp),
+      }),
+      call: (ts, rounding) => format.timestampLabel(ts, rounding),
+      check: (label, [ts, rounding]) => {
+        assert.equal(label, format.label(ts.frame(format.rate, rounding,
+                                                  {bigint: true})));
+      },
+    });
+  }
+});
+
+// Seconds text near the texts that read: a decimal or a fraction, often
+// with one piece changed.
+function secondsish(rng) {
+  const whole = rng.pick(['0', '1', '-2', '86400', '9'.repeat(25),
+                          '9223372036854775807']);
+  const text = rng.chance(3) ? `${whole}/${rng.pick(['3', '0', '1001',
+                                                     '4294967296'])}` :
+      rng.chance(4) ? whole :
+                      `${whole}.${String(rng.next()).repeat(rng.below(3) + 1)}`;
+  if (rng.chance(2)) return text;
+  const at = rng.below(text.length + 1);
+  return text.slice(0, at) + rng.pick(PIECES) + text.slice(at + rng.below(2));
+}
+
 describe('hostile input: the error classes and diagnostics', () => {
   property('new CKError, ParseError, OverflowError', {
     args: (rng) => [rng.pick([CKError, ParseError, OverflowError]),
@@ -919,17 +1376,22 @@ describe('hostile input: the error classes and diagnostics', () => {
     const covered = new Set([
       'Rate', 'Time', 'TimecodeFormat', 'Gauge', 'CKError', 'ParseError',
       'OverflowError', 'codes', 'roundings', 'wordFlags', 'gauges',
-      'NO_FRAME', 'wordText', 'parseWord', 'wasmMemory',
+      'NO_FRAME', 'wordText', 'parseWord', 'wasmMemory', 'Timebase',
+      'Timestamp', 'timebases', 'frameToFrame', 'secondsTextToFrame',
+      'framesOfTicks',
     ]);
     for (const name of Object.keys(ck)) {
-      assert.ok(covered.has(name) || /^(RATE|GAUGE)_/.test(name), name);
+      assert.ok(covered.has(name) || /^(RATE|GAUGE|TIMEBASE)_/.test(name),
+                name);
     }
     // The constants are frozen, and hostile calls did not change them.
-    for (const constant of [codes, ck.roundings, ck.wordFlags, ck.gauges]) {
+    for (const constant of [codes, ck.roundings, ck.wordFlags, ck.gauges,
+                            ck.timebases]) {
       assert.ok(Object.isFrozen(constant));
     }
     assert.ok(ck.GAUGE_35MM_3PERF.equals(new Gauge(64, 3)));
     assert.ok(ck.RATE_29_97.equals(new Rate(30000, 1001)));
+    assert.equal(`${ck.TIMEBASE_90K}`, '1/90000');
     assert.deepEqual(ck.wasmMemory(), baseline);
   });
 });

@@ -146,6 +146,23 @@ test('every named rate and gauge is exported, as the library reads it', () => {
   assert.deepEqual(ck.gauges, gauges.map(({name}) => name));
 });
 
+test('every named timebase is exported, as the library reads it', () => {
+  const named = ratioTable(raw.CK_TimebaseTable);
+  const exported = Object.keys(ck).filter((key) => key.startsWith('TIMEBASE_'))
+                       .sort();
+  assert.deepEqual(exported, named.map(({cName}) => withoutCK(cName)).sort());
+  // Keys that are whole numbers ('24') come first in an object's order.
+  assert.deepEqual(Object.keys(ck.timebases).sort(),
+                   named.map(({cName}) => cName.replace(/^CK_TIMEBASE_/, ''))
+                       .sort());
+  for (const {cName, num, den, name} of named) {
+    const base = ck[withoutCK(cName)];
+    assert.deepEqual([base.num, base.den, `${base}`], [num, den, name], cName);
+    assert.equal(ck.timebases[cName.replace(/^CK_TIMEBASE_/, '')], base);
+    assert.ok(new ck.Timebase(name).equals(base), name);
+  }
+});
+
 test('the constants table reads to its end', () => {
   // The package shows no constant by name; the module has the table.
   const constants = byName(valueTable(raw.CK_ConstantTable));
@@ -165,5 +182,8 @@ test('index.d.ts declares what the tables hold', () => {
                    gauges.map(({cName}) => withoutCK(cName)));
   assert.deepEqual(declaredConstants('RATE_', 'Rate'),
                    ratioTable(raw.CK_RateTable).map(
+                       ({cName}) => withoutCK(cName)));
+  assert.deepEqual(declaredConstants('TIMEBASE_', 'Timebase'),
+                   ratioTable(raw.CK_TimebaseTable).map(
                        ({cName}) => withoutCK(cName)));
 });

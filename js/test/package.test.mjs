@@ -125,6 +125,18 @@ if (!npmWorks) {
       const word: number = df.packWord(0, ck.wordFlags.ColourFrame | ck.wordFlags.BinaryGroup1);
       const held: number = df.unpackWord(ck.parseWord(ck.wordText(word))).parts.minutes;
       const gauge: ck.GaugeName = ck.gauges[0];
+      const pts = new ck.Timestamp(324324n, ck.TIMEBASE_90K);
+      const at: number = pts.frame('23.976') + pts.frame(ck.RATE_25, 'floor');
+      const wide: bigint = pts.frame('25', undefined, { bigint: true });
+      const ticks: bigint = pts.rescale('1/1000000000', 'nearest').add(pts).ticks;
+      const order: -1|0|1 = pts.compare(ck.Timestamp.parseSeconds('3.6036', ck.timebases['90K']));
+      const seconds: string = pts.secondsText(6) + pts.secondsText() + ck.Timebase.common('1/90000', new ck.Timebase(1, 48000));
+      const converted: number = ck.frameToFrame(-1, '50', '25', 'nearest') + ck.secondsTextToFrame('0.066733', '29.97', { printedFrom: '1/90000' });
+      const tickFrames: BigInt64Array = ck.framesOfTicks(BigInt64Array.of(0n, 3754n), '1/90000', '23.976', { bigint: true });
+      const tickCodes: Int32Array = ck.framesOfTicks([0, 1], '1/25', '25', { errors: 'coerce' }).codes;
+      const cells = df.labelCells([0, 1]);
+      const back: Float64Array = df.framesOfCells(cells.cells, cells.width);
+      const label: string = df.timestampLabel(pts) + ck.Timestamp.ofFrame('25', 3, '1/90000').toTime();
       try { df.frame('x'); } catch (e) {
         if (e instanceof ParseError) { const at: number = e.offset; console.log(at); }
       }
@@ -134,8 +146,12 @@ if (!npmWorks) {
       new TimecodeFormat('25', { hours: 'forever' });
       // @ts-expect-error: a gauge's feet+frames are read from a string only
       perf3.frame(42);
+      // @ts-expect-error: a timestamp's base is a Timebase or its text
+      new ck.Timestamp(1n, 90000);
       console.log(everyExport.length, big, frames, codes, time, rate, limit,
-                  made.index, missing, foot, start, held, gauge);
+                  made.index, missing, foot, start, held, gauge, at, wide,
+                  ticks, order, seconds, converted, tickFrames, tickCodes,
+                  back, label);
     `);
     writeFileSync(path.join(scratch, 'tsconfig.json'), JSON.stringify({
       compilerOptions: {

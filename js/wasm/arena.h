@@ -20,6 +20,7 @@
 #include "CK.h"
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 
 namespace ck::js_internal {
 
@@ -29,7 +30,8 @@ inline constexpr uint32_t kChunk = 4096;
 // text is read, and refused, by the parser rather than cut short here.
 inline constexpr uint32_t kTextBytes = 1024;
 // The array text area: kChunk labels of the longest text with its newline,
-// or as many texts to read as fit.
+// kChunk cells of CK_kTimecodeTextMax bytes, or as many texts to read as
+// fit.
 inline constexpr uint32_t kTextsBytes = kChunk * CK_kTimecodeTextMax;
 
 struct Arena {
@@ -50,12 +52,20 @@ struct Arena {
   CK_FeetFrames feet;  // a feet+frames record in or out
   uint32_t word;       // a time-address word in or out
   int32_t count;       // a foot's length out
+  CK_Rate rateB;       // a second rate: the rate a frame is taken to
+  CK_Timebase baseA;   // timebases in and out
+  CK_Timebase baseB;
+  CK_Timestamp tsA;  // timestamp operands and result
+  CK_Timestamp tsB;
+  CK_Timestamp tsOut;
   char text[kTextBytes];
   int64_t frames[kChunk];
   double values[kChunk];
   int32_t codes[kChunk];
   uint32_t offsets[kChunk];
   char texts[kTextsBytes];
+  int64_t ticks[kChunk];   // an array call's ticks in
+  size_t lengths[kChunk];  // an array call's label lengths out
 };
 
 // The code an array call reports for an element that is not a whole number
@@ -66,7 +76,7 @@ inline constexpr int32_t kErrNotInteger = -1;
 
 // The layout as ckjs_layout() reports it; JavaScript reads these words in
 // this order. kLayoutVersion changes whenever the order does.
-inline constexpr uint32_t kLayoutVersion = 2;
+inline constexpr uint32_t kLayoutVersion = 3;
 inline constexpr uint32_t kLayout[] = {
     kLayoutVersion,
     static_cast<uint32_t>(sizeof(Arena)),
@@ -96,6 +106,14 @@ inline constexpr uint32_t kLayout[] = {
     static_cast<uint32_t>(offsetof(Arena, feet)),
     static_cast<uint32_t>(offsetof(Arena, word)),
     static_cast<uint32_t>(offsetof(Arena, count)),
+    static_cast<uint32_t>(offsetof(Arena, rateB)),
+    static_cast<uint32_t>(offsetof(Arena, baseA)),
+    static_cast<uint32_t>(offsetof(Arena, baseB)),
+    static_cast<uint32_t>(offsetof(Arena, tsA)),
+    static_cast<uint32_t>(offsetof(Arena, tsB)),
+    static_cast<uint32_t>(offsetof(Arena, tsOut)),
+    static_cast<uint32_t>(offsetof(Arena, ticks)),
+    static_cast<uint32_t>(offsetof(Arena, lengths)),
 };
 
 // JavaScript reads 64-bit fields as aligned pairs of 32-bit words and the
@@ -106,6 +124,11 @@ static_assert(offsetof(Arena, frames) % 8 == 0);
 static_assert(offsetof(Arena, feet) % 8 == 0);
 static_assert(offsetof(Arena, values) % 8 == 0);
 static_assert(offsetof(Arena, codes) % 4 == 0);
+static_assert(offsetof(Arena, tsA) % 8 == 0);
+static_assert(offsetof(Arena, tsB) % 8 == 0);
+static_assert(offsetof(Arena, tsOut) % 8 == 0);
+static_assert(offsetof(Arena, ticks) % 8 == 0);
+static_assert(offsetof(Arena, lengths) % 4 == 0);
 static_assert(offsetof(Arena, offsets) % 4 == 0);
 
 }  // namespace ck::js_internal

@@ -7,15 +7,19 @@
 // 64-bit frame by value, which read it from the arena so that a JavaScript
 // number needs no BigInt on the way in, and the array calls, which loop
 // here over a chunk of frames or texts so that a million labels cost one
-// crossing per chunk rather than per label.
+// crossing per chunk rather than per label. The array calls of
+// CK_Timestamp.h do the per-row work; these only turn JavaScript numbers
+// into frames and lay the rows out as JavaScript reads them.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "CK.h"
 #include "CK_FeetFrames.h"
 #include "CK_Timecode.h"
 #include "CK_TimecodeWord.h"
+#include "CK_Timestamp.h"
 #include "arena.h"
 
 namespace ck::js_internal {
@@ -60,6 +64,24 @@ bool ElementFrame(uint32_t i, int32_t fromValues, int64_t* frame) {
     return true;
   }
   return SafeToInt64(gArena.values[i], frame);
+}
+
+// Makes arena.frames of the first count elements of an array call
+// (arena.values turned into frames when fromValues is set). Returns the
+// index of the first value that is no safe integer, or count.
+uint32_t ElementFrames(uint32_t count, int32_t fromValues) {
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!ElementFrame(i, fromValues, &gArena.frames[i])) return i;
+  }
+  return count;
+}
+
+// The index of the first row of codes[0, count) that failed, or count.
+uint32_t FirstFailed(uint32_t count) {
+  for (uint32_t i = 0; i < count; ++i) {
+    if (gArena.codes[i] != CK_ErrNone) return i;
+  }
+  return count;
 }
 
 }  // namespace
@@ -130,6 +152,10 @@ int32_t ckjs_word_pack(uint32_t flags) {
 // that fails, its code in arena.code and arena.index (kErrNotInteger for a
 // double that is no safe integer); arena.length then covers the labels
 // before it.
+//
+// The labels are written one after another, each where the one before
+// ends: CK_TimecodeTextArray's cells would have to be closed up after, and
+// cost a quarter more a label here (13.2 ns in place of 10.2).
 uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
@@ -149,6 +175,80 @@ uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
     gArena.offsets[i] = static_cast<uint32_t>(gArena.length);
   }
   return count;
+}
+
+// The labels of count frames under arena.format, as ckjs_text_many takes
+// them, in cells of cellSize bytes from arena.texts: CK_TimecodeTextArray's
+// cells, each label followed by zeros to the end of its cell, and each
+// label's length in arena.lengths. count is at most kChunk and at most as
+// many cells as arena.texts holds. Returns count, or the index of the first
+// frame that fails, its code in arena.code and arena.index; the cells
+// before it hold their labels.
+uint32_t ckjs_cells_many(uint32_t count, int32_t fromValues,
+                         uint32_t cellSize) {
+  using namespace ck::js_internal;
+  if (cellSize == 0) return Fail(0, CK_ErrOutOfRange);
+  if (count > kChunk) count = kChunk;
+  if (count > kTextsBytes / cellSize) count = kTextsBytes / cellSize;
+  const uint32_t whole = ElementFrames(count, fromValues);
+  if (whole > 0) {
+    CK_TimecodeTextArray(&gArena.format, gArena.frames, whole, gArena.texts,
+                         cellSize, gArena.lengths, gArena.codes);
+  }
+  const uint32_t written = FirstFailed(whole);
+  if (written < whole) return Fail(written, gArena.codes[written]);
+  if (whole < count) return Fail(whole, kErrNotInteger);
+  return count;
+}
+
+// The frames at arena.rate of count ticks of arena.baseA
+// (CK_TimestampToFrameArray), the ticks arena.ticks, or the whole doubles
+// of arena.values when fromValues is set, rounded as rounding says. Writes
+// each row's frame and code to arena.frames and arena.codes
+// (kErrNotInteger for a double that is no safe integer). Returns the
+// call's code for its arguments (CK_ErrBadTimebase, CK_ErrBadRate,
+// CK_ErrBadRounding), before any row is written, else CK_ErrNone.
+int32_t ckjs_frames_of_ticks(uint32_t count, int32_t fromValues,
+                             int32_t rounding) {
+  using namespace ck::js_internal;
+  if (count > kChunk) count = kChunk;
+  for (uint32_t i = 0; fromValues != 0 && i < count; ++i) {
+    int64_t ticks = 0;
+    if (!SafeToInt64(gArena.values[i], &ticks)) ticks = 0;
+    gArena.ticks[i] = ticks;
+  }
+  const int32_t code =
+      CK_TimestampToFrameArray(gArena.ticks, count, &gArena.baseA, &gArena.rate,
+                               rounding, gArena.frames, gArena.codes);
+  if (code == CK_ErrBadTimebase || code == CK_ErrBadRate ||
+      code == CK_ErrBadRounding || code == CK_ErrNullPointer) {
+    return code;
+  }
+  // The rows whose doubles gave no ticks: their code, over the call's.
+  for (uint32_t i = 0; fromValues != 0 && i < count; ++i) {
+    int64_t ticks = 0;
+    if (!SafeToInt64(gArena.values[i], &ticks)) {
+      gArena.codes[i] = kErrNotInteger;
+    }
+  }
+  return CK_ErrNone;
+}
+
+// CK_FrameToTimestamp of arena.frame at arena.rate in ticks of
+// arena.baseA, rounded as rounding says, into arena.tsOut.
+int32_t ckjs_frame_to_timestamp(int32_t rounding) {
+  return CK_FrameToTimestamp(&gArena.rate, gArena.frame, &gArena.baseA,
+                             rounding, &gArena.tsOut);
+}
+
+// CK_FrameToFrame of arena.frame at arena.rate to arena.rateB, rounded as
+// rounding says, into arena.frame.
+int32_t ckjs_frame_to_frame(int32_t rounding) {
+  int64_t out = 0;
+  const int32_t code = CK_FrameToFrame(&gArena.rate, gArena.frame,
+                                       &gArena.rateB, rounding, &out);
+  if (code == CK_ErrNone) gArena.frame = out;
+  return code;
 }
 
 // Reads the texts in arena.texts[0, arena.length), each ended by '\n', as

@@ -1,5 +1,6 @@
-// The array calls of a format: labels of many frames, frames of many
-// labels, frames of many times. The module loops over a chunk of the
+// The array calls of a format: labels of many frames (as strings, one
+// text, or cells of one buffer), frames of many labels (strings or cells),
+// frames of many times. The module loops over a chunk of the
 // arena's arrays at a time (js/wasm/bindings.cpp), so that a million labels
 // cost one crossing per chunk rather than per label.
 //
@@ -7,8 +8,9 @@
 
 export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
                               TEXTS_BYTES, NOT_INTEGER, TWO_32, NO_FRAME,
-                              decoder, codes, checkNumber, checkArrayLike,
-                              checkFrame, getInt64, roundingCode, readAscii,
+                              INT64_MIN, INT64_MAX, namedConstants, decoder,
+                              codes, checkNumber, checkArrayLike, checkFrame,
+                              putInt64, getInt64, roundingCode, readAscii,
                               putText, encoder, CKError, ParseError, fail,
                               frameRangeError, TIME_SCALE_MAX, putRate}) {
   // The labels of an array of frames: a BigInt64Array, any other typed
@@ -77,10 +79,10 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
     const count = texts.length;
     const frames = bigint ? new BigInt64Array(count) :
                             new Float64Array(count);
-    const missing = bigint ? NO_FRAME : NaN;
     const resultCodes = new Int32Array(count);
     const offsets = new Uint32Array(count);
     const raise = errors === 'raise';
+    const missing = bigint ? NO_FRAME : NaN;
     load();
     let start = 0;
     while (start < count) {
@@ -106,39 +108,173 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
         // A text holds a newline: read this chunk one text at a time.
         for (let j = 0; j < n; ++j) parseOne(texts[start + j], j);
       }
-      for (let j = 0; j < n; ++j) {
-        const row = start + j;
-        let code = i32[(A.codes >>> 2) + j];
-        let offset = u32[(A.offsets >>> 2) + j];
-        let frame = missing;
-        if (code === 0 && bigint) {
-          frame = i64[(A.frames >>> 3) + j];
-        } else if (code === 0) {
-          // As getInt64 reads it: exact below 2^53, at least 2^53 above.
-          const p = (A.frames >>> 2) + 2 * j;
-          frame = i32[p + 1] * TWO_32 + u32[p];
-          if (!Number.isSafeInteger(frame)) {
-            if (raise) {
-              const error = new RangeError(`texts[${row}]: frame ${
-                  i64[(A.frames >>> 3) + j]} is beyond 2^53: pass ` +
-                  '{ bigint: true }');
-              error.row = row;
-              throw error;
-            }
-            code = codes.ParseTooLarge;
-            offset = 0;
-            frame = missing;
-          }
-        } else if (raise) {
-          const error = new ParseError(code, texts[row], offset);
-          error.row = row;
-          throw error;
-        }
-        resultCodes[row] = code;
-        offsets[row] = offset;
-        frames[row] = frame;
-      }
+      takeRows(start, n, raise, bigint, frames, resultCodes, offsets,
+               (row) => texts[row]);
       start += n;
+    }
+    return raise ? frames : {frames, codes: resultCodes, offsets};
+  }
+
+  // Takes rows [start, start + n) of a reading array call from the
+  // arena's frames, codes and offsets into frames, resultCodes and
+  // offsets, as framesOfTexts describes; textOf(row) is the row's text,
+  // for its ParseError.
+  function takeRows(start, n, raise, bigint, frames, resultCodes, offsets,
+                    textOf) {
+    const missing = bigint ? NO_FRAME : NaN;
+    for (let j = 0; j < n; ++j) {
+      const row = start + j;
+      let code = i32[(A.codes >>> 2) + j];
+      let offset = u32[(A.offsets >>> 2) + j];
+      let frame = missing;
+      if (code === 0 && bigint) {
+        frame = i64[(A.frames >>> 3) + j];
+      } else if (code === 0) {
+        // As getInt64 reads it: exact below 2^53, at least 2^53 above.
+        const p = (A.frames >>> 2) + 2 * j;
+        frame = i32[p + 1] * TWO_32 + u32[p];
+        if (!Number.isSafeInteger(frame)) {
+          if (raise) {
+            const error = new RangeError(`texts[${row}]: frame ${
+                i64[(A.frames >>> 3) + j]} is beyond 2^53: pass ` +
+                '{ bigint: true }');
+            error.row = row;
+            throw error;
+          }
+          code = codes.ParseTooLarge;
+          offset = 0;
+          frame = missing;
+        }
+      } else if (raise) {
+        const error = new ParseError(code, textOf(row), offset);
+        error.row = row;
+        throw error;
+      }
+      resultCodes[row] = code;
+      offsets[row] = offset;
+      frames[row] = frame;
+    }
+  }
+
+  // The labels of an array of frames (as labels() takes them) in cells of
+  // one buffer: { cells, width }, label i in cells[i * width, (i + 1) *
+  // width), followed by zero bytes to the end of its cell
+  // (CK_TimecodeTextArray). width is one more than the longest label, so
+  // that every cell ends with a zero. Throws as labels() does.
+  function labelCellsOf(load, frames, wraps) {
+    checkArrayLike(frames, 'frames');
+    const count = frames.length;
+    load();
+    let width = widestLabel(frames, wraps) + 1;
+    for (;;) {
+      const cells = new Uint8Array(count * width);
+      const wide = fillCells(frames, cells, width);
+      if (!wide) return {cells, width};
+      // A label longer than those the width was taken from: every label
+      // fits the longest text.
+      width = LABEL_MAX;
+    }
+  }
+
+  const LABEL_MAX = namedConstants.TimecodeTextMax;
+
+  // Labels frames into cells of width bytes; returns true when a label did
+  // not fit (and width was not the longest), else throws for the first
+  // frame that fails, or returns false.
+  function fillCells(frames, cells, width) {
+    const count = frames.length;
+    const most = Math.min(CHUNK, Math.floor(TEXTS_BYTES / width));
+    for (let start = 0; start < count; start += most) {
+      const n = Math.min(most, count - start);
+      const fromValues = putFrames(frames, start, n);
+      const done = raw.ckjs_cells_many(n, fromValues, width);
+      cells.set(u8.subarray(A.texts, A.texts + done * width), start * width);
+      if (done < n) {
+        if (i32[A.code >>> 2] === codes.BufferTooSmall && width < LABEL_MAX) {
+          return true;
+        }
+        throw arrayError(start + done, frames[start + done]);
+      }
+    }
+    return false;
+  }
+
+  // The length of the longest label of frames: on a 24-hour clock (wraps)
+  // every label is as long as frame 0's; else the longer label of the
+  // smallest and largest frames (labels grow with the hours' digits and a
+  // sign). The longest text when one of these does not label. A label
+  // longer than this is still written: labelCellsOf widens the cells.
+  function widestLabel(frames, wraps) {
+    let low = 0;
+    let high = 0;
+    let seen = false;
+    const count = wraps ? 0 : frames.length;
+    for (let i = 0; i < count; ++i) {
+      const frame = frames[i];
+      if (typeof frame !== 'number' && typeof frame !== 'bigint') continue;
+      if (!seen) {
+        low = high = frame;
+        seen = true;
+      } else if (frame < low) {
+        low = frame;
+      } else if (frame > high) {
+        high = frame;
+      }
+    }
+    let widest = 0;
+    for (const frame of [low, high]) {
+      const whole = typeof frame === 'number' ? Number.isSafeInteger(frame) :
+                                                frame >= INT64_MIN &&
+              frame <= INT64_MAX;
+      if (!whole) return LABEL_MAX - 1;
+      putInt64(A.frame, frame);
+      if (raw.ckjs_text() !== 0) return LABEL_MAX - 1;
+      widest = Math.max(widest, u32[A.length >>> 2]);
+    }
+    return widest;
+  }
+
+  // The frames of labels in cells of one buffer, as labelCells() gives
+  // them: cells a Uint8Array of whole cells of width bytes, each label its
+  // cell up to the first zero byte or the cell's end
+  // (CK_TimecodeParseArray). Options and result as framesOfTexts.
+  function framesOfCellsOf(load, cells, width,
+                           {errors = 'raise', bigint = false} = {}) {
+    if (errors !== 'raise' && errors !== 'coerce') {
+      throw new RangeError(`errors is 'raise' or 'coerce', not ${errors}`);
+    }
+    if (!(cells instanceof Uint8Array)) {
+      throw new TypeError('cells is a Uint8Array');
+    }
+    checkNumber(width, 'a cell width');
+    if (!Number.isInteger(width) || width < 1 || width > TEXTS_BYTES) {
+      throw new RangeError(`a cell width is from 1 to ${TEXTS_BYTES}, not ${
+          width}`);
+    }
+    if (cells.length % width !== 0) {
+      throw new RangeError(`${cells.length} bytes are not whole cells of ${
+          width}`);
+    }
+    const count = cells.length / width;
+    const frames = bigint ? new BigInt64Array(count) :
+                            new Float64Array(count);
+    const resultCodes = new Int32Array(count);
+    const offsets = new Uint32Array(count);
+    const raise = errors === 'raise';
+    const most = Math.min(CHUNK, Math.floor(TEXTS_BYTES / width));
+    const textOf = (row) => {
+      const cell = cells.subarray(row * width, (row + 1) * width);
+      const end = cell.indexOf(0);
+      return decoder.decode(end < 0 ? cell : cell.subarray(0, end));
+    };
+    load();
+    for (let start = 0; start < count; start += most) {
+      const n = Math.min(most, count - start);
+      u8.set(cells.subarray(start * width, (start + n) * width), A.texts);
+      // Its code is the first row's that failed: each row has its own.
+      raw.CK_TimecodeParseArray(A.format, A.texts, width, 0, n, A.frames,
+                                A.codes, A.offsets);
+      takeRows(start, n, raise, bigint, frames, resultCodes, offsets, textOf);
     }
     return raise ? frames : {frames, codes: resultCodes, offsets};
   }
@@ -277,5 +413,8 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
         Number(values[start + j]);
   }
 
-  return {labelsOf, labelsTextOf, framesOfTexts, framesOfValues};
+  return {
+    labelsOf, labelsTextOf, labelCellsOf, framesOfTexts, framesOfCellsOf,
+    framesOfValues,
+  };
 }

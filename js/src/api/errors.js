@@ -55,7 +55,7 @@ export function createErrors({raw, readCString, codes, codeNames,
   }
 
   // A result the library's fields cannot hold: a time beyond 32 bits, a
-  // frame beyond 64.
+  // frame or a timestamp's ticks beyond 64.
   class OverflowError extends CKError {
     constructor(code, message) {
       super(code, message);
@@ -63,8 +63,12 @@ export function createErrors({raw, readCString, codes, codeNames,
     }
   }
 
+  // A result beyond what its fields hold (Overflow, OutOfRange; a
+  // timestamp's ticks or a frame beyond 64 bits, TimestampRange) is an
+  // OverflowError; any other code a CKError.
   function fail(code) {
-    if (code === codes.Overflow || code === codes.OutOfRange) {
+    if (code === codes.Overflow || code === codes.OutOfRange ||
+        code === codes.TimestampRange) {
       throw new OverflowError(code);
     }
     throw new CKError(code);

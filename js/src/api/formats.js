@@ -8,8 +8,10 @@ export function createFormats({raw, A, u8, u32, FORMAT_BYTES, TWO_32,
                                readAscii, putText, CKError, ParseError, fail,
                                failFrame, Time, putTime, readTime, toRate,
                                putRate, Rate, readLabel, putLabel, labelsOf,
-                               labelsTextOf, framesOfTexts, framesOfValues,
-                               packWord, packWordParts, unpackWord}) {
+                               labelsTextOf, labelCellsOf, framesOfTexts,
+                               framesOfCellsOf, framesOfValues, packWord,
+                               packWordParts, unpackWord, putStamp,
+                               TEXT_BYTES}) {
   const {
     DropFrame: DROP_FRAME, NonDrop: NON_DROP, RunOnHours: RUN_ON_HOURS,
     AllowNegative: ALLOW_NEGATIVE, AllSemicolons: ALL_SEMICOLONS,
@@ -194,11 +196,30 @@ export function createFormats({raw, A, u8, u32, FORMAT_BYTES, TWO_32,
       return readTime(A.out);
     }
 
+    // The label of a timestamp (CK_TimestampTimecodeText): the label of
+    // its frame at this format's rate, as Timestamp.frame rounds it
+    // ('as-written', the default: a rounded pts names its own frame).
+    timestampLabel(ts, rounding = 'as-written') {
+      const mode = roundingCode(rounding);
+      putStamp(A.tsA, ts);
+      this.#load();
+      const code = raw.CK_TimestampTimecodeText(A.format, A.tsA, mode, A.text,
+                                                TEXT_BYTES, A.length);
+      if (code !== 0) fail(code);
+      return readAscii(A.text, u32[A.length >>> 2]);
+    }
+
     // The array calls (arrays.js).
     labels(frames) { return labelsOf(this.#loader, frames); }
     labelsText(frames) { return labelsTextOf(this.#loader, frames); }
+    labelCells(frames) {
+      return labelCellsOf(this.#loader, frames, this.#options.hours === 'wrap');
+    }
     frames(texts, options = {}) {
       return framesOfTexts(this.#loader, texts, options);
+    }
+    framesOfCells(cells, width, options = {}) {
+      return framesOfCellsOf(this.#loader, cells, width, options);
     }
     framesOf(values, scale, rounding = 'floor') {
       return framesOfValues(this.#rate, values, scale, rounding);

@@ -19,7 +19,7 @@ export function createMemory({wasm}) {
   const layoutWords = u32.subarray(raw.ckjs_layout() >>> 2,
                                    (raw.ckjs_layout() >>> 2) +
                                        raw.ckjs_layout_count());
-  if (layoutWords[0] !== 2) {
+  if (layoutWords[0] !== 3) {
     throw new Error(`ck-timecode: unknown arena layout ${layoutWords[0]}`);
   }
   const base = raw.ckjs_arena();
@@ -30,6 +30,8 @@ export function createMemory({wasm}) {
     match: at(12), code: at(13), index: at(14), text: at(15),
     frames: at(16), values: at(17), codes: at(18), offsets: at(19),
     texts: at(20), gauge: at(24), feet: at(25), word: at(26), count: at(27),
+    rateB: at(28), baseA: at(29), baseB: at(30), tsA: at(31), tsB: at(32),
+    tsOut: at(33), ticks: at(34), lengths: at(35),
   });
   const CHUNK = layoutWords[21];
   const TEXT_BYTES = layoutWords[22];

@@ -1,6 +1,6 @@
 // Every named thing of the library the package shows, in one place: the
 // result codes and their C names, the format and word flags, the
-// roundings, the named rates and the named gauges. Each is read from the
+// roundings, the named rates, gauges and timebases, and the constants. Each is read from the
 // library's own table (CK_Names.h), walked once when the module starts, so
 // that a name the library gains is the package's too. The rest of the
 // package reads them from here only.
@@ -72,8 +72,23 @@ export function createNames({raw, u32, i32, i64, readCString}) {
   const namedGauges = Object.freeze(ratioTable(raw.CK_GaugeTable).map(
       ({cName, name}) => Object.freeze([withoutPrefix(cName), name])));
 
+  // The named timebases: the constant's name without its CK_ and the
+  // timebase's text, which the library reads.
+  const namedTimebases = Object.freeze(ratioTable(raw.CK_TimebaseTable).map(
+      ({cName, name}) => Object.freeze([withoutPrefix(cName), name])));
+
+  // The constants of the C headers (CK_k...), by name without the prefix:
+  // numbers, or BigInt for one beyond 2^53.
+  const namedConstants = Object.freeze(Object.fromEntries(
+      walk(raw.CK_ConstantTable(0), 16, (at) => {
+        const value = i64[at >>> 3];
+        const small = value >= BigInt(Number.MIN_SAFE_INTEGER) &&
+            value <= BigInt(Number.MAX_SAFE_INTEGER);
+        return [text(at + 12), small ? Number(value) : value];
+      })));
+
   return {
     codes, codeNames, formatFlags, wordFlags, roundings, rateMatches,
-    namedRates, namedGauges,
+    namedRates, namedGauges, namedTimebases, namedConstants,
   };
 }
