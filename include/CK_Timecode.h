@@ -170,24 +170,25 @@ typedef struct CK_Rate {
 /* The range of valid rates in frames per second, both ends included. */
 enum { CK_kRateMin = 1, CK_kRateMax = 1000 };
 
-/* The standard rates, as initialisers: CK_Rate r = CK_RATE_29_97; */
+/* The standard rates, as initialisers: CK_Rate r = CK_RATE_29_97;
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_RATE_23_976 {24000u, 1001u}
-#define CK_RATE_24 {24u, 1u}
-#define CK_RATE_25 {25u, 1u}
-#define CK_RATE_29_97 {30000u, 1001u}
-#define CK_RATE_30 {30u, 1u}
-#define CK_RATE_47_952 {48000u, 1001u}
-#define CK_RATE_48 {48u, 1u}
-#define CK_RATE_50 {50u, 1u}
-#define CK_RATE_59_94 {60000u, 1001u}
-#define CK_RATE_60 {60u, 1u}
-#define CK_RATE_72 {72u, 1u}
-#define CK_RATE_95_904 {96000u, 1001u}
-#define CK_RATE_96 {96u, 1u}
-#define CK_RATE_100 {100u, 1u}
-#define CK_RATE_119_88 {120000u, 1001u}
-#define CK_RATE_120 {120u, 1u}
+#define CK_RATE_23_976 {24000u, 1001u}  /* 23.976 fps: 24000/1001, NTSC film */
+#define CK_RATE_24 {24u, 1u}            /* 24 fps: film */
+#define CK_RATE_25 {25u, 1u}            /* 25 fps: PAL video */
+#define CK_RATE_29_97 {30000u, 1001u}   /* 29.97 fps: 30000/1001, NTSC video */
+#define CK_RATE_30 {30u, 1u}            /* 30 fps */
+#define CK_RATE_47_952 {48000u, 1001u}  /* 47.952 fps: 48000/1001, 2 x 23.976 */
+#define CK_RATE_48 {48u, 1u}            /* 48 fps: high frame rate film */
+#define CK_RATE_50 {50u, 1u}            /* 50 fps: PAL progressive */
+#define CK_RATE_59_94 {60000u, 1001u}   /* 59.94 fps: 60000/1001, NTSC 60p */
+#define CK_RATE_60 {60u, 1u}            /* 60 fps */
+#define CK_RATE_72 {72u, 1u}            /* 72 fps: 3 x film */
+#define CK_RATE_95_904 {96000u, 1001u}  /* 95.904 fps: 96000/1001, 4 x 23.976 */
+#define CK_RATE_96 {96u, 1u}            /* 96 fps: 4 x film */
+#define CK_RATE_100 {100u, 1u}          /* 100 fps: 2 x PAL progressive */
+#define CK_RATE_119_88 {120000u, 1001u} /* 119.88 fps: 120000/1001, NTSC 120p */
+#define CK_RATE_120 {120u, 1u}          /* 120 fps */
 /* clang-format on */
 
 /* How CK_RateFromDouble reached its rate. */
