@@ -61,14 +61,15 @@ enum { CK_kGaugeMax = 1000000 };
 /* A gauge that is not valid (see CK_Gauge), or text that names none. */
 enum { CK_ErrBadGauge = 0x1410 };
 
-/* The common gauges, as initialisers: CK_Gauge g = CK_GAUGE_35MM_3PERF; */
+/* The common gauges, as initialisers: CK_Gauge g = CK_GAUGE_35MM_3PERF;
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_GAUGE_35MM_4PERF {16u, 1u}
-#define CK_GAUGE_35MM_3PERF {64u, 3u}
-#define CK_GAUGE_35MM_2PERF {32u, 1u}
-#define CK_GAUGE_16MM {40u, 1u}
-#define CK_GAUGE_65MM_5PERF {64u, 5u}
-#define CK_GAUGE_65MM_8PERF {8u, 1u}
+#define CK_GAUGE_35MM_4PERF {16u, 1u} /* 35 mm 4-perf: 16 frames a foot */
+#define CK_GAUGE_35MM_3PERF {64u, 3u} /* 35 mm 3-perf: 64 frames in 3 feet */
+#define CK_GAUGE_35MM_2PERF {32u, 1u} /* 35 mm 2-perf: 32 frames a foot */
+#define CK_GAUGE_16MM {40u, 1u}       /* 16 mm: 40 frames a foot */
+#define CK_GAUGE_65MM_5PERF {64u, 5u} /* 65 mm 5-perf: 64 frames in 5 feet */
+#define CK_GAUGE_65MM_8PERF {8u, 1u}  /* 65 mm 8-perf: 8 frames a foot */
 /* clang-format on */
 
 /* A frame number as feet and frames. negative is 1 for a frame number below

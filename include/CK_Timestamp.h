@@ -179,52 +179,46 @@ _Static_assert(sizeof(CK_Timebase) == 8, "CK_Timebase is 8 bytes");
 _Static_assert(sizeof(CK_Timestamp) == 16, "CK_Timestamp is 16 bytes");
 #endif
 
-/* The common tick timebases, as initialisers
- * (CK_Timebase b = CK_TIMEBASE_90K;):
- *   CK_TIMEBASE_MS      milliseconds
- *   CK_TIMEBASE_US      microseconds: FFmpeg's AV_TIME_BASE_Q
- *   CK_TIMEBASE_100NS   100 ns: MXF, Windows
- *   CK_TIMEBASE_NS      nanoseconds: GStreamer
- *   CK_TIMEBASE_90K     1/90000 s: MPEG-TS, RTP video
- *   CK_TIMEBASE_27M     1/27000000 s: the MPEG system clock
- *   CK_TIMEBASE_44K1    audio samples at 44.1 kHz
- *   CK_TIMEBASE_48K     audio samples at 48 kHz, BWF
- *   CK_TIMEBASE_96K     audio samples at 96 kHz
- *   CK_TIMEBASE_FLICK   1/705600000 s, the flick: a frame at each of the
- *                       sixteen standard rates and a sample at the audio
- *                       rates from 8 kHz to 192 kHz are whole ticks */
+/* The common tick timebases, as initialisers: CK_Timebase b =
+ * CK_TIMEBASE_90K; CK_TIMEBASE_US is FFmpeg's AV_TIME_BASE_Q, CK_TIMEBASE_NS
+ * GStreamer's clock and CK_TIMEBASE_100NS the tick of MXF and Windows. A
+ * frame at each of the sixteen standard rates, and a sample at each audio
+ * rate from 8 kHz to 192 kHz, is a whole number of flicks
+ * (CK_TIMEBASE_FLICK).
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_TIMEBASE_MS {1u, 1000u}
-#define CK_TIMEBASE_US {1u, 1000000u}
-#define CK_TIMEBASE_100NS {1u, 10000000u}
-#define CK_TIMEBASE_NS {1u, 1000000000u}
-#define CK_TIMEBASE_90K {1u, 90000u}
-#define CK_TIMEBASE_27M {1u, 27000000u}
-#define CK_TIMEBASE_44K1 {1u, 44100u}
-#define CK_TIMEBASE_48K {1u, 48000u}
-#define CK_TIMEBASE_96K {1u, 96000u}
-#define CK_TIMEBASE_FLICK {1u, 705600000u}
+#define CK_TIMEBASE_MS {1u, 1000u}         /* 1/1000 s: milliseconds */
+#define CK_TIMEBASE_US {1u, 1000000u}      /* 1/1000000 s: microseconds */
+#define CK_TIMEBASE_100NS {1u, 10000000u}  /* 1/10000000 s: 100 ns, MXF */
+#define CK_TIMEBASE_NS {1u, 1000000000u}   /* 1/1000000000 s: nanoseconds */
+#define CK_TIMEBASE_90K {1u, 90000u}       /* 1/90000 s: MPEG-TS, RTP video */
+#define CK_TIMEBASE_27M {1u, 27000000u}    /* 1/27000000 s: MPEG system clock */
+#define CK_TIMEBASE_44K1 {1u, 44100u}      /* 1/44100 s: 44.1 kHz audio */
+#define CK_TIMEBASE_48K {1u, 48000u}       /* 1/48000 s: 48 kHz audio, BWF */
+#define CK_TIMEBASE_96K {1u, 96000u}       /* 1/96000 s: 96 kHz audio */
+#define CK_TIMEBASE_FLICK {1u, 705600000u} /* 1/705600000 s: the flick */
 /* clang-format on */
 
 /* The frame timebases of the standard rates: one tick a frame, the rate
- * CK_RATE_x turned over (CK_TimebaseFromRate gives the same). */
+ * CK_RATE_x turned over (CK_TimebaseFromRate gives the same).
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_TIMEBASE_23_976 {1001u, 24000u}
-#define CK_TIMEBASE_24 {1u, 24u}
-#define CK_TIMEBASE_25 {1u, 25u}
-#define CK_TIMEBASE_29_97 {1001u, 30000u}
-#define CK_TIMEBASE_30 {1u, 30u}
-#define CK_TIMEBASE_47_952 {1001u, 48000u}
-#define CK_TIMEBASE_48 {1u, 48u}
-#define CK_TIMEBASE_50 {1u, 50u}
-#define CK_TIMEBASE_59_94 {1001u, 60000u}
-#define CK_TIMEBASE_60 {1u, 60u}
-#define CK_TIMEBASE_72 {1u, 72u}
-#define CK_TIMEBASE_95_904 {1001u, 96000u}
-#define CK_TIMEBASE_96 {1u, 96u}
-#define CK_TIMEBASE_100 {1u, 100u}
-#define CK_TIMEBASE_119_88 {1001u, 120000u}
-#define CK_TIMEBASE_120 {1u, 120u}
+#define CK_TIMEBASE_23_976 {1001u, 24000u}  /* 1001/24000 s: 23.976 fps */
+#define CK_TIMEBASE_24 {1u, 24u}            /* 1/24 s: 24 fps */
+#define CK_TIMEBASE_25 {1u, 25u}            /* 1/25 s: 25 fps */
+#define CK_TIMEBASE_29_97 {1001u, 30000u}   /* 1001/30000 s: 29.97 fps */
+#define CK_TIMEBASE_30 {1u, 30u}            /* 1/30 s: 30 fps */
+#define CK_TIMEBASE_47_952 {1001u, 48000u}  /* 1001/48000 s: 47.952 fps */
+#define CK_TIMEBASE_48 {1u, 48u}            /* 1/48 s: 48 fps */
+#define CK_TIMEBASE_50 {1u, 50u}            /* 1/50 s: 50 fps */
+#define CK_TIMEBASE_59_94 {1001u, 60000u}   /* 1001/60000 s: 59.94 fps */
+#define CK_TIMEBASE_60 {1u, 60u}            /* 1/60 s: 60 fps */
+#define CK_TIMEBASE_72 {1u, 72u}            /* 1/72 s: 72 fps */
+#define CK_TIMEBASE_95_904 {1001u, 96000u}  /* 1001/96000 s: 95.904 fps */
+#define CK_TIMEBASE_96 {1u, 96u}            /* 1/96 s: 96 fps */
+#define CK_TIMEBASE_100 {1u, 100u}          /* 1/100 s: 100 fps */
+#define CK_TIMEBASE_119_88 {1001u, 120000u} /* 1001/120000 s: 119.88 fps */
+#define CK_TIMEBASE_120 {1u, 120u}          /* 1/120 s: 120 fps */
 /* clang-format on */
 
 /* The largest timebase text, terminating zero included: the longest is
