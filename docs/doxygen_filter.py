@@ -23,8 +23,8 @@ Inside a comment, text indented under a line of prose that is not a list
 (a table of codes, a bit layout) is kept as it stands (\\verbatim), an
 EXAMPLE section's code becomes a code block, a field of a description
 ("Writes:", "Returns:", "On failure:", "Note:", "Example:", "Service
-calls:", "Since:") becomes a paragraph under that title, and characters that Doxygen
-would read as commands or HTML are escaped. clang-format switches and
+calls:", "Since:") becomes a paragraph under that title, and characters
+that Doxygen would read as commands or HTML are escaped. clang-format switches and
 comments after '}' or on other preprocessor lines are left alone.
 
 Every line keeps its number, so Doxygen's warnings point into the header.
@@ -330,7 +330,7 @@ def member_group(text, start, end, body, run):
     """The edits that make the comment text[start:end], which stands before
     a run of #defines each documented on its own line, the heading and text
     of a Doxygen member group around them: its title is the comment's first
-    line up to a ':' or '.', and the group closes at the start of the line
+    line up to a ':', '.' or '(', and the group closes at the start of the line
     after the run (line numbers stay as they are)."""
     title = re.split(r"[:.(]", body[0].replace(AS_WRITTEN, ""))[0].strip()
     title = title.replace(",", "\\,")
