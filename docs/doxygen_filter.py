@@ -12,16 +12,20 @@ comments on the fly, so the headers themselves stay as they are:
     the declaration that follows it; when it stands before several
     declarations with no blank line between them (CK_MinTime and
     CK_MaxTime), each of the others gets a copy of it;
-  - a comment after a field, an enumerator or a declaration on the same
-    line becomes that name's documentation (/**< */).
+  - a comment after a field, an enumerator, a declaration or a #define
+    on the same line becomes that name's documentation (/**< */);
+  - a comment before a run of #defines that each carry a comment of their
+    own (the named rates) becomes the heading and text of a member group
+    (\\name, @{ @}) around them, rather than the first one's
+    documentation;
 
 Inside a comment, text indented under a line of prose that is not a list
 (a table of codes, a bit layout) is kept as it stands (\\verbatim), an
 EXAMPLE section's code becomes a code block, a field of a description
 ("Writes:", "Returns:", "On failure:", "Note:", "Example:", "Service
-calls:") becomes a paragraph under that title, and characters that Doxygen
-would read as commands or HTML are escaped. clang-format switches and
-comments after '}' or on preprocessor lines are left alone.
+calls:", "Since:") becomes a paragraph under that title, and characters
+that Doxygen would read as commands or HTML are escaped. clang-format switches and
+comments after '}' or on other preprocessor lines are left alone.
 
 Every line keeps its number, so Doxygen's warnings point into the header.
 
@@ -39,7 +43,8 @@ PREPROCESSOR_BREAK = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif|inclu
 SWITCH = re.compile(r"^/\*\s*(clang-format (on|off)|NOLINT|@[{}])")
 AS_WRITTEN = "\0"  # marks a line of a \\verbatim or \\code block
 # "Returns: ...", "On failure: ...": a field of a function's description.
-LABEL = re.compile(r"^(Writes|Returns|On failure|Note|Example|Service calls):\s+(?=\S)")
+LABEL = re.compile(
+    r"^(Writes|Returns|On failure|Note|Example|Service calls|Since):\s+(?=\S)")
 COLUMNS = re.compile(r"\S {3,}\S")
 ESCAPED = re.compile(r"([\\@<>&#%$])")
 
@@ -314,6 +319,30 @@ def as_comment(opening, body):
     return opening + "\n".join(lines) + " */"
 
 
+def is_define_at(text, place):
+    """Whether the declaration at place (as declarations_after gives it) is
+    a #define."""
+    line_start = text.rfind("\n", 0, place) + 1
+    return text[line_start:].lstrip().startswith("#define")
+
+
+def member_group(text, start, end, body, run):
+    """The edits that make the comment text[start:end], which stands before
+    a run of #defines each documented on its own line, the heading and text
+    of a Doxygen member group around them: its title is the comment's first
+    line up to a ':', '.' or '(', and the group closes at the start of the line
+    after the run (line numbers stay as they are)."""
+    title = re.split(r"[:.(]", body[0].replace(AS_WRITTEN, ""))[0].strip()
+    title = title.replace(",", "\\,")
+    body = list(body)
+    body[0] = "\\ckname{" + title + "} " + body[0]
+    last = run[-1][0]
+    after = text.find("\n", last)
+    after = len(text) if after < 0 else after + 1
+    return [(start, end, as_comment("/** ", body) + " /**@{*/"),
+            (after, after, "/**@}*/ ")]
+
+
 def filter_header(text):
     code = code_only(text)
     depths = brace_depths(code)
@@ -352,13 +381,21 @@ def filter_header(text):
             continue
 
         if before:
-            if before.startswith("#") or before.endswith(("{", "}")):
+            is_define = before.startswith("#define")
+            if not is_define and (before.startswith("#") or
+                                  before.endswith(("{", "}"))):
                 continue
             body = [escape(line) for line in body_lines]
             edits.append((start, end, as_comment("/**< ", body)))
             continue
 
         body = format_body(body_lines, headings=False)
+        if depths[start] == 0:
+            run = declarations_after(text, code, depths, end)
+            if run and all(commented for _, commented in run) and all(
+                    is_define_at(text, place) for place, _ in run):
+                edits.extend(member_group(text, start, end, body, run))
+                continue
         edits.append((start, end, as_comment("/** ", body)))
         if depths[start] == 0:
             # Declarations after the first one that the comment stands

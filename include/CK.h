@@ -97,11 +97,13 @@
 
 /* The header version that callers pass to CK_CheckVersions, and the object
  * version CK_PkgObjectVersion returns: 0xMMmmpp (major, minor, patch). The
- * build reads the library's VERSION and SOVERSION from this line. */
+ * build reads the library's VERSION and SOVERSION from this line.
+ * Since: 2.0 */
 #define CK_HEADER_VERSION 2
 #define CK_OBJECT_VERSION 0x20009
 
-/* Marks a declaration that libCK.so exports. */
+/* Marks a declaration that libCK.so exports.
+ * Since: 2.0 */
 #if defined(_WIN32)
 #define CK_API
 #else
@@ -112,20 +114,24 @@
  * Records and constants (C and C++)
  * ===================================================================== */
 
-/* value / scale seconds. Laid out exactly like FR_Ratio. */
+/* value / scale seconds. Laid out exactly like FR_Ratio.
+ * Since: 2.0 */
 typedef struct CK_Time {
   int32_t value;  /* the time in units of 1/scale second */
   uint32_t scale; /* units per second; never 0 in a valid time */
 } CK_Time;
 
-/* The invalid time's fields. */
+/* The invalid time's fields.
+ * Since: 2.0 */
 enum { CK_kInvalidValue = INT32_MIN };
 enum { CK_kInvalidScale = 0 };
 
-/* Result codes the package makes itself (see the overview). */
+/* Result codes the package makes itself (see the overview).
+ * Since: 2.0 */
 enum { CK_ErrNone = 0, CK_ErrOutOfRange = 3, CK_ErrVersionMismatch = 7 };
 
-/* The text readers' result codes (CK_ParseTimeComponents, CK_ParseTime). */
+/* The text readers' result codes (CK_ParseTimeComponents, CK_ParseTime).
+ * Since: 2.0 */
 enum {
   CK_ErrParseEmpty = 0x1301,       /* nothing but white space */
   CK_ErrParseMalformed = 0x1302,   /* not a time text of this mode */
@@ -145,7 +151,8 @@ enum {
  * 25 * CK_kFixedRateOne. 16.16 cannot hold 29.97 or 30000/1001 exactly;
  * the package knows the NTSC rates by these three values, the nearest to
  * 29.97, 59.94 and 23.976, and by the few values around each that
- * CK_FrameRate2Duration and CK_ExamineTimeInfo name. */
+ * CK_FrameRate2Duration and CK_ExamineTimeInfo name.
+ * Since: 2.1 */
 enum {
   CK_kFixedRateOne = 65536,
   CK_kFixedRate2997 = 1964114, /* 29.97 fps, 0x1DF852 */
@@ -163,7 +170,8 @@ enum {
  * (CK_TimeFormatInfo and CK_TimeComponents are 24 bytes, the three 8-bit
  * flags first, then the 32-bit fields at natural alignment). */
 
-/* The display format description, read only by the package. */
+/* The display format description, read only by the package.
+ * Since: 2.0 */
 typedef struct CK_TimeFormatInfo {
   uint8_t useTimecode;      /* show timecode (also when frameRate is 0) */
   uint8_t nonDrop;          /* NTSC 30/60 timecode: non-drop labels */
@@ -176,7 +184,8 @@ typedef struct CK_TimeFormatInfo {
 
 /* Whether a time is a position or a duration, passed as a 32-bit number.
  * Any value other than CK_TimeFormat_Duration is treated as
- * CK_TimeFormat_Position. */
+ * CK_TimeFormat_Position.
+ * Since: 2.0 */
 #ifdef __cplusplus
 enum CK_TimeFormatType : int32_t {
 #else
@@ -195,7 +204,8 @@ typedef enum CK_TimeFormatType CK_TimeFormatType;
  * writes frames, signed: the frame number, or with framesPerFoot the frame
  * within the foot, feet then holding the whole feet (both truncated toward
  * zero, so -24 frames at 16 per foot are -1 feet, -8 frames). Fields a
- * mode does not write keep the caller's values. */
+ * mode does not write keep the caller's values.
+ * Since: 2.0 */
 typedef struct CK_TimeComponents {
   uint8_t negative; /* timecode: 1 for a negative time, else 0 */
   int32_t hours;    /* timecode: hours */
@@ -207,13 +217,15 @@ typedef struct CK_TimeComponents {
 
 /* The largest text CK_GeneralFormatTime writes, terminating zero included.
  * Every text fits: a timecode takes at most 12 characters ("-23;59;59;99"),
- * a frame number 11 ("-2147483648"), feet+frames 16 ("0000+-2147483646"). */
+ * a frame number 11 ("-2147483648"), feet+frames 16 ("0000+-2147483646").
+ * Since: 2.0 */
 enum { CK_kTimeTextMax = 17 };
 
 /* The package reference record: nine pointer-sized words, in this order.
  * The address fields are filled in when the library is loaded (no code runs
  * to set them); the package itself never reads or writes the record. What
- * its consumers make of the fields is theirs to decide. */
+ * its consumers make of the fields is theirs to decide.
+ * Since: 2.0 */
 typedef struct CK_PackageRef {
   const void* nameRef;     /* the address of the `name` field */
   const char* name;        /* "CK", the name the mismatch message prints */
@@ -245,7 +257,8 @@ extern "C" {
  *          CK_ErrParse codes, the ratio services' codes and 0; a generic
  *          text ("unknown error") for any other code. The text is static.
  * On failure: never fails; never null.
- * Example: CK_ErrorText(CK_ErrParseEmpty) is "empty text". */
+ * Example: CK_ErrorText(CK_ErrParseEmpty) is "empty text".
+ * Since: 2.1 */
 CK_API const char* CK_ErrorText(int32_t code);
 
 /* The short name of a result code: its C name without "CK_Err" or
@@ -255,7 +268,8 @@ CK_API const char* CK_ErrorText(int32_t code);
  *          FR_ErrOverflow, "None" for 0); null for any other code. The
  *          text is static.
  * On failure: never fails; null only for a code no table entry has.
- * Note: CK_Names.h holds every code with its C name, name and message. */
+ * Note: CK_Names.h holds every code with its C name, name and message.
+ * Since: 2.1 */
 CK_API const char* CK_ErrorName(int32_t code);
 
 /* ------------------------------------------------------------------------
@@ -290,7 +304,8 @@ CK_API const char* CK_ErrorName(int32_t code);
  * Returns: 0, or the service's code (FR_ErrOverflow when the exact sum
  *          does not fit, FR_ErrZeroDen for a scale of 0).
  * On failure: *out receives the invalid time.
- * Example: {1, 2} + {1, 3} writes {5, 6}. */
+ * Example: {1, 2} + {1, 3} writes {5, 6}.
+ * Since: 2.0 */
 CK_API int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* The difference of two times.
@@ -299,13 +314,15 @@ CK_API int32_t CK_AddTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
  * On failure: *out receives the invalid time.
  * Note: a *b whose value is -2147483648 is subtracted exactly when the
  *       difference fits (it is never added in place of being subtracted);
- *       otherwise the result is FR_ErrOverflow. */
+ *       otherwise the result is FR_ErrOverflow.
+ * Since: 2.0 */
 CK_API int32_t CK_SubTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* The product of two times (or of a time and a factor).
  * Writes: *out = *a * *b, exact, in lowest terms.
  * Returns: as CK_AddTime.
- * On failure: *out receives the invalid time. */
+ * On failure: *out receives the invalid time.
+ * Since: 2.0 */
 CK_API int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* The quotient of two times, computed as *a * (1 / *b).
@@ -318,20 +335,23 @@ CK_API int32_t CK_MulTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
  *          invalid time.
  * Note: when 1 / *b cannot be held in 32 bits although *a / *b can
  *       ({1, 4294967295} divided by itself), the quotient is formed exactly
- *       from the two records in 64-bit integers instead. */
+ *       from the two records in 64-bit integers instead.
+ * Since: 2.0 */
 CK_API int32_t CK_DivTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* The lesser (CK_MinTime) or greater (CK_MaxTime) of two times.
  * Writes: *out = that time as it stands (not reduced; *a when equal).
  * Returns: 0 or the service's code (FR_ErrZeroDen for a scale of 0).
- * On failure: *out receives the invalid time, whatever the service left. */
+ * On failure: *out receives the invalid time, whatever the service left.
+ * Since: 2.0 */
 CK_API int32_t CK_MinTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 CK_API int32_t CK_MaxTime(const CK_Time* a, const CK_Time* b, CK_Time* out);
 
 /* A time clamped into [*low, *high] (see FR_ClipRatio).
  * Writes: *out = the clamped time.
  * Returns: 0 or the service's code.
- * On failure: *out receives the invalid time. */
+ * On failure: *out receives the invalid time.
+ * Since: 2.0 */
 CK_API int32_t CK_ClipTime(const CK_Time* t, const CK_Time* low,
                            const CK_Time* high, CK_Time* out);
 
@@ -340,7 +360,8 @@ CK_API int32_t CK_ClipTime(const CK_Time* t, const CK_Time* low,
  * Writes: *out = the clamped time.
  * Returns: 0 or the service's code (FR_ErrOverflow when the span's end
  *          does not fit).
- * On failure: *out receives the invalid time. */
+ * On failure: *out receives the invalid time.
+ * Since: 2.0 */
 CK_API int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
                                const CK_Time* duration, CK_Time* out);
 
@@ -353,7 +374,8 @@ CK_API int32_t CK_SpanClipTime(const CK_Time* t, const CK_Time* start,
  *          overflows too, or another of the services' codes.
  * On failure: *out holds whatever the services left in it; the function
  *          itself never writes the invalid time.
- * Example: {1, 2} at scale 30 writes {15, 30}. */
+ * Example: {1, 2} at scale 30 writes {15, 30}.
+ * Since: 2.0 */
 CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale, CK_Time* out,
                            int32_t mode);
 
@@ -362,7 +384,8 @@ CK_API int32_t CK_ConvTime(const CK_Time* src, uint32_t newScale, CK_Time* out,
  *         rounded to nearest with ties away from zero, with one retry on a
  *         reduced copy as CK_ConvTime.
  * Returns: the last service's code.
- * On failure: *newValue is not written. */
+ * On failure: *newValue is not written.
+ * Since: 2.0 */
 CK_API int32_t CK_ShortConvTime(CK_Time src, uint32_t newScale,
                                 int32_t* newValue);
 
@@ -370,7 +393,8 @@ CK_API int32_t CK_ShortConvTime(CK_Time src, uint32_t newScale,
  * Writes: *out = *src reduced (mode is passed to FR_ReduceRatio; pass 0).
  * Returns: the service's code (FR_ErrZeroDen for a scale of 0).
  * On failure: *out as the service left it.
- * Example: {50, 100} writes {1, 2}. */
+ * Example: {50, 100} writes {1, 2}.
+ * Since: 2.0 */
 CK_API int32_t CK_ReduceTime(const CK_Time* src, CK_Time* out, int32_t mode);
 
 /* The order of two times, comparing times, not fields.
@@ -379,7 +403,8 @@ CK_API int32_t CK_ReduceTime(const CK_Time* src, CK_Time* out, int32_t mode);
  * Returns: 0, or the service's code (FR_ErrZeroDen when either has scale
  *          0: such records order below every valid time).
  * On failure: *sign is still written.
- * Example: {1, 2} against {2, 4} writes 0. */
+ * Example: {1, 2} against {2, 4} writes 0.
+ * Since: 2.0 */
 CK_API int32_t CK_CompareTime(const CK_Time* a, const CK_Time* b,
                               int32_t* sign);
 
@@ -387,7 +412,8 @@ CK_API int32_t CK_CompareTime(const CK_Time* a, const CK_Time* b,
  * Writes: t->value and t->scale, each with its bytes reversed, in place.
  * Returns: nothing.
  * On failure: never fails.
- * Note: applied twice it restores the record. */
+ * Note: applied twice it restores the record.
+ * Since: 2.0 */
 CK_API void CK_TimeSwap(CK_Time* t);
 
 /* ------------------------------------------------------------------------
@@ -412,7 +438,8 @@ CK_API void CK_TimeSwap(CK_Time* t);
  *          end fails, nothing is written. When the last subtraction fails,
  *          the start is written, and value 0 / scale 0 as the duration.
  * Example: [0, 2) and [1, 3) (starts {0, 1}, {1, 1}, durations {2, 1},
- *          {2, 1}) give start {1, 1}, duration {1, 1}. */
+ *          {2, 1}) give start {1, 1}, duration {1, 1}.
+ * Since: 2.0 */
 CK_API int32_t CK_IntersectSpanTime(
     const CK_Time* start1, const CK_Time* duration1, const CK_Time* start2,
     const CK_Time* duration2, CK_Time* resultStart, CK_Time* resultDuration);
@@ -422,7 +449,8 @@ CK_API int32_t CK_IntersectSpanTime(
  * Writes: *resultStart = the earlier start; *resultDuration = the later
  *         end minus the earlier start.
  * Returns: as CK_IntersectSpanTime.
- * On failure: as CK_IntersectSpanTime. */
+ * On failure: as CK_IntersectSpanTime.
+ * Since: 2.0 */
 CK_API int32_t CK_UnionSpanTime(const CK_Time* start1, const CK_Time* duration1,
                                 const CK_Time* start2, const CK_Time* duration2,
                                 CK_Time* resultStart, CK_Time* resultDuration);
@@ -444,7 +472,8 @@ CK_API int32_t CK_UnionSpanTime(const CK_Time* start1, const CK_Time* duration1,
  *          NaN gives 0.
  * On failure: never fails, and reports nothing.
  * Example: 1.5 s at 600 gives 900.
- * Note: scale is used at its full value, not truncated to 32 bits. */
+ * Note: scale is used at its full value, not truncated to 32 bits.
+ * Since: 2.0 */
 CK_API long CK_FpLong2TimeValue(double seconds, unsigned long scale);
 
 /* The simplest time that converts back to exactly seconds.
@@ -461,7 +490,8 @@ CK_API long CK_FpLong2TimeValue(double seconds, unsigned long scale);
  *       with -2147483648.5 < seconds < 2147483647.5 converts (2147483647.4
  *       gives 2147483647/1; -2147483648.0 and -2147483648.4 give
  *       -2147483648/1); seconds outside that range, NaN and the infinities
- *       are out of range. */
+ *       are out of range.
+ * Since: 2.0 */
 CK_API int32_t CK_FpLong2Time(double seconds, CK_Time* time);
 
 /* The exact duration of one frame at a 16.16 frame rate.
@@ -475,7 +505,8 @@ CK_API int32_t CK_FpLong2Time(double seconds, CK_Time* time);
  * On failure: out of range, *duration receives the invalid time and no
  *          service is called.
  * Example: 25 * CK_kFixedRateOne gives {1, 25}; CK_kFixedRate2997 gives
- *          {100, 2997}. */
+ *          {100, 2997}.
+ * Since: 2.0 */
 CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
 
 /* ------------------------------------------------------------------------
@@ -508,7 +539,8 @@ CK_API int32_t CK_FrameRate2Duration(long frameRate, CK_Time* duration);
  * Note: the services form |time| * (1 / |frameDuration|); when that route
  *       overflows 32 bits (FR_ErrOverflow) although the count is small,
  *       the count is taken exactly from the two records in 64-bit integers
- *       instead. */
+ *       instead.
+ * Since: 2.0 */
 CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
                                    const CK_Time* frameDuration, bool roundUp,
                                    double* count);
@@ -517,7 +549,8 @@ CK_API int32_t CK_CountFramesFloat(const CK_Time* time,
  * Writes: *count = the count CK_CountFramesFloat gives (a long holds every
  *         count up to 2^53 on LP64 platforms).
  * Returns: as CK_CountFramesFloat.
- * On failure: *count is not written. */
+ * On failure: *count is not written.
+ * Since: 2.0 */
 CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
                               bool roundUp, long* count);
 
@@ -544,7 +577,8 @@ CK_API int32_t CK_CountFrames(const CK_Time* time, const CK_Time* frameDuration,
  *          nothing or never ran (the bracket failed to open). Failures
  *          other than an overflow are reported when the bracket closes.
  * Example: 0.5 s to a quantum of 1/10 gives 5/10; 0.3 s to a quantum of
- *          2/3 gives 0/3, not 2/3. */
+ *          2/3 gives 0/3, not 2/3.
+ * Since: 2.0 */
 CK_API int32_t CK_RoundToNearestTime(const CK_Time* time,
                                      const CK_Time* quantum, CK_Time* result);
 
@@ -562,7 +596,8 @@ CK_API int32_t CK_RoundToNearestTime(const CK_Time* time,
  *          below 0.5 fps give 1, any larger rate 100).
  * On failure: never fails.
  * Example: timebaseFromRate set and CK_kFixedRate2997 give 30.
- * Note: it ignores useTimecode and NTSC rates. */
+ * Note: it ignores useTimecode and NTSC rates.
+ * Since: 2.0 */
 CK_API long CK_GetTimeFormatInfoFrameMax(const CK_TimeFormatInfo* info,
                                          long frameRate);
 
@@ -578,12 +613,14 @@ CK_API long CK_GetTimeFormatInfoFrameMax(const CK_TimeFormatInfo* info,
  * CK_PkgObjectVersion: none.
  * ---------------------------------------------------------------------- */
 
-/* The package's reference record. */
+/* The package's reference record.
+ * Since: 2.0 */
 CK_API extern const CK_PackageRef CK_G_zref;
 
 /* The package's object version.
  * Returns: CK_OBJECT_VERSION (0x20009).
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.0 */
 CK_API long CK_PkgObjectVersion(void);
 
 /* The version handshake: checks that the loaded package is the one the
@@ -610,7 +647,8 @@ CK_API long CK_PkgObjectVersion(void);
  *       unchanged to BSp_ReportError and never dereferences (the base
  *       services of this repository accept null). Writes the package's one
  *       flag and the base services' buffers without a lock: make the
- *       handshake from one thread at a time. */
+ *       handshake from one thread at a time.
+ * Since: 2.0 */
 CK_API int32_t CK_CheckVersions(void* reportContext, long callerVersion);
 
 #ifdef __cplusplus
@@ -640,26 +678,31 @@ CK_API int32_t CK_CheckVersions(void* reportContext, long callerVersion);
  * n/1; an n outside the 32-bit range calls nothing.
  * ---------------------------------------------------------------------- */
 
-/* Compares the times a and b. */
+/* Compares the times a and b.
+ * Since: 2.0 */
 CK_API bool operator<(const CK_Time& a, const CK_Time& b);
 CK_API bool operator<=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator==(const CK_Time& a, const CK_Time& b);
 CK_API bool operator!=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator>=(const CK_Time& a, const CK_Time& b);
 CK_API bool operator>(const CK_Time& a, const CK_Time& b);
-/* The exact a + b, a - b or a * b, or the invalid time. */
+/* The exact a + b, a - b or a * b, or the invalid time.
+ * Since: 2.0 */
 CK_API CK_Time operator+(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator-(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator*(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator*(const CK_Time& a, const FR_Ratio& b);
 /* n stands for n/1; an n outside the 32-bit range yields the invalid
- * time. */
+ * time.
+ * Since: 2.0 */
 CK_API CK_Time operator*(const CK_Time& a, long n);
-/* The exact a / b, or the invalid time (also for b zero); n as above. */
+/* The exact a / b, or the invalid time (also for b zero); n as above.
+ * Since: 2.0 */
 CK_API CK_Time operator/(const CK_Time& a, const CK_Time& b);
 CK_API CK_Time operator/(const CK_Time& a, const FR_Ratio& b);
 CK_API CK_Time operator/(const CK_Time& a, long n);
-/* Stores a + b, a - b or a * b in a (as above) and returns a. */
+/* Stores a + b, a - b or a * b in a (as above) and returns a.
+ * Since: 2.0 */
 CK_API CK_Time& operator+=(CK_Time& a, const CK_Time& b);
 CK_API CK_Time& operator-=(CK_Time& a, const CK_Time& b);
 CK_API CK_Time& operator*=(CK_Time& a, const CK_Time& b);
@@ -718,7 +761,8 @@ CK_API CK_Time& operator*=(CK_Time& a, const FR_Ratio& b);
  *          duration (FR_ErrZeroDen for a scale of 0); the three flags are
  *          then 0 and *frameDuration is not written.
  * Example: timecode at 30 fps and CK_kFixedRate2997 give isTimecode 1,
- *          isDropFrame 1, isNtscNonDrop 0 and a frame of {100, 2997}. */
+ *          isDropFrame 1, isNtscNonDrop 0 and a frame of {100, 2997}.
+ * Since: 2.0 */
 CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
                                unsigned char* isTimecode,
                                unsigned char* isDropFrame,
@@ -752,7 +796,8 @@ CK_API void CK_ExamineTimeInfo(const CK_TimeFormatInfo* info, long frameRate,
  *       (CK_CountFramesFloat), so every time the fields hold shows in
  *       timecode at every rate: 2^31 - 1 seconds at 29.97 fps are about
  *       2^36 frames. Frame mode shows counts up to 2^31 frames, the range
- *       of a 32-bit frame number. */
+ *       of a 32-bit frame number.
+ * Since: 2.0 */
 CK_API void CK_TimeToComponents(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -774,7 +819,8 @@ CK_API void CK_TimeToComponents(const CK_Time* time,
  *          only when the examination fails (frame mode); *time is then not
  *          written.
  * Example: hours 1, minutes 0, seconds 0, frames 0 as 30 fps timecode at
- *          30 * CK_kFixedRateOne give {3600, 1}. */
+ *          30 * CK_kFixedRateOne give {3600, 1}.
+ * Since: 2.0 */
 CK_API void CK_ComponentsToTime(const CK_TimeComponents* components,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -795,7 +841,8 @@ CK_API void CK_ComponentsToTime(const CK_TimeComponents* components,
  * Returns: the number of characters written without the zero.
  * On failure: throws what CK_TimeToComponents throws; buffer is then not
  *          written.
- * Example: see the overview. */
+ * Example: see the overview.
+ * Since: 2.0 */
 CK_API int CK_GeneralFormatTime(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -806,7 +853,8 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
  *         zero included, truncating like snprintf (nothing is written when
  *         bufferSize is 0, and buffer may then be null).
  * Returns: the length of the full text, without the zero.
- * On failure: as above. */
+ * On failure: as above.
+ * Since: 2.0 */
 CK_API int CK_GeneralFormatTime(const CK_Time* time,
                                 const CK_TimeFormatInfo* info,
                                 CK_TimeFormatType formatType, long frameRate,
@@ -862,7 +910,8 @@ CK_API int CK_GeneralFormatTime(const CK_Time* time,
  * Example: "01:00:00;00" as 30 fps timecode at CK_kFixedRate2997
  *          (drop-frame) gives hours 1, minutes 0, seconds 0, frames 0.
  * Note: no byte at or past length is read; the text needs no terminating
- *       zero and may hold any bytes. A null text reads as empty. */
+ *       zero and may hold any bytes. A null text reads as empty.
+ * Since: 2.0 */
 CK_API int32_t CK_ParseTimeComponents(const char* text, size_t length,
                                       const CK_TimeFormatInfo* info,
                                       long frameRate,
@@ -876,7 +925,8 @@ CK_API int32_t CK_ParseTimeComponents(const char* text, size_t length,
  *          be held), or the code of a failed frame-rate examination.
  * On failure: *time is not written. Never throws.
  * Example: "01:00:00;00" as 30 fps timecode at CK_kFixedRate2997
- *          (drop-frame) gives {3600, 1}. */
+ *          (drop-frame) gives {3600, 1}.
+ * Since: 2.0 */
 CK_API int32_t CK_ParseTime(const char* text, size_t length,
                             const CK_TimeFormatInfo* info,
                             CK_TimeFormatType formatType, long frameRate,
@@ -884,7 +934,8 @@ CK_API int32_t CK_ParseTime(const char* text, size_t length,
 
 /* CK_ErrorText under the name it had first.
  * Returns: the same text as CK_ErrorText, for every code.
- * On failure: never fails; never null. */
+ * On failure: never fails; never null.
+ * Since: 2.0 */
 CK_API const char* CK_ParseErrorText(int32_t code);
 
 #endif /* __cplusplus */

@@ -49,31 +49,36 @@
 
 /* A gauge: num frames in every den feet, num / den frames a foot. A valid
  * gauge has 1 <= den <= num <= CK_kGaugeMax (at least one frame in every
- * foot); the functions below accept any valid gauge, reduced or not. */
+ * foot); the functions below accept any valid gauge, reduced or not.
+ * Since: 2.1 */
 typedef struct CK_Gauge {
   uint32_t num; /* frames ... */
   uint32_t den; /* ... in den feet */
 } CK_Gauge;
 
-/* The most frames a gauge may put in its den feet, and so in one foot. */
+/* The most frames a gauge may put in its den feet, and so in one foot.
+ * Since: 2.1 */
 enum { CK_kGaugeMax = 1000000 };
 
-/* A gauge that is not valid (see CK_Gauge), or text that names none. */
+/* A gauge that is not valid (see CK_Gauge), or text that names none.
+ * Since: 2.1 */
 enum { CK_ErrBadGauge = 0x1410 };
 
-/* The common gauges, as initialisers: CK_Gauge g = CK_GAUGE_35MM_3PERF; */
+/* The common gauges, as initialisers: CK_Gauge g = CK_GAUGE_35MM_3PERF;
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_GAUGE_35MM_4PERF {16u, 1u}
-#define CK_GAUGE_35MM_3PERF {64u, 3u}
-#define CK_GAUGE_35MM_2PERF {32u, 1u}
-#define CK_GAUGE_16MM {40u, 1u}
-#define CK_GAUGE_65MM_5PERF {64u, 5u}
-#define CK_GAUGE_65MM_8PERF {8u, 1u}
+#define CK_GAUGE_35MM_4PERF {16u, 1u} /* 35 mm 4-perf: 16 frames a foot */
+#define CK_GAUGE_35MM_3PERF {64u, 3u} /* 35 mm 3-perf: 64 frames in 3 feet */
+#define CK_GAUGE_35MM_2PERF {32u, 1u} /* 35 mm 2-perf: 32 frames a foot */
+#define CK_GAUGE_16MM {40u, 1u}       /* 16 mm: 40 frames a foot */
+#define CK_GAUGE_65MM_5PERF {64u, 5u} /* 65 mm 5-perf: 64 frames in 5 feet */
+#define CK_GAUGE_65MM_8PERF {8u, 1u}  /* 65 mm 8-perf: 8 frames a foot */
 /* clang-format on */
 
 /* A frame number as feet and frames. negative is 1 for a frame number below
  * 0, else 0; feet and frames are those of the magnitude: feet from 0 up,
- * frames from 0 to the foot's length - 1. 24 bytes in this order. */
+ * frames from 0 to the foot's length - 1. 24 bytes in this order.
+ * Since: 2.1 */
 typedef struct CK_FeetFrames {
   int64_t feet;     /* whole feet, from 0 */
   int32_t frames;   /* frames into the foot, from 0 */
@@ -81,7 +86,8 @@ typedef struct CK_FeetFrames {
 } CK_FeetFrames;
 
 /* The longest text CK_FeetFramesText writes, terminating zero included:
- * "-9223372036854775807+00" is frame -INT64_MAX at one frame a foot. */
+ * "-9223372036854775807+00" is frame -INT64_MAX at one frame a foot.
+ * Since: 2.1 */
 enum { CK_kFeetFramesTextMax = 32 };
 
 #ifdef __cplusplus
@@ -91,7 +97,8 @@ extern "C" {
 /* Makes the gauge of num frames in den feet and writes it to *gauge in
  * lowest terms (128/6 gives 64/3). Returns CK_ErrNone, CK_ErrBadGauge (den
  * below 1, num below den, or num above CK_kGaugeMax after reduction) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge);
 
 /* Reads a gauge from text[0, length), any case, which is one of the names
@@ -106,20 +113,23 @@ CK_API int32_t CK_GaugeMake(int64_t num, int64_t den, CK_Gauge* gauge);
  * Returns CK_ErrNone, or the first that applies of CK_ErrNullPointer
  * (gauge null, or text null with length non-zero), CK_ErrParseEmpty
  * (length 0), CK_ErrParseMalformed, CK_ErrBadGauge (a ratio that is not a
- * valid gauge). */
+ * valid gauge).
+ * Since: 2.1 */
 CK_API int32_t CK_GaugeParse(const char* text, size_t length, CK_Gauge* gauge,
                              size_t* errorOffset);
 
 /* Writes to *start the first frame of foot `foot` of *gauge, floor(foot *
  * num / den), and to *length (may be null) the frames that foot holds.
  * Returns CK_ErrNone, CK_ErrBadGauge, CK_ErrOutOfRange (a start beyond
- * CK_kTimecodeFrameMax in magnitude) or CK_ErrNullPointer. */
+ * CK_kTimecodeFrameMax in magnitude) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_GaugeFootStart(const CK_Gauge* gauge, int64_t foot,
                                  int64_t* start, int32_t* length);
 
 /* Writes the feet and frames of frame number `frame` under *gauge to *out
  * (see THE RULE). Returns CK_ErrNone, CK_ErrBadGauge, CK_ErrOutOfRange
- * (INT64_MIN) or CK_ErrNullPointer. */
+ * (INT64_MIN) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_FrameToFeetFrames(const CK_Gauge* gauge, int64_t frame,
                                     CK_FeetFrames* out);
 
@@ -128,7 +138,8 @@ CK_API int32_t CK_FrameToFeetFrames(const CK_Gauge* gauge, int64_t frame,
  * CK_ErrBadGauge, CK_ErrParseFieldRange (negative other than 0 or 1, feet
  * below 0, frames below 0 or at or beyond the foot's length),
  * CK_ErrOutOfRange (a frame beyond CK_kTimecodeFrameMax) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_FeetFramesToFrame(const CK_Gauge* gauge,
                                     const CK_FeetFrames* in, int64_t* frame);
 
@@ -138,7 +149,8 @@ CK_API int32_t CK_FeetFramesToFrame(const CK_Gauge* gauge,
  * (nothing when bufferSize is 0; buffer may then be null), still writes the
  * full length, and returns CK_ErrBufferTooSmall. Returns CK_ErrNone,
  * CK_ErrBufferTooSmall, or what CK_FrameToFeetFrames returns (nothing
- * written then). */
+ * written then).
+ * Since: 2.1 */
 CK_API int32_t CK_FeetFramesText(const CK_Gauge* gauge, int64_t frame,
                                  char* buffer, size_t bufferSize,
                                  size_t* length);
@@ -151,7 +163,8 @@ CK_API int32_t CK_FeetFramesText(const CK_Gauge* gauge, int64_t frame,
  * CK_ErrParseMalformed, CK_ErrParseTooLarge (a frame beyond
  * CK_kTimecodeFrameMax), CK_ErrParseFieldRange (frames at or beyond the
  * foot's length), CK_ErrBadGauge or CK_ErrNullPointer (gauge or frame
- * null, or text null with length non-zero). */
+ * null, or text null with length non-zero).
+ * Since: 2.1 */
 CK_API int32_t CK_FeetFramesParse(const CK_Gauge* gauge, const char* text,
                                   size_t length, int64_t* frame,
                                   size_t* errorOffset);

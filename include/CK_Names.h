@@ -4,9 +4,9 @@
  * OVERVIEW
  *
  * The result codes, the option bits, the roundings, the named rates,
- * gauges and timebases and the constants of CK's headers, each with its C name and the
- * short name the other faces of the library (Python, JavaScript, cktime)
- * show for it, and for a result code its message. The table is written
+ * gauges and timebases and the constants of CK's headers, each with its C name
+ * and the short name the other faces of the library (Python, JavaScript,
+ * cktime) show for it, and for a result code its message. The table is written
  * once, below, as X-macro lists; the library builds its messages
  * (CK_ErrorText), its names (CK_ErrorName) and the records of the
  * functions at the end of this header from it, so that a binding walks
@@ -102,7 +102,8 @@
 
 /* clang-format off */
 
-/* Every result code: X(cName, value, name, message). */
+/* Every result code: X(cName, value, name, message).
+ * Since: 2.1 */
 #define CK_RESULT_CODES(X)                                                  \
   /* CK.h */                                                                \
   X(CK_ErrNone, 0x0, "None", "no error")                                    \
@@ -166,7 +167,8 @@
   /* the end of the list */
 
 /* The options of a timecode format (CK_Timecode.h): X(cName, value,
- * name). */
+ * name).
+ * Since: 2.1 */
 #define CK_TIMECODE_FLAGS(X)                                                \
   X(CK_Timecode_DropFrame, 0x1, "DropFrame")                                \
   X(CK_Timecode_NonDrop, 0x2, "NonDrop")                                    \
@@ -177,7 +179,8 @@
   /* the end of the list */
 
 /* The flags of the time-address word (CK_TimecodeWord.h): X(cName, value,
- * name). */
+ * name).
+ * Since: 2.1 */
 #define CK_WORD_FLAGS(X)                                                    \
   X(CK_Word_ColourFrame, 0x1, "ColourFrame")                                \
   X(CK_Word_BinaryGroup0, 0x2, "BinaryGroup0")                              \
@@ -187,7 +190,8 @@
   /* the end of the list */
 
 /* The frame roundings of CK_TimeToFrame (CK_FrameRounding, CK_Timecode.h):
- * X(cName, value, name). */
+ * X(cName, value, name).
+ * Since: 2.1 */
 #define CK_FRAME_ROUNDINGS(X)                                               \
   X(CK_FrameRound_Floor, 0, "floor")                                        \
   X(CK_FrameRound_Ceil, 1, "ceil")                                          \
@@ -197,7 +201,8 @@
   X(CK_FrameRound_AsWritten, 5, "as-written")                               \
   /* the end of the list */
 
-/* The named rates (CK_Timecode.h): X(cName, num, den, name). */
+/* The named rates (CK_Timecode.h): X(cName, num, den, name).
+ * Since: 2.1 */
 #define CK_RATES(X)                                                         \
   X(CK_RATE_23_976, 24000, 1001, "23.976")                                  \
   X(CK_RATE_24, 24, 1, "24")                                                \
@@ -218,7 +223,8 @@
   /* the end of the list */
 
 /* The named film gauges (CK_FeetFrames.h): X(cName, num, den, name), num
- * frames in den feet. */
+ * frames in den feet.
+ * Since: 2.1 */
 #define CK_GAUGES(X)                                                        \
   X(CK_GAUGE_35MM_4PERF, 16, 1, "35mm-4perf")                               \
   X(CK_GAUGE_35MM_3PERF, 64, 3, "35mm-3perf")                               \
@@ -230,7 +236,8 @@
 
 /* The named timebases (CK_Timestamp.h): X(cName, num, den, name), num
  * seconds in den ticks: the tick timebases, then the frame timebases of
- * the named rates. */
+ * the named rates.
+ * Since: 2.1 */
 #define CK_TIMEBASES(X)                                                     \
   X(CK_TIMEBASE_MS, 1, 1000, "1/1000")                                      \
   X(CK_TIMEBASE_US, 1, 1000000, "1/1000000")                                \
@@ -260,7 +267,8 @@
   X(CK_TIMEBASE_120, 1, 120, "1/120")                                       \
   /* the end of the list */
 
-/* The CK_k constants of every header: X(cName, value, name). */
+/* The CK_k constants of every header: X(cName, value, name).
+ * Since: 2.1 */
 #define CK_CONSTANTS(X)                                                     \
   /* CK.h */                                                                \
   X(CK_kInvalidValue, INT32_MIN, "InvalidValue")                            \
@@ -296,7 +304,8 @@
  * ---------------------------------------------------------------------- */
 
 /* A result code. 32 bytes on 64-bit hosts, 20 on 32-bit ones: code at
- * byte 0, reserved at 4, then the three pointers from byte 8 on. */
+ * byte 0, reserved at 4, then the three pointers from byte 8 on.
+ * Since: 2.1 */
 typedef struct CK_NamedCode {
   int32_t code;        /* the value */
   int32_t reserved;    /* 0 */
@@ -306,7 +315,8 @@ typedef struct CK_NamedCode {
 } CK_NamedCode;
 
 /* A flag, a rounding or a constant. 24 bytes on 64-bit hosts, 16 on
- * 32-bit ones: value at byte 0, then the two pointers from byte 8 on. */
+ * 32-bit ones: value at byte 0, then the two pointers from byte 8 on.
+ * Since: 2.1 */
 typedef struct CK_NamedValue {
   int64_t value;     /* the value (a flag's bits, CK_kTimecodeFrameMax's
                         INT64_MAX) */
@@ -317,7 +327,8 @@ typedef struct CK_NamedValue {
 /* A rate (num frames in den seconds), a gauge (num frames in den feet) or
  * a timebase (num seconds in den ticks).
  * 24 bytes on 64-bit hosts, 16 on 32-bit ones: num at byte 0, den at 4,
- * then the two pointers from byte 8 on. */
+ * then the two pointers from byte 8 on.
+ * Since: 2.1 */
 typedef struct CK_NamedRatio {
   uint32_t num;      /* frames ... */
   uint32_t den;      /* ... in den seconds (a rate) or feet (a gauge);
@@ -344,40 +355,46 @@ extern "C" {
  * Returns: the first record.
  * On failure: never fails.
  * Example: the record whose code is CK_ErrParseEmpty has the name
- *          "ParseEmpty" and the message "empty text". */
+ *          "ParseEmpty" and the message "empty text".
+ * Since: 2.1 */
 CK_API const CK_NamedCode* CK_ResultCodeTable(size_t* count);
 
 /* The options of a timecode format, CK_TIMECODE_FLAGS, each bit in
  * ascending order and then CK_Timecode_Duration.
  * Writes: *count (count may be null).
  * Returns: the first record.
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.1 */
 CK_API const CK_NamedValue* CK_TimecodeFlagTable(size_t* count);
 
 /* The flags of the time-address word, CK_WORD_FLAGS, in ascending order.
  * Writes: *count (count may be null).
  * Returns: the first record.
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.1 */
 CK_API const CK_NamedValue* CK_WordFlagTable(size_t* count);
 
 /* The frame roundings, CK_FRAME_ROUNDINGS: every CK_FrameRounding, from 0
  * up.
  * Writes: *count (count may be null).
  * Returns: the first record.
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.1 */
 CK_API const CK_NamedValue* CK_FrameRoundingTable(size_t* count);
 
 /* The named rates, CK_RATES, in ascending order of rate.
  * Writes: *count (count may be null).
  * Returns: the first record.
  * On failure: never fails.
- * Example: the record named "29.97" is CK_RATE_29_97, 30000/1001. */
+ * Example: the record named "29.97" is CK_RATE_29_97, 30000/1001.
+ * Since: 2.1 */
 CK_API const CK_NamedRatio* CK_RateTable(size_t* count);
 
 /* The named film gauges, CK_GAUGES, in the order of CK_FeetFrames.h.
  * Writes: *count (count may be null).
  * Returns: the first record.
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.1 */
 CK_API const CK_NamedRatio* CK_GaugeTable(size_t* count);
 
 /* The named timebases, CK_TIMEBASES: the tick timebases of
@@ -386,13 +403,15 @@ CK_API const CK_NamedRatio* CK_GaugeTable(size_t* count);
  * Writes: *count (count may be null).
  * Returns: the first record.
  * On failure: never fails.
- * Example: the record named "1/90000" is CK_TIMEBASE_90K. */
+ * Example: the record named "1/90000" is CK_TIMEBASE_90K.
+ * Since: 2.1 */
 CK_API const CK_NamedRatio* CK_TimebaseTable(size_t* count);
 
 /* The CK_k constants, CK_CONSTANTS, header by header.
  * Writes: *count (count may be null).
  * Returns: the first record.
- * On failure: never fails. */
+ * On failure: never fails.
+ * Since: 2.1 */
 CK_API const CK_NamedValue* CK_ConstantTable(size_t* count);
 
 #ifdef __cplusplus

@@ -136,6 +136,8 @@
  * Besides CK_ErrNone, CK_ErrOutOfRange, FR_ErrZeroDen, FR_ErrOverflow and
  * the CK_ErrParse codes of CK.h, the functions below return these.
  * ---------------------------------------------------------------------- */
+/* The result codes of this header, 0x1401 to 0x1409.
+ * Since: 2.1 */
 enum {
   CK_ErrBadRate = 0x1401,        /* a rate of 0, x/0, below 1 or above 1000
                                     frames per second, NaN or infinite */
@@ -161,36 +163,40 @@ enum {
 /* An exact frame rate: num / den frames per second. A valid rate has num
  * and den from 1 up and lies from CK_kRateMin to CK_kRateMax frames per
  * second; the functions below write rates in lowest terms, and accept any
- * valid rate, reduced or not. */
+ * valid rate, reduced or not.
+ * Since: 2.1 */
 typedef struct CK_Rate {
   uint32_t num; /* frames ... */
   uint32_t den; /* ... per den seconds */
 } CK_Rate;
 
-/* The range of valid rates in frames per second, both ends included. */
+/* The range of valid rates in frames per second, both ends included.
+ * Since: 2.1 */
 enum { CK_kRateMin = 1, CK_kRateMax = 1000 };
 
-/* The standard rates, as initialisers: CK_Rate r = CK_RATE_29_97; */
+/* The standard rates, as initialisers: CK_Rate r = CK_RATE_29_97;
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_RATE_23_976 {24000u, 1001u}
-#define CK_RATE_24 {24u, 1u}
-#define CK_RATE_25 {25u, 1u}
-#define CK_RATE_29_97 {30000u, 1001u}
-#define CK_RATE_30 {30u, 1u}
-#define CK_RATE_47_952 {48000u, 1001u}
-#define CK_RATE_48 {48u, 1u}
-#define CK_RATE_50 {50u, 1u}
-#define CK_RATE_59_94 {60000u, 1001u}
-#define CK_RATE_60 {60u, 1u}
-#define CK_RATE_72 {72u, 1u}
-#define CK_RATE_95_904 {96000u, 1001u}
-#define CK_RATE_96 {96u, 1u}
-#define CK_RATE_100 {100u, 1u}
-#define CK_RATE_119_88 {120000u, 1001u}
-#define CK_RATE_120 {120u, 1u}
+#define CK_RATE_23_976 {24000u, 1001u}  /* 23.976 fps: 24000/1001, NTSC film */
+#define CK_RATE_24 {24u, 1u}            /* 24 fps: film */
+#define CK_RATE_25 {25u, 1u}            /* 25 fps: PAL video */
+#define CK_RATE_29_97 {30000u, 1001u}   /* 29.97 fps: 30000/1001, NTSC video */
+#define CK_RATE_30 {30u, 1u}            /* 30 fps */
+#define CK_RATE_47_952 {48000u, 1001u}  /* 47.952 fps: 48000/1001, 2 x 23.976 */
+#define CK_RATE_48 {48u, 1u}            /* 48 fps: high frame rate film */
+#define CK_RATE_50 {50u, 1u}            /* 50 fps: PAL progressive */
+#define CK_RATE_59_94 {60000u, 1001u}   /* 59.94 fps: 60000/1001, NTSC 60p */
+#define CK_RATE_60 {60u, 1u}            /* 60 fps */
+#define CK_RATE_72 {72u, 1u}            /* 72 fps: 3 x film */
+#define CK_RATE_95_904 {96000u, 1001u}  /* 95.904 fps: 96000/1001, 4 x 23.976 */
+#define CK_RATE_96 {96u, 1u}            /* 96 fps: 4 x film */
+#define CK_RATE_100 {100u, 1u}          /* 100 fps: 2 x PAL progressive */
+#define CK_RATE_119_88 {120000u, 1001u} /* 119.88 fps: 120000/1001, NTSC 120p */
+#define CK_RATE_120 {120u, 1u}          /* 120 fps */
 /* clang-format on */
 
-/* How CK_RateFromDouble reached its rate. */
+/* How CK_RateFromDouble reached its rate.
+ * Since: 2.1 */
 #ifdef __cplusplus
 enum CK_RateMatch : int32_t {
 #else
@@ -213,7 +219,8 @@ extern "C" {
  * lowest terms (60000/2002 gives 30000/1001). Returns CK_ErrNone,
  * CK_ErrBadRate (num or den 0 or negative, or beyond 32 bits after
  * reduction, or a rate outside [CK_kRateMin, CK_kRateMax]) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_RateMake(int64_t num, int64_t den, CK_Rate* rate);
 
 /* Makes a rate from a 16.16 fixed-point frame rate (65536 = 1 frame per
@@ -225,7 +232,8 @@ CK_API int32_t CK_RateMake(int64_t num, int64_t den, CK_Rate* rate);
  * down or to nearest, never 30 fps). Any other rate is exactly
  * frameRate / 65536 in lowest terms (1638400 gives 25/1, 1966080 30/1,
  * 98304 3/2). Returns CK_ErrNone, CK_ErrBadRate (a rate below 65536 or
- * above 1000 * 65536) or CK_ErrNullPointer. */
+ * above 1000 * 65536) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_RateFromFixed(int32_t frameRate, CK_Rate* rate);
 
 /* Makes a rate from frames per second held in a double, and writes to
@@ -243,7 +251,8 @@ CK_API int32_t CK_RateFromFixed(int32_t frameRate, CK_Rate* rate);
  *      1,000,000: CK_RateMatch_AsIs.
  * Returns CK_ErrNone, CK_ErrBadRate (fps NaN, infinite, or outside
  * [CK_kRateMin, CK_kRateMax] after these steps), CK_ErrOutOfRange
- * (tolerance NaN or negative) or CK_ErrNullPointer (rate null). */
+ * (tolerance NaN or negative) or CK_ErrNullPointer (rate null).
+ * Since: 2.1 */
 CK_API int32_t CK_RateFromDouble(double fps, double tolerance, CK_Rate* rate,
                                  int32_t* match);
 
@@ -277,7 +286,8 @@ CK_API int32_t CK_RateFromDouble(double fps, double tolerance, CK_Rate* rate,
  *                          denominator in lowest terms is beyond 32 bits
  *                          ("29.123456789" is 29123456789/1000000000);
  *   CK_ErrBadRate          0, x/0, outside the range;
- *   CK_ErrNoDropFrame      "df" at a rate without drop-frame. */
+ *   CK_ErrNoDropFrame      "df" at a rate without drop-frame.
+ * Since: 2.1 */
 CK_API int32_t CK_RateParse(const char* text, size_t length, CK_Rate* rate,
                             uint32_t* flags, size_t* errorOffset);
 
@@ -290,7 +300,8 @@ CK_API int32_t CK_RateParse(const char* text, size_t length, CK_Rate* rate,
  * ---------------------------------------------------------------------- */
 
 /* Options of a timecode format: one flags word, the bits below or'ed
- * together. */
+ * together.
+ * Since: 2.1 */
 enum {
   /* Drop-frame labels. Where the rate has no drop-frame (see the overview)
    * CK_TimecodeFormatInit refuses it with CK_ErrNoDropFrame, never falling
@@ -326,7 +337,8 @@ enum {
  * check is a function of every other field, so a record that is filled in
  * by hand, changed, never initialised, or left by a failed initialisation
  * is refused by every function with CK_ErrBadFormat. The layout is fixed:
- * 64 bytes, the fields at natural alignment in this order. */
+ * 64 bytes, the fields at natural alignment in this order.
+ * Since: 2.1 */
 typedef struct CK_TimecodeFormat {
   uint32_t check;       /* set by the initialisers; see above */
   uint32_t flags;       /* the options, with exactly one of
@@ -356,7 +368,8 @@ extern "C" {
  * CK_ErrBadFormat.
  * Returns CK_ErrNone, CK_ErrBadRate, CK_ErrBadFlags, CK_ErrNoDropFrame
  * (CK_Timecode_DropFrame at a rate without drop-frame) or
- * CK_ErrNullPointer (format or rate null; a null format is not written). */
+ * CK_ErrNullPointer (format or rate null; a null format is not written).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeFormatInit(CK_TimecodeFormat* format,
                                      const CK_Rate* rate, uint32_t flags);
 
@@ -384,14 +397,16 @@ CK_API int32_t CK_TimecodeFormatInit(CK_TimecodeFormat* format,
  * Returns CK_ErrNone, CK_ErrNotTimecode (useTimecode clear and frameRate
  * non-zero: the display shows frame numbers or feet+frames),
  * CK_ErrBadFlags (a bit other than the two range options) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeFormatFromInfo(CK_TimecodeFormat* format,
                                          const CK_TimeFormatInfo* info,
                                          int32_t frameRate, uint32_t flags);
 
 /* Returns CK_ErrNone when *format is a record an initialiser made and has
  * not been changed since, CK_ErrBadFormat otherwise, CK_ErrNullPointer
- * for null. Every function below makes this check itself. */
+ * for null. Every function below makes this check itself.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeFormatCheck(const CK_TimecodeFormat* format);
 
 #ifdef __cplusplus
@@ -406,7 +421,8 @@ CK_API int32_t CK_TimecodeFormatCheck(const CK_TimecodeFormat* format);
  * hours, minutes, seconds and frames are the magnitude's fields: hours
  * from 0 (below 24 unless the format runs hours on), minutes and seconds 0
  * to 59, frames 0 to fps - 1. The layout is fixed: 24 bytes in this
- * order. */
+ * order.
+ * Since: 2.1 */
 typedef struct CK_TimecodeLabel {
   int64_t hours;    /* from 0 */
   int32_t minutes;  /* 0 to 59 */
@@ -415,7 +431,8 @@ typedef struct CK_TimecodeLabel {
   int32_t negative; /* 1 before frame 0, else 0 */
 } CK_TimecodeLabel;
 
-/* How CK_TimeToFrame rounds a time that falls inside a frame. */
+/* How CK_TimeToFrame rounds a time that falls inside a frame.
+ * Since: 2.1 */
 #ifdef __cplusplus
 enum CK_FrameRounding : int32_t {
 #else
@@ -440,7 +457,8 @@ typedef enum CK_FrameRounding CK_FrameRounding;
 #endif
 
 /* The largest frame number's magnitude: frames lie in
- * [-CK_kTimecodeFrameMax, CK_kTimecodeFrameMax]. */
+ * [-CK_kTimecodeFrameMax, CK_kTimecodeFrameMax].
+ * Since: 2.1 */
 #define CK_kTimecodeFrameMax INT64_MAX
 
 #ifdef __cplusplus
@@ -452,7 +470,8 @@ extern "C" {
  * ways, and negative is 0: frame framesPerDay is 00:00:00:00, frame -1
  * the day's last label. Returns CK_ErrNone, CK_ErrNegative (frame < 0
  * without CK_Timecode_AllowNegative), CK_ErrOutOfRange (INT64_MIN),
- * CK_ErrBadFormat or CK_ErrNullPointer. */
+ * CK_ErrBadFormat or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeFrameToLabel(const CK_TimecodeFormat* format,
                                        int64_t frame, CK_TimecodeLabel* label);
 
@@ -471,7 +490,8 @@ CK_API int32_t CK_TimecodeFrameToLabel(const CK_TimecodeFormat* format,
  *   CK_ErrParseNoSuchLabel a label drop-frame skips (00:01:00;00 at 29.97);
  *   CK_ErrNegative         negative without CK_Timecode_AllowNegative
  *                          (for a label other than zero);
- *   CK_ErrOutOfRange       a frame beyond CK_kTimecodeFrameMax. */
+ *   CK_ErrOutOfRange       a frame beyond CK_kTimecodeFrameMax.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeLabelToFrame(const CK_TimecodeFormat* format,
                                        const CK_TimecodeLabel* label,
                                        int64_t* frame);
@@ -483,7 +503,8 @@ CK_API int32_t CK_TimecodeLabelToFrame(const CK_TimecodeFormat* format,
  * otherwise, and goes from -00:00:00:01 to 00:00:00:00. next may be label.
  * Returns CK_ErrNone, or what CK_TimecodeLabelToFrame returns for *label
  * except CK_ErrParseNoSuchLabel (CK_ErrOutOfRange also after the last
- * frame). */
+ * frame).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeNextLabel(const CK_TimecodeFormat* format,
                                     const CK_TimecodeLabel* label,
                                     CK_TimecodeLabel* next);
@@ -494,7 +515,8 @@ CK_API int32_t CK_TimecodeNextLabel(const CK_TimecodeFormat* format,
  * 00:00:00:00 comes the day's last label (23:59:59 and the last frame)
  * with the 24-hour wrap; where hours run on, -00:00:00:01 with
  * CK_Timecode_AllowNegative, else CK_ErrNegative.
- * previous may be label. Returns as CK_TimecodeNextLabel. */
+ * previous may be label. Returns as CK_TimecodeNextLabel.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodePreviousLabel(const CK_TimecodeFormat* format,
                                         const CK_TimecodeLabel* label,
                                         CK_TimecodeLabel* previous);
@@ -510,14 +532,16 @@ CK_API int32_t CK_TimecodePreviousLabel(const CK_TimecodeFormat* format,
  * CK_FrameRounding) says; exact, for every time: at 30000/1001, 1001/30000
  * s is frame 1 and 1001000/30000 s frame 1000, by every rounding. Returns
  * CK_ErrNone, CK_ErrBadRate, CK_ErrBadRounding, FR_ErrZeroDen (a time of
- * scale 0, the invalid time among them) or CK_ErrNullPointer. */
+ * scale 0, the invalid time among them) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimeToFrame(const CK_Rate* rate, const CK_Time* time,
                               int32_t rounding, int64_t* frame);
 
 /* Writes to *time the exact start of frame at *rate, frame * den / num
  * seconds, in lowest terms. Returns CK_ErrNone, CK_ErrBadRate,
  * FR_ErrOverflow (0x1102: the time does not fit a CK_Time, whose value is
- * 32-bit and never -2147483648 here) or CK_ErrNullPointer. */
+ * 32-bit and never -2147483648 here) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_FrameToTime(const CK_Rate* rate, int64_t frame,
                               CK_Time* time);
 
@@ -537,7 +561,8 @@ CK_API int32_t CK_FrameToTime(const CK_Rate* rate, int64_t frame,
 
 /* The largest text the formatters write, terminating zero included: every
  * text fits: the longest, 26 characters, is "-2562047788015215:30:07:00"
- * (frame -INT64_MAX at 1 fps). */
+ * (frame -INT64_MAX at 1 fps).
+ * Since: 2.1 */
 enum { CK_kTimecodeTextMax = 32 };
 
 #ifdef __cplusplus
@@ -550,14 +575,16 @@ extern "C" {
  * zero, writes as much of the text as fits and a zero (nothing when
  * bufferSize is 0; buffer may then be null), still writes the full length,
  * and returns CK_ErrBufferTooSmall. Returns CK_ErrNone, CK_ErrBufferTooSmall,
- * or what CK_TimecodeFrameToLabel returns (nothing written then). */
+ * or what CK_TimecodeFrameToLabel returns (nothing written then).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeText(const CK_TimecodeFormat* format, int64_t frame,
                                char* buffer, size_t bufferSize, size_t* length);
 
 /* As CK_TimecodeText, for the label *label; returns what
  * CK_TimecodeLabelToFrame returns for it when it is not a valid label (a
  * skipped drop-frame label is refused, never printed). With the 24-hour
- * wrap a signed label is written as the frame it names is. */
+ * wrap a signed label is written as the frame it names is.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
                                     const CK_TimecodeLabel* label, char* buffer,
                                     size_t bufferSize, size_t* length);
@@ -596,7 +623,8 @@ CK_API int32_t CK_TimecodeLabelText(const CK_TimecodeFormat* format,
  *   CK_ErrParseFieldRange  as CK_TimecodeLabelToFrame;
  *   CK_ErrParseNoSuchLabel a label drop-frame skips;
  *   CK_ErrNegative         a '-' without CK_Timecode_AllowNegative (for a
- *                          label other than zero). */
+ *                          label other than zero).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeParse(const CK_TimecodeFormat* format,
                                 const char* text, size_t length, int64_t* frame,
                                 size_t* errorOffset);
@@ -604,7 +632,8 @@ CK_API int32_t CK_TimecodeParse(const CK_TimecodeFormat* format,
 /* As CK_TimecodeParse, writing the label record to *label in place of the
  * frame (fields absent from the text are 0). A label CK_TimecodeParse would
  * refuse is refused alike. With the 24-hour wrap a signed text gives the
- * label of the frame it names ("-1" gives 23:59:59;29 at 29.97). */
+ * label of the frame it names ("-1" gives 23:59:59;29 at 29.97).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeParseLabel(const CK_TimecodeFormat* format,
                                      const char* text, size_t length,
                                      CK_TimecodeLabel* label,
@@ -616,7 +645,8 @@ CK_API int32_t CK_TimecodeParseLabel(const CK_TimecodeFormat* format,
 
 /* Returns a short English message for a result code: every code these
  * functions return, every code of CK.h and of the ratio services, and a
- * generic text for any other. The text is static; never null. */
+ * generic text for any other. The text is static; never null.
+ * Since: 2.1 */
 CK_API const char* CK_TimecodeErrorText(int32_t code);
 
 #ifdef __cplusplus

@@ -42,6 +42,8 @@
 
 #include "CK_Timecode.h"
 
+/* The result codes of this header, 0x1411 to 0x1413.
+ * Since: 2.1 */
 enum {
   CK_ErrWordDigit = 0x1411,   /* a nibble above 9, or a tens digit that no
                                  label has (minutes 6x, hours 24 up, frames
@@ -52,7 +54,8 @@ enum {
 };
 
 /* The flags a word carries beside its digits, as CK_TimecodeWordPack takes
- * them and CK_TimecodeWordUnpack gives them back: one bits word. */
+ * them and CK_TimecodeWordUnpack gives them back: one bits word.
+ * Since: 2.1 */
 enum {
   CK_Word_ColourFrame = 0x1, /* bit 31 */
   CK_Word_BinaryGroup0 = 0x2,
@@ -65,7 +68,8 @@ enum {
   CK_kWordFlagsKnown = 0x1F
 };
 
-/* "0x" and eight hexadecimal digits, with the terminating zero. */
+/* "0x" and eight hexadecimal digits, with the terminating zero.
+ * Since: 2.1 */
 enum { CK_kTimecodeWordTextMax = 11 };
 
 #ifdef __cplusplus
@@ -80,14 +84,16 @@ extern "C" {
  * wrap, a negative frame the format allows packs as the label of the day
  * before, which the format writes for it), CK_ErrOutOfRange (a label of 24
  * hours or more, which a run-on format gives), what CK_TimecodeFrameToLabel
- * returns, or CK_ErrNullPointer. */
+ * returns, or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeWordPack(const CK_TimecodeFormat* format,
                                    int64_t frame, uint32_t flags,
                                    uint32_t* word);
 
 /* As CK_TimecodeWordPack of the frame *label names (a label the format
  * does not have, a skipped drop-frame label or a field out of range, is
- * refused with what CK_TimecodeLabelToFrame returns). */
+ * refused with what CK_TimecodeLabelToFrame returns).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
                                         const CK_TimecodeLabel* label,
                                         uint32_t flags, uint32_t* word);
@@ -99,7 +105,8 @@ CK_API int32_t CK_TimecodeWordPackLabel(const CK_TimecodeFormat* format,
  * CK_ErrWordRate, CK_ErrWordDigit, CK_ErrNoDropFrame (the drop-frame flag
  * at a rate without drop-frame), CK_ErrWordDropFlag (the flag set for a
  * non-drop format of a drop-frame rate, or clear for a drop-frame one),
- * CK_ErrParseNoSuchLabel (a label drop-frame skips). */
+ * CK_ErrParseNoSuchLabel (a label drop-frame skips).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format,
                                      uint32_t word, CK_TimecodeLabel* label,
                                      int64_t* frame, uint32_t* flags);
@@ -107,7 +114,8 @@ CK_API int32_t CK_TimecodeWordUnpack(const CK_TimecodeFormat* format,
 /* Writes "0x" and the word's eight hexadecimal digits, upper case
  * ("0x00010000"), into buffer with a terminating zero, as CK_TimecodeText
  * delivers text (length may be null). Returns CK_ErrNone or
- * CK_ErrBufferTooSmall. */
+ * CK_ErrBufferTooSmall.
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeWordText(uint32_t word, char* buffer,
                                    size_t bufferSize, size_t* length);
 
@@ -118,7 +126,8 @@ CK_API int32_t CK_TimecodeWordText(uint32_t word, char* buffer,
  * a text without digits), the first digit when there are too many.
  * Returns CK_ErrNone, or the first that applies of CK_ErrNullPointer,
  * CK_ErrParseEmpty, CK_ErrParseMalformed, CK_ErrParseTooLarge (more than
- * eight digits). */
+ * eight digits).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeWordParse(const char* text, size_t length,
                                     uint32_t* word, size_t* errorOffset);
 

@@ -144,6 +144,8 @@
  * Besides the codes of CK.h and CK_Timecode.h named in the overview, the
  * functions below return these.
  * ---------------------------------------------------------------------- */
+/* The result codes of this header, 0x1420 to 0x1422.
+ * Since: 2.1 */
 enum {
   CK_ErrBadTimebase = 0x1420,     /* a timebase with a term of 0, or made
                                      from terms that do not give one */
@@ -158,14 +160,16 @@ enum {
  * ---------------------------------------------------------------------- */
 
 /* The exact length of one tick: num / den seconds, both terms from 1. The
- * layout is fixed: 8 bytes, num then den. */
+ * layout is fixed: 8 bytes, num then den.
+ * Since: 2.1 */
 typedef struct CK_Timebase {
   uint32_t num; /* seconds ... */
   uint32_t den; /* ... per den ticks */
 } CK_Timebase;
 
 /* A timestamp: ticks of base, ticks * base.num / base.den seconds. The
- * layout is fixed: 16 bytes, ticks then base. */
+ * layout is fixed: 16 bytes, ticks then base.
+ * Since: 2.1 */
 typedef struct CK_Timestamp {
   int64_t ticks;    /* a signed count of ticks */
   CK_Timebase base; /* the length of one */
@@ -179,66 +183,63 @@ _Static_assert(sizeof(CK_Timebase) == 8, "CK_Timebase is 8 bytes");
 _Static_assert(sizeof(CK_Timestamp) == 16, "CK_Timestamp is 16 bytes");
 #endif
 
-/* The common tick timebases, as initialisers
- * (CK_Timebase b = CK_TIMEBASE_90K;):
- *   CK_TIMEBASE_MS      milliseconds
- *   CK_TIMEBASE_US      microseconds: FFmpeg's AV_TIME_BASE_Q
- *   CK_TIMEBASE_100NS   100 ns: MXF, Windows
- *   CK_TIMEBASE_NS      nanoseconds: GStreamer
- *   CK_TIMEBASE_90K     1/90000 s: MPEG-TS, RTP video
- *   CK_TIMEBASE_27M     1/27000000 s: the MPEG system clock
- *   CK_TIMEBASE_44K1    audio samples at 44.1 kHz
- *   CK_TIMEBASE_48K     audio samples at 48 kHz, BWF
- *   CK_TIMEBASE_96K     audio samples at 96 kHz
- *   CK_TIMEBASE_FLICK   1/705600000 s, the flick: a frame at each of the
- *                       sixteen standard rates and a sample at the audio
- *                       rates from 8 kHz to 192 kHz are whole ticks */
+/* The common tick timebases, as initialisers: CK_Timebase b =
+ * CK_TIMEBASE_90K; CK_TIMEBASE_US is FFmpeg's AV_TIME_BASE_Q, CK_TIMEBASE_NS
+ * GStreamer's clock and CK_TIMEBASE_100NS the tick of MXF and Windows. A
+ * frame at each of the sixteen standard rates, and a sample at each audio
+ * rate from 8 kHz to 192 kHz, is a whole number of flicks
+ * (CK_TIMEBASE_FLICK).
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_TIMEBASE_MS {1u, 1000u}
-#define CK_TIMEBASE_US {1u, 1000000u}
-#define CK_TIMEBASE_100NS {1u, 10000000u}
-#define CK_TIMEBASE_NS {1u, 1000000000u}
-#define CK_TIMEBASE_90K {1u, 90000u}
-#define CK_TIMEBASE_27M {1u, 27000000u}
-#define CK_TIMEBASE_44K1 {1u, 44100u}
-#define CK_TIMEBASE_48K {1u, 48000u}
-#define CK_TIMEBASE_96K {1u, 96000u}
-#define CK_TIMEBASE_FLICK {1u, 705600000u}
+#define CK_TIMEBASE_MS {1u, 1000u}         /* 1/1000 s: milliseconds */
+#define CK_TIMEBASE_US {1u, 1000000u}      /* 1/1000000 s: microseconds */
+#define CK_TIMEBASE_100NS {1u, 10000000u}  /* 1/10000000 s: 100 ns, MXF */
+#define CK_TIMEBASE_NS {1u, 1000000000u}   /* 1/1000000000 s: nanoseconds */
+#define CK_TIMEBASE_90K {1u, 90000u}       /* 1/90000 s: MPEG-TS, RTP video */
+#define CK_TIMEBASE_27M {1u, 27000000u}    /* 1/27000000 s: MPEG system clock */
+#define CK_TIMEBASE_44K1 {1u, 44100u}      /* 1/44100 s: 44.1 kHz audio */
+#define CK_TIMEBASE_48K {1u, 48000u}       /* 1/48000 s: 48 kHz audio, BWF */
+#define CK_TIMEBASE_96K {1u, 96000u}       /* 1/96000 s: 96 kHz audio */
+#define CK_TIMEBASE_FLICK {1u, 705600000u} /* 1/705600000 s: the flick */
 /* clang-format on */
 
 /* The frame timebases of the standard rates: one tick a frame, the rate
- * CK_RATE_x turned over (CK_TimebaseFromRate gives the same). */
+ * CK_RATE_x turned over (CK_TimebaseFromRate gives the same).
+ * Since: 2.1 */
 /* clang-format off */
-#define CK_TIMEBASE_23_976 {1001u, 24000u}
-#define CK_TIMEBASE_24 {1u, 24u}
-#define CK_TIMEBASE_25 {1u, 25u}
-#define CK_TIMEBASE_29_97 {1001u, 30000u}
-#define CK_TIMEBASE_30 {1u, 30u}
-#define CK_TIMEBASE_47_952 {1001u, 48000u}
-#define CK_TIMEBASE_48 {1u, 48u}
-#define CK_TIMEBASE_50 {1u, 50u}
-#define CK_TIMEBASE_59_94 {1001u, 60000u}
-#define CK_TIMEBASE_60 {1u, 60u}
-#define CK_TIMEBASE_72 {1u, 72u}
-#define CK_TIMEBASE_95_904 {1001u, 96000u}
-#define CK_TIMEBASE_96 {1u, 96u}
-#define CK_TIMEBASE_100 {1u, 100u}
-#define CK_TIMEBASE_119_88 {1001u, 120000u}
-#define CK_TIMEBASE_120 {1u, 120u}
+#define CK_TIMEBASE_23_976 {1001u, 24000u}  /* 1001/24000 s: 23.976 fps */
+#define CK_TIMEBASE_24 {1u, 24u}            /* 1/24 s: 24 fps */
+#define CK_TIMEBASE_25 {1u, 25u}            /* 1/25 s: 25 fps */
+#define CK_TIMEBASE_29_97 {1001u, 30000u}   /* 1001/30000 s: 29.97 fps */
+#define CK_TIMEBASE_30 {1u, 30u}            /* 1/30 s: 30 fps */
+#define CK_TIMEBASE_47_952 {1001u, 48000u}  /* 1001/48000 s: 47.952 fps */
+#define CK_TIMEBASE_48 {1u, 48u}            /* 1/48 s: 48 fps */
+#define CK_TIMEBASE_50 {1u, 50u}            /* 1/50 s: 50 fps */
+#define CK_TIMEBASE_59_94 {1001u, 60000u}   /* 1001/60000 s: 59.94 fps */
+#define CK_TIMEBASE_60 {1u, 60u}            /* 1/60 s: 60 fps */
+#define CK_TIMEBASE_72 {1u, 72u}            /* 1/72 s: 72 fps */
+#define CK_TIMEBASE_95_904 {1001u, 96000u}  /* 1001/96000 s: 95.904 fps */
+#define CK_TIMEBASE_96 {1u, 96u}            /* 1/96 s: 96 fps */
+#define CK_TIMEBASE_100 {1u, 100u}          /* 1/100 s: 100 fps */
+#define CK_TIMEBASE_119_88 {1001u, 120000u} /* 1001/120000 s: 119.88 fps */
+#define CK_TIMEBASE_120 {1u, 120u}          /* 1/120 s: 120 fps */
 /* clang-format on */
 
 /* The largest timebase text, terminating zero included: the longest is
- * "4294967295/4294967295", 21 characters. */
+ * "4294967295/4294967295", 21 characters.
+ * Since: 2.1 */
 enum { CK_kTimebaseTextMax = 22 };
 
 /* The largest seconds text CK_TimestampSecondsText writes, terminating zero
  * included, and the most decimals it writes or CK_TimestampParseSeconds
  * reads. The longest text is 49 characters: a sign, 29 digits (the
  * magnitude reaches 2^63 * 4294967295 seconds), the point and 18
- * decimals. */
+ * decimals.
+ * Since: 2.1 */
 enum { CK_kSecondsTextMax = 64, CK_kSecondsDecimalsMax = 18 };
 
-/* CK_TimestampSecondsText's decimals for the exact text. */
+/* CK_TimestampSecondsText's decimals for the exact text.
+ * Since: 2.1 */
 enum { CK_kSecondsExact = -1 };
 
 #ifdef __cplusplus
@@ -252,12 +253,14 @@ extern "C" {
 /* Makes the timebase num / den seconds and writes it to *base in lowest
  * terms (2/180000 gives 1/90000). Returns CK_ErrNone, CK_ErrBadTimebase
  * (num or den 0 or negative, or beyond 32 bits in lowest terms) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimebaseMake(int64_t num, int64_t den, CK_Timebase* base);
 
 /* Writes to *base the timebase of one frame at *rate, den / num seconds in
  * lowest terms (30000/1001 gives 1001/30000). Returns CK_ErrNone,
- * CK_ErrBadRate (not a valid rate of CK_Timecode.h) or CK_ErrNullPointer. */
+ * CK_ErrBadRate (not a valid rate of CK_Timecode.h) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimebaseFromRate(const CK_Rate* rate, CK_Timebase* base);
 
 /* Writes to *common the longest tick that a tick of *a and a tick of *b
@@ -266,7 +269,8 @@ CK_API int32_t CK_TimebaseFromRate(const CK_Rate* rate, CK_Timebase* base);
  * 1/720000; 1001/30000 and 1/90000 give 1/90000). Every timestamp at
  * either timebase is then a whole number of ticks of *common. common may
  * be a or b. Returns CK_ErrNone, CK_ErrBadTimebase, CK_ErrNoCommonTimebase
- * (the lcm lies beyond 32 bits) or CK_ErrNullPointer. */
+ * (the lcm lies beyond 32 bits) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimebaseCommon(const CK_Timebase* a, const CK_Timebase* b,
                                  CK_Timebase* common);
 
@@ -286,7 +290,8 @@ CK_API int32_t CK_TimebaseCommon(const CK_Timebase* a, const CK_Timebase* b,
  *   CK_ErrParseEmpty       length 0;
  *   CK_ErrParseMalformed   not of the form above;
  *   CK_ErrParseTooLarge    a term above 4294967295;
- *   CK_ErrBadTimebase      a term of 0 ("0/1", "1/0"). */
+ *   CK_ErrBadTimebase      a term of 0 ("0/1", "1/0").
+ * Since: 2.1 */
 CK_API int32_t CK_TimebaseParse(const char* text, size_t length,
                                 CK_Timebase* base, size_t* errorOffset);
 
@@ -297,7 +302,8 @@ CK_API int32_t CK_TimebaseParse(const char* text, size_t length,
  * null), still writes the full length, and returns CK_ErrBufferTooSmall.
  * CK_kTimebaseTextMax always suffices. Returns CK_ErrNone,
  * CK_ErrBufferTooSmall, CK_ErrBadTimebase or CK_ErrNullPointer (nothing
- * written for these two). */
+ * written for these two).
+ * Since: 2.1 */
 CK_API int32_t CK_TimebaseText(const CK_Timebase* base, char* buffer,
                                size_t bufferSize, size_t* length);
 
@@ -316,7 +322,8 @@ CK_API int32_t CK_TimebaseText(const CK_Timebase* base, char* buffer,
  * gst_util_uint64_scale, _round and _ceil.
  * Returns CK_ErrNone, CK_ErrBadTimebase (in->base or *to), CK_ErrBadRounding,
  * CK_ErrTimestampRange (the rounded result lies beyond int64) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampRescale(const CK_Timestamp* in,
                                    const CK_Timebase* to, int32_t rounding,
                                    CK_Timestamp* out);
@@ -324,7 +331,8 @@ CK_API int32_t CK_TimestampRescale(const CK_Timestamp* in,
 /* Compares the times of *a and *b exactly, across timebases, and writes -1,
  * 0 or 1 to *order for a before, at or after b (1/30 s at 1/30 and 3000
  * ticks of 1/90000 are equal). Returns CK_ErrNone, CK_ErrBadTimebase or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampCompare(const CK_Timestamp* a, const CK_Timestamp* b,
                                    int32_t* order);
 
@@ -339,12 +347,14 @@ CK_API int32_t CK_TimestampCompare(const CK_Timestamp* a, const CK_Timestamp* b,
  * out may be a or b; base may point to out->base. Returns CK_ErrNone,
  * CK_ErrBadTimebase, CK_ErrBadRounding (CK_FrameRound_AsWritten among
  * them), CK_ErrNoCommonTimebase (base null and no common timebase of 32-bit
- * terms), CK_ErrTimestampRange or CK_ErrNullPointer. */
+ * terms), CK_ErrTimestampRange or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampAdd(const CK_Timestamp* a, const CK_Timestamp* b,
                                const CK_Timebase* base, int32_t rounding,
                                CK_Timestamp* out);
 
-/* As CK_TimestampAdd, for the difference *a - *b. */
+/* As CK_TimestampAdd, for the difference *a - *b.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampSub(const CK_Timestamp* a, const CK_Timestamp* b,
                                const CK_Timebase* base, int32_t rounding,
                                CK_Timestamp* out);
@@ -357,7 +367,8 @@ CK_API int32_t CK_TimestampSub(const CK_Timestamp* a, const CK_Timestamp* b,
  * seconds in lowest terms (324324 ticks of 1/90000 give 9009/2500).
  * Returns CK_ErrNone, CK_ErrBadTimebase, FR_ErrOverflow (the time does not
  * fit a CK_Time: value within 32 bits and never -2147483648, as
- * CK_FrameToTime writes) or CK_ErrNullPointer. */
+ * CK_FrameToTime writes) or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampToTime(const CK_Timestamp* ts, CK_Time* time);
 
 /* Writes to *ts the time *time in ticks of *base, rounded as rounding says
@@ -366,7 +377,8 @@ CK_API int32_t CK_TimestampToTime(const CK_Timestamp* ts, CK_Time* time);
  * 1/90000, and any time is exactly its value in ticks of 1/scale.
  * ts->base is *base. Returns CK_ErrNone, FR_ErrZeroDen (a time of scale
  * 0, the invalid time among them), CK_ErrBadTimebase, CK_ErrBadRounding,
- * CK_ErrTimestampRange or CK_ErrNullPointer. */
+ * CK_ErrTimestampRange or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimeToTimestamp(const CK_Time* time, const CK_Timebase* base,
                                   int32_t rounding, CK_Timestamp* ts);
 
@@ -400,7 +412,8 @@ CK_API int32_t CK_TimeToTimestamp(const CK_Time* time, const CK_Timebase* base,
  * suffices. Returns CK_ErrNone, CK_ErrBufferTooSmall, CK_ErrBadTimebase,
  * CK_ErrOutOfRange (decimals outside -1 to CK_kSecondsDecimalsMax),
  * CK_ErrBadRounding (CK_FrameRound_AsWritten among them) or
- * CK_ErrNullPointer (nothing written for these four). */
+ * CK_ErrNullPointer (nothing written for these four).
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampSecondsText(const CK_Timestamp* ts, int32_t decimals,
                                        int32_t rounding, char* buffer,
                                        size_t bufferSize, size_t* length);
@@ -429,7 +442,8 @@ CK_API int32_t CK_TimestampSecondsText(const CK_Timestamp* ts, int32_t decimals,
  *   CK_ErrParseTooLarge    more than CK_kSecondsDecimalsMax decimals, or a
  *                          denominator above 4294967295;
  *   FR_ErrZeroDen          a denominator of 0;
- *   CK_ErrTimestampRange   the rounded ticks lie beyond int64. */
+ *   CK_ErrTimestampRange   the rounded ticks lie beyond int64.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampParseSeconds(const char* text, size_t length,
                                         const CK_Timebase* base,
                                         int32_t rounding, CK_Timestamp* ts,
@@ -457,7 +471,8 @@ CK_API int32_t CK_TimestampParseSeconds(const char* text, size_t length,
  * non-zero), CK_ErrBadRate, CK_ErrBadTimebase (*printedFrom),
  * CK_ErrBadRounding, the parse codes of CK_TimestampParseSeconds and
  * FR_ErrZeroDen, and CK_ErrTimestampRange (a frame beyond
- * CK_kTimecodeFrameMax). */
+ * CK_kTimecodeFrameMax).
+ * Since: 2.1 */
 CK_API int32_t CK_SecondsTextToFrame(const CK_Rate* rate, const char* text,
                                      size_t length, int32_t rounding,
                                      const CK_Timebase* printedFrom,
@@ -479,7 +494,8 @@ CK_API int32_t CK_SecondsTextToFrame(const CK_Rate* rate, const char* text,
  * floor.
  * Returns CK_ErrNone, CK_ErrBadTimebase, CK_ErrBadRate, CK_ErrBadRounding,
  * CK_ErrTimestampRange (a frame beyond CK_kTimecodeFrameMax) or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampToFrame(const CK_Timestamp* ts, const CK_Rate* rate,
                                    int32_t rounding, int64_t* frame);
 
@@ -490,7 +506,8 @@ CK_API int32_t CK_TimestampToFrame(const CK_Timestamp* ts, const CK_Rate* rate,
  * (av_rescale_q of the frame from the frame timebase): 23.976 frame 1 is
  * 3754 ticks of 1/90000. ts->base is *base. Returns CK_ErrNone,
  * CK_ErrBadRate, CK_ErrBadTimebase, CK_ErrBadRounding, CK_ErrOutOfRange
- * (frame INT64_MIN), CK_ErrTimestampRange or CK_ErrNullPointer. */
+ * (frame INT64_MIN), CK_ErrTimestampRange or CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_FrameToTimestamp(const CK_Rate* rate, int64_t frame,
                                    const CK_Timebase* base, int32_t rounding,
                                    CK_Timestamp* ts);
@@ -501,7 +518,8 @@ CK_API int32_t CK_FrameToTimestamp(const CK_Rate* rate, int64_t frame,
  * and nearest; frame -1 at 50 is frame -1 at 25 by nearest (halfway goes
  * away from zero). Returns CK_ErrNone, CK_ErrBadRate, CK_ErrBadRounding,
  * CK_ErrOutOfRange (frame INT64_MIN), CK_ErrTimestampRange or
- * CK_ErrNullPointer. */
+ * CK_ErrNullPointer.
+ * Since: 2.1 */
 CK_API int32_t CK_FrameToFrame(const CK_Rate* from, int64_t frame,
                                const CK_Rate* to, int32_t rounding,
                                int64_t* out);
@@ -518,7 +536,8 @@ CK_API int32_t CK_FrameToFrame(const CK_Rate* from, int64_t frame,
  * 29.97 drop-frame is "10:00:00;00". On CK_ErrBufferTooSmall, writes as
  * CK_TimecodeText does. Returns CK_ErrNone, CK_ErrNullPointer, CK_ErrBadFormat,
  * the codes of CK_TimestampToFrame, or what CK_TimecodeText returns for the
- * frame (CK_ErrNegative, CK_ErrBufferTooSmall). */
+ * frame (CK_ErrNegative, CK_ErrBufferTooSmall).
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampTimecodeText(const CK_TimecodeFormat* format,
                                         const CK_Timestamp* ts,
                                         int32_t rounding, char* buffer,
@@ -542,7 +561,8 @@ CK_API int32_t CK_TimestampTimecodeText(const CK_TimecodeFormat* format,
  * CK_TimestampToFrame writes and returns for {ticks[i], *base} at *rate
  * with rounding. Returns as the overview of arrays says; the argument codes
  * are CK_ErrNullPointer (ticks, base, rate, frames or codes), then
- * CK_ErrBadTimebase, CK_ErrBadRate, CK_ErrBadRounding. */
+ * CK_ErrBadTimebase, CK_ErrBadRate, CK_ErrBadRounding.
+ * Since: 2.1 */
 CK_API int32_t CK_TimestampToFrameArray(const int64_t* ticks, size_t count,
                                         const CK_Timebase* base,
                                         const CK_Rate* rate, int32_t rounding,
@@ -558,7 +578,8 @@ CK_API int32_t CK_TimestampToFrameArray(const int64_t* ticks, size_t count,
  * null) the text's full length on success or CK_ErrBufferTooSmall, else
  * 0. Returns as the overview of arrays says; the argument codes are
  * CK_ErrNullPointer (format, frames, cells or codes), CK_ErrBadFormat, and
- * CK_ErrOutOfRange (cellSize 0, or count * cellSize beyond SIZE_MAX). */
+ * CK_ErrOutOfRange (cellSize 0, or count * cellSize beyond SIZE_MAX).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeTextArray(const CK_TimecodeFormat* format,
                                     const int64_t* frames, size_t count,
                                     char* cells, size_t cellSize,
@@ -574,7 +595,8 @@ CK_API int32_t CK_TimecodeTextArray(const CK_TimecodeFormat* format,
  * Returns as the overview of arrays says; the argument codes are
  * CK_ErrNullPointer (format, cells, frames or codes), CK_ErrBadFormat,
  * and CK_ErrOutOfRange (cellSize 0, or count * cellSize beyond
- * SIZE_MAX). */
+ * SIZE_MAX).
+ * Since: 2.1 */
 CK_API int32_t CK_TimecodeParseArray(const CK_TimecodeFormat* format,
                                      const char* cells, size_t cellSize,
                                      const size_t* lengths, size_t count,

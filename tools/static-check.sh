@@ -2,7 +2,8 @@
 # Static checks: clang-tidy with the repository's .clang-tidy (every warning
 # an error) and cppcheck (warning, style, performance and portability
 # findings) over the library's sources (include/, src/, platform/) and the
-# cktime tool (tools/cktime/), and clang-format over every tracked C++ file.
+# cktime tool (tools/cktime/), clang-format over every tracked C++ file, and
+# the "Since:" line of every public declaration (tools/check-since.py).
 # Fails on any finding. .ci/run calls it; run it before sending a change.
 #
 #   tools/static-check.sh [build dir with compile_commands.json]
@@ -60,5 +61,9 @@ cppcheck --std=c++17 --language=c++ \
 # Formatting of every C and C++ file in the repository, against .clang-format.
 echo "static-check: clang-format over the tracked sources"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# Every public declaration's comment ends with the release it appeared in.
+echo "static-check: Since: lines of the public headers"
+tools/check-since.py
 
 echo "static-check: clean"

@@ -41,13 +41,15 @@
 extern "C" {
 #endif
 
-/* The rational record: num / den. Laid out exactly like CK_Time. */
+/* The rational record: num / den. Laid out exactly like CK_Time.
+ * Since: 2.0 */
 typedef struct FR_Ratio {
   int32_t num;  /* numerator */
   uint32_t den; /* denominator; never 0 in a valid ratio */
 } FR_Ratio;
 
-/* Result codes. */
+/* Result codes.
+ * Since: 2.0 */
 enum {
   FR_ErrNone = 0,
   FR_ErrOverflow = 0x1102,   /* the exact result does not fit the fields */
@@ -59,12 +61,14 @@ enum {
 
 /* The exact-arithmetic mode of FR_AddRatio and FR_MulRatio. Those services
  * are always exact; the argument is accepted for interface compatibility and
- * its value does not change the result. */
+ * its value does not change the result.
+ * Since: 2.0 */
 enum { FR_Exact = -1 };
 
 /* Rounding modes of FR_ConvRatio: how a value that the new denominator does
  * not hold exactly is brought onto it. A value the new denominator holds
- * exactly converts exactly in every mode. */
+ * exactly converts exactly in every mode.
+ * Since: 2.0 */
 typedef enum FR_Rounding {
   FR_Round_NearestAway = 0,  /* nearest; ties away from zero */
   FR_Round_TowardZero = 1,   /* truncate */
@@ -76,32 +80,37 @@ typedef enum FR_Rounding {
 
 /* Writes *out = *a + *b exactly, in lowest terms. mode: FR_Exact (ignored).
  * Returns 0, FR_ErrZeroDen or FR_ErrOverflow; *out is not written on
- * failure. */
+ * failure.
+ * Since: 2.0 */
 int32_t FR_AddRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
                     int32_t mode);
 
 /* Writes *out = *a * *b exactly, in lowest terms. mode: FR_Exact (ignored).
  * Returns 0, FR_ErrZeroDen or FR_ErrOverflow; *out is not written on
- * failure. */
+ * failure.
+ * Since: 2.0 */
 int32_t FR_MulRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out,
                     int32_t mode);
 
 /* Writes *out = 1 / *in in lowest terms, the sign moved to the numerator.
  * mode is ignored (callers pass 0). Works in place. Returns 0,
  * FR_ErrZeroDen, FR_ErrDivByZero (numerator 0) or FR_ErrOverflow (for
- * example 1 / (1/4294967295)); *out is not written on failure. */
+ * example 1 / (1/4294967295)); *out is not written on failure.
+ * Since: 2.0 */
 int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t mode);
 
 /* Writes *out = *in in lowest terms (a zero numerator gives 0/1). mode is
  * ignored (callers pass 0). Works in place. Returns 0 or FR_ErrZeroDen;
- * *out is not written on failure. Never overflows. */
+ * *out is not written on failure. Never overflows.
+ * Since: 2.0 */
 int32_t FR_ReduceRatio(const FR_Ratio* in, FR_Ratio* out, int32_t mode);
 
 /* Compares *a with *b exactly (by value, not by fields: 1/2 equals 2/4) and
  * writes *sign = -1, 0 or +1 as a < b, a == b, a > b. The sign is written on
  * every call. Ratios with a denominator of 0 are ordered below every valid
  * ratio and equal to one another; comparing any of them returns
- * FR_ErrZeroDen (with the sign of that order), else 0. */
+ * FR_ErrZeroDen (with the sign of that order), else 0.
+ * Since: 2.0 */
 int32_t FR_CompareRatio(const FR_Ratio* a, const FR_Ratio* b, int32_t* sign);
 
 /* Restates *in at denominator newDen: writes out->num = in->num * newDen /
@@ -112,27 +121,31 @@ int32_t FR_CompareRatio(const FR_Ratio* a, const FR_Ratio* b, int32_t* sign);
  * reduce and retry with a null flag); if overflow is null, returns
  * FR_ErrOverflow. overflow is only ever set, never cleared.
  * Other failures: FR_ErrZeroDen, FR_ErrZeroNewDen, FR_ErrBadMode; *out is
- * not written. */
+ * not written.
+ * Since: 2.0 */
 int32_t FR_ConvRatio(const FR_Ratio* in, uint32_t newDen, FR_Ratio* out,
                      int32_t mode, bool* overflow);
 
 /* The by-value form of FR_ConvRatio: writes *newNum = in.num * newDen /
  * in.den rounded to nearest, ties away from zero (FR_Round_NearestAway).
  * Overflow and failures as FR_ConvRatio; *newNum is not written on failure
- * or overflow. */
+ * or overflow.
+ * Since: 2.0 */
 int32_t FR_ShortConvRatio(FR_Ratio in, uint32_t newDen, int32_t* newNum,
                           bool* overflow);
 
 /* Writes the lesser (FR_MinRatio) or the greater (FR_MaxRatio) of *a and *b
  * to *out, as it stands (not reduced). When the two are equal, *a is
- * written. Returns 0 or FR_ErrZeroDen (then *out is not written). */
+ * written. Returns 0 or FR_ErrZeroDen (then *out is not written).
+ * Since: 2.0 */
 int32_t FR_MinRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out);
 int32_t FR_MaxRatio(const FR_Ratio* a, const FR_Ratio* b, FR_Ratio* out);
 
 /* Clamps *value into [*low, *high] and writes it to *out as it stands: *low
  * when value < low, else *high when value > high, else *value. A range with
  * low > high clamps to *low first. Returns 0 or FR_ErrZeroDen (then *out is
- * not written). */
+ * not written).
+ * Since: 2.0 */
 int32_t FR_ClipRatio(const FR_Ratio* value, const FR_Ratio* low,
                      const FR_Ratio* high, FR_Ratio* out);
 
@@ -140,7 +153,8 @@ int32_t FR_ClipRatio(const FR_Ratio* value, const FR_Ratio* low,
  * (end = start + duration; a negative duration gives an end before the
  * start, and the span is then [end, start]). Writes *out as FR_ClipRatio
  * does, the end computed exactly. Returns 0, FR_ErrZeroDen or
- * FR_ErrOverflow (the end does not fit); *out is not written on failure. */
+ * FR_ErrOverflow (the end does not fit); *out is not written on failure.
+ * Since: 2.0 */
 int32_t FR_ClipRatioToSpan(const FR_Ratio* value, const FR_Ratio* start,
                            const FR_Ratio* duration, FR_Ratio* out);
 
@@ -153,27 +167,32 @@ int32_t FR_ClipRatioToSpan(const FR_Ratio* value, const FR_Ratio* start,
  * NaN, infinities and magnitudes that round (ties away from zero) beyond
  * [-2147483648, 2147483647] are out of range: *out is not written, and
  * with a non-null overflow *overflow is set to true and 0 returned; with a
- * null overflow FR_ErrOverflow is returned. Returns 0 otherwise. */
+ * null overflow FR_ErrOverflow is returned. Returns 0 otherwise.
+ * Since: 2.0 */
 int32_t FR_FpLong2Ratio(double seconds, FR_Ratio* out, bool* overflow);
 
 /* Returns x rounded to the nearest integer, ties away from zero, saturated
- * to [-2147483648, 2147483647]. NaN gives 0. */
+ * to [-2147483648, 2147483647]. NaN gives 0.
+ * Since: 2.0 */
 long FR_RoundDoubleSafe(double x);
 
 /* Returns the multiple of |multiple| nearest to value, ties toward plus
  * infinity (2.5 steps give 3, -2.5 steps give -2). A multiple of 0 returns
  * value unchanged. Computed without overflow; a result beyond the range of
- * long saturates to the nearest multiple that long holds. */
+ * long saturates to the nearest multiple that long holds.
+ * Since: 2.0 */
 long FR_RoundToNearestMult(long value, long multiple);
 
 /* Version check. interfaceVersion is (major << 16) | minor of the interface
  * the caller was built against; minRevision is the lowest implementation
  * revision it accepts. Returns 0 when this library implements that major,
  * a minor at least as high and a revision at least minRevision, else
- * non-zero (1). */
+ * non-zero (1).
+ * Since: 2.0 */
 int32_t FR_CheckVersions(int32_t interfaceVersion, int32_t minRevision);
 
-/* This implementation's interface version and revision. */
+/* This implementation's interface version and revision.
+ * Since: 2.0 */
 enum { FR_InterfaceVersion = 0x3F000F, FR_Revision = 20 };
 
 #ifdef __cplusplus
