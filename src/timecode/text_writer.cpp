@@ -44,28 +44,30 @@ template <bool kRoomy, typename Rule>
     // Zeros first, then the text's bytes over them: wide stores, then
     // narrow ones, and nothing read back.
     std::memset(cell, 0, kRoomyCell);
-    if (cellSize > kRoomyCell)
+    if (cellSize > kRoomyCell) {
       std::memset(cell + kRoomyCell, 0, cellSize - kRoomyCell);
+    }
     *length = 0;
     if (code != CK_ErrNone) return code;
     *length = WriteLabel(separators, rule, label, cell);
     return CK_ErrNone;
-  }
-  // A narrow cell: the text in a zeroed array, of which the cell takes its
-  // first cellSize bytes; a text that does not fit is cut before a zero,
-  // as CK_TimecodeText cuts it.
-  char text[kRoomyCell] = {};
-  *length = 0;
-  if (code != CK_ErrNone) {
+  } else {
+    // A narrow cell: the text in a zeroed array, of which the cell takes
+    // its first cellSize bytes (fewer than the array's); a text that does
+    // not fit is cut before a zero, as CK_TimecodeText cuts it.
+    char text[kRoomyCell] = {};
+    *length = 0;
+    if (code != CK_ErrNone) {
+      std::memcpy(cell, text, cellSize);
+      return code;
+    }
+    const size_t n = WriteLabel(separators, rule, label, text);
+    *length = n;
     std::memcpy(cell, text, cellSize);
-    return code;
+    if (n < cellSize) return CK_ErrNone;
+    cell[cellSize - 1] = '\0';
+    return CK_ErrBufferTooSmall;
   }
-  const size_t n = WriteLabel(separators, rule, label, text);
-  *length = n;
-  std::memcpy(cell, text, cellSize);
-  if (n < cellSize) return CK_ErrNone;
-  cell[cellSize - 1] = '\0';
-  return CK_ErrBufferTooSmall;
 }
 
 // The rows, each by WriteRow; the first failed row's code.
