@@ -152,11 +152,13 @@ static_assert(kDivisibilityBias >= kSignedReductionLimit &&
   // The quotient is exact, so its word is the signed quotient, and a
   // multiple of 2^twos: the arithmetic shift divides exactly.
   const int64_t reduced = static_cast<int64_t>(word * multiplier) >> twos;
-  if (reduced < INT32_MIN || reduced > INT32_MAX) return FR_ErrOverflow;
+  // The fields hold it when it survives the narrowing to 32 bits.
+  const auto narrowed = static_cast<int32_t>(reduced);
+  if (narrowed != reduced) return FR_ErrOverflow;
   // The reduced denominator divides den, so 32 bits hold it.
   const auto reducedDen =
       static_cast<uint32_t>((uint64_t{den} * multiplier) >> twos);
-  StoreRecord(FR_Ratio{static_cast<int32_t>(reduced), reducedDen}, out);
+  StoreRecord(FR_Ratio{narrowed, reducedDen}, out);
   return FR_ErrNone;
 }
 
