@@ -95,7 +95,8 @@ inline Terms CancelOddPowers(const ScaleFactors& f, Terms t) {
 // The general case of the one-pass cancellation, out of line: a square
 // shared with the denominator is rare in sums. As StoreReduced
 // for magnitude / den, f the entry of den's odd part. A zero magnitude
-// comes here too (every prime divides it) and gives 0/1.
+// comes here when the odd part holds a square (every square divides it)
+// and gives 0/1, as the one pass does for the other odd parts.
 [[gnu::noinline]] inline int32_t StoreCancellingOddPowers(const ScaleFactors& f,
                                                           bool negative,
                                                           uint64_t magnitude,
@@ -150,7 +151,9 @@ static_assert(kDivisibilityBias >= kSignedReductionLimit &&
   const uint32_t twos = CommonTwos(word, den);
   const uint64_t multiplier = OnceMultiplier(*f, biased);
   // The quotient is exact, so its word is the signed quotient, and a
-  // multiple of 2^twos: the arithmetic shift divides exactly.
+  // multiple of 2^twos: the arithmetic shift divides exactly. (GCC and
+  // Clang shift signed values arithmetically and narrow them modulo 2^32,
+  // as C++20 requires; neither is undefined.)
   const int64_t reduced = static_cast<int64_t>(word * multiplier) >> twos;
   // The fields hold it when it survives the narrowing to 32 bits.
   const auto narrowed = static_cast<int32_t>(reduced);
