@@ -43,6 +43,9 @@ trap 'rm -f "$results" "$unpaired"' EXIT
 pairs='
 BM_Time_AddEqualScale BM_AvUtil_AddQEqualScale 0.45
 BM_Time_AddEqualScale BM_Boost_AddEqualScale 0.5
+BM_Time_AddEqualReducedScale BM_AvUtil_AddQEqualReducedScale 0.45
+BM_Time_AddEqualReducedScale BM_Boost_AddEqualReducedScale -
+BM_Time_SubEqualReducedScale BM_AvUtil_SubQEqualReducedScale -
 BM_Time_AddDifferentScale BM_AvUtil_AddQDifferentScale 0.3
 BM_Time_AddDifferentScale BM_Boost_AddDifferentScale 0.85
 BM_Time_SubEqualScale BM_AvUtil_SubQEqualScale -
@@ -52,6 +55,7 @@ BM_Time_SubDifferentScale BM_Boost_SubDifferentScale -
 BM_Time_Mul BM_Boost_Mul 0.8
 BM_Time_Mul BM_AvUtil_MulQ -
 BM_Reduction_SumOverOneScale BM_Boost_AddEqualScale -
+BM_Reduction_SumOverOneReducedScale BM_Boost_AddEqualReducedScale -
 BM_Reduction_SumOverTwoScales BM_Boost_AddDifferentScale -
 BM_Reduction_Product BM_Boost_Mul -
 BM_Time_Div BM_Boost_Div -

@@ -25,6 +25,15 @@ constexpr std::array<uint32_t, 22> kScales = {
     600,   1000,  2997,  5994,  8000,  24000,  25000, 30000,
     44100, 48000, 60000, 90000, 96000, 1000000};
 
+// Scales of reduced times: each a proper divisor of a media scale (the NTSC
+// 30000, 60000 and 2997, audio's 48000, 44100 and 96000, MPEG's 90000,
+// microseconds), none of them in kScales. A time at 3003/30000 s reduces to
+// 1001/10000, one at 12/48000 to 1/4000: the scale such a time is held at
+// from then on.
+constexpr std::array<uint32_t, 22> kReducedScales = {
+    7500,  3000,  3750,  1875,  15000, 1500, 750,  375,   2250, 4500, 9000,
+    18000, 22500, 45000, 11250, 3200,  4800, 9600, 14700, 2205, 999,  125000};
+
 constexpr std::array<CK_Time, 12> kFrameDurations = {{{1, 24},
                                                       {1, 25},
                                                       {1, 30},
@@ -103,6 +112,13 @@ Inputs<T> Generate(uint64_t seed, Make make) {
 
 std::optional<TimePair> EqualScaleSum(Random& rng) {
   const uint32_t scale = AnyScale(rng);
+  const TimePair p{ReducedTime(rng, scale, 30), ReducedTime(rng, scale, 30)};
+  if (!BoostSumFits(p.a, p.b)) return std::nullopt;
+  return p;
+}
+
+std::optional<TimePair> EqualReducedScaleSum(Random& rng) {
+  const uint32_t scale = kReducedScales[rng.Below(kReducedScales.size())];
   const TimePair p{ReducedTime(rng, scale, 30), ReducedTime(rng, scale, 30)};
   if (!BoostSumFits(p.a, p.b)) return std::nullopt;
   return p;
@@ -201,6 +217,11 @@ std::optional<CK_Time> DisplayTime(Random& rng) {
 
 const Inputs<TimePair>& EqualScaleSums() {
   static const auto inputs = Generate<TimePair>(1, EqualScaleSum);
+  return inputs;
+}
+
+const Inputs<TimePair>& EqualReducedScaleSums() {
+  static const auto inputs = Generate<TimePair>(10, EqualReducedScaleSum);
   return inputs;
 }
 

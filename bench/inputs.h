@@ -43,6 +43,11 @@ struct FrameQuestion {
 // Two times at one scale.
 const Inputs<TimePair>& EqualScaleSums();
 
+// Two times at one scale that a reduced time carries: a proper divisor of a
+// media scale that is not itself one of the host scales (30000 / 4 = 7500,
+// 48000 / 16 = 3000, 90000 / 8 = 11250, ...).
+const Inputs<TimePair>& EqualReducedScaleSums();
+
 // Two times at different scales.
 const Inputs<TimePair>& DifferentScaleSums();
 

@@ -35,14 +35,25 @@ void RunPairs(benchmark::State& state, const Inputs<TimePair>& pairs,
 }
 
 // A sum over one scale, reduced as FR_AddRatio reduces it: by the table of
-// common scales.
+// the media scales' divisors.
 void BM_Reduction_SumOverOneScale(benchmark::State& state) {
   RunPairs(state, EqualScaleSums(), [](const TimePair& p, FR_Ratio* out) {
-    const int64_t sum = int64_t{p.a.value} + int64_t{p.b.value};
-    return fr::StoreReducedOver(sum < 0, fr::Magnitude(sum), p.a.scale, out);
+    return fr::StoreReducedSignedOver(int64_t{p.a.value} + int64_t{p.b.value},
+                                      p.a.scale, out);
   });
 }
 BENCHMARK(BM_Reduction_SumOverOneScale);
+
+// The same over the scales reduced times carry (divisors of the media
+// scales).
+void BM_Reduction_SumOverOneReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(),
+           [](const TimePair& p, FR_Ratio* out) {
+             return fr::StoreReducedSignedOver(
+                 int64_t{p.a.value} + int64_t{p.b.value}, p.a.scale, out);
+           });
+}
+BENCHMARK(BM_Reduction_SumOverOneReducedScale);
 
 // A sum over two scales, reduced as FR_AddRatio reduces it: the cross sum
 // over the product of the scales, by the gcd.

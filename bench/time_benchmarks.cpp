@@ -28,6 +28,13 @@ void BM_Time_AddEqualScale(benchmark::State& state) {
 }
 BENCHMARK(BM_Time_AddEqualScale);
 
+void BM_Time_AddEqualReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(), [](const TimePair& p, CK_Time* out) {
+    return CK_AddTime(&p.a, &p.b, out);
+  });
+}
+BENCHMARK(BM_Time_AddEqualReducedScale);
+
 void BM_Time_AddDifferentScale(benchmark::State& state) {
   RunPairs(state, DifferentScaleSums(), [](const TimePair& p, CK_Time* out) {
     return CK_AddTime(&p.a, &p.b, out);
@@ -41,6 +48,13 @@ void BM_Time_SubEqualScale(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Time_SubEqualScale);
+
+void BM_Time_SubEqualReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(), [](const TimePair& p, CK_Time* out) {
+    return CK_SubTime(&p.a, &p.b, out);
+  });
+}
+BENCHMARK(BM_Time_SubEqualReducedScale);
 
 void BM_Time_SubDifferentScale(benchmark::State& state) {
   RunPairs(state, DifferentScaleSums(), [](const TimePair& p, CK_Time* out) {

@@ -476,6 +476,21 @@ void CheckLabelArrays(const CK_Rate& rate, int64_t frame, const char* text,
     CK_FUZZ_CHECK(written == oneLength &&
                   std::memcmp(cell, one, oneLength) == 0);
   }
+  // A narrower cell, 1 to 31 bytes by the input: the single call's text
+  // (cut as it cuts it), then zeros.
+  const size_t narrow = 1 + length % (CK_kTimecodeTextMax - 1);
+  std::memset(cell, '#', sizeof cell);
+  const int32_t narrowRc =
+      CK_TimecodeTextArray(&f, &frame, 1, cell, narrow, &written, &code);
+  std::memset(one, 0, sizeof one);
+  const int32_t narrowSingle =
+      CK_TimecodeText(&f, frame, one, narrow, &oneLength);
+  CK_FUZZ_CHECK(narrowRc == narrowSingle && code == narrowSingle);
+  const bool narrowWritten =
+      narrowSingle == CK_ErrNone || narrowSingle == CK_ErrBufferTooSmall;
+  if (!narrowWritten) std::memset(one, 0, sizeof one);
+  CK_FUZZ_CHECK(std::memcmp(cell, one, narrow) == 0 && cell[narrow] == '#');
+  CK_FUZZ_CHECK(written == (narrowWritten ? oneLength : 0));
   if (length == 0) return;  // a cell is at least one byte
   int64_t frames[2] = {-7, -7};
   int32_t codes[2] = {7777, 7777};

@@ -48,6 +48,11 @@ void BM_AvUtil_AddQEqualScale(benchmark::State& state) {
 }
 BENCHMARK(BM_AvUtil_AddQEqualScale);
 
+void BM_AvUtil_AddQEqualReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(), av_add_q);
+}
+BENCHMARK(BM_AvUtil_AddQEqualReducedScale);
+
 void BM_AvUtil_AddQDifferentScale(benchmark::State& state) {
   RunPairs(state, DifferentScaleSums(), av_add_q);
 }
@@ -57,6 +62,11 @@ void BM_AvUtil_SubQEqualScale(benchmark::State& state) {
   RunPairs(state, EqualScaleSums(), av_sub_q);
 }
 BENCHMARK(BM_AvUtil_SubQEqualScale);
+
+void BM_AvUtil_SubQEqualReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(), av_sub_q);
+}
+BENCHMARK(BM_AvUtil_SubQEqualReducedScale);
 
 void BM_AvUtil_SubQDifferentScale(benchmark::State& state) {
   RunPairs(state, DifferentScaleSums(), av_sub_q);

@@ -44,6 +44,12 @@ void BM_Boost_AddEqualScale(benchmark::State& state) {
 }
 BENCHMARK(BM_Boost_AddEqualScale);
 
+void BM_Boost_AddEqualReducedScale(benchmark::State& state) {
+  RunPairs(state, EqualReducedScaleSums(),
+           [](const Rational& a, const Rational& b) { return a + b; });
+}
+BENCHMARK(BM_Boost_AddEqualReducedScale);
+
 void BM_Boost_AddDifferentScale(benchmark::State& state) {
   RunPairs(state, DifferentScaleSums(),
            [](const Rational& a, const Rational& b) { return a + b; });

@@ -21,7 +21,6 @@
 
 namespace ck::display_internal {
 
-using labels_internal::HasDropFrameRule;
 namespace {
 
 using time_internal::FitsInt32;
@@ -40,10 +39,10 @@ int64_t TimecodeFrameNumber(const CK_TimeComponents& c,
   inRange &= static_cast<uint32_t>(c.minutes) < 60;
   inRange &= static_cast<uint32_t>(c.seconds) < 60;
   inRange &= static_cast<uint32_t>(c.frames) < static_cast<uint64_t>(fps);
-  // Drop-frame timecode runs at 30 or 60 fps only (examine.cpp).
+  // The examination sets dropFrame only for NTSC frames at 30 and 60 fps
+  // (examine.cpp), each of which has a drop-frame rule.
   const int64_t frames = labels_internal::WithRule(
-      static_cast<uint32_t>(fps),
-      examination.mode.dropFrame && HasDropFrameRule(fps),
+      static_cast<uint32_t>(fps), examination.mode.dropFrame,
       [labels, minutes, inRange](const auto& rule) {
         if (inRange) {
           return labels - labels_internal::SkippedBefore(rule, minutes);

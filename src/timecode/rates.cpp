@@ -10,6 +10,7 @@
 // (time/ntsc.h). Every other rate is read exactly.
 #include <cstdint>
 
+#include "CK.h"
 #include "CK_Timecode.h"
 #include "time/ntsc.h"
 #include "timecode/rate.h"
@@ -17,7 +18,8 @@
 namespace ck::timecode_internal {
 namespace {
 
-constexpr int64_t kOne = 65536;  // 1 frame per second in 16.16
+// 1 frame per second in 16.16.
+constexpr int64_t kOne = CK_kFixedRateOne;
 
 // n / d rounded to nearest, halves up, for n >= 0 and d > 0.
 constexpr int64_t RoundedQuotient(int64_t n, int64_t d) {

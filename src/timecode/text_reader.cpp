@@ -16,6 +16,7 @@
 #include "timecode/format.h"
 #include "timecode/label_record.h"
 #include "timecode/labels.h"
+#include "timecode/rows.h"
 
 namespace ck::timecode_internal {
 namespace {
@@ -167,7 +168,53 @@ struct DeliverLabel {
   }
 };
 
+// A cell's text: up to its first zero byte, or all of it. Eight bytes at
+// a time: a byte of w is zero where (w - 0x01...) & ~w & 0x80... has its
+// top bit, exactly for the lowest such byte (a borrow runs only upwards).
+// No byte past the cell is read.
+inline size_t CellLength(const char* cell, size_t cellSize) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kTops = 0x8080808080808080u;
+  size_t at = 0;
+  for (; cellSize - at >= 8; at += 8) {
+    const uint64_t w = labels_internal::LoadWord(cell + at);
+    const uint64_t zeros = (w - kOnes) & ~w & kTops;
+    if (zeros != 0) {
+      return at + static_cast<size_t>(__builtin_ctzll(zeros)) / 8;
+    }
+  }
+  for (; at < cellSize; ++at) {
+    if (cell[at] == '\0') return at;
+  }
+  return cellSize;
+}
+
 }  // namespace
+
+int32_t ReadTextRows(const CK_TimecodeFormat& format, const char* cells,
+                     size_t cellSize, const size_t* lengths, size_t count,
+                     int64_t* frames, int32_t* codes, size_t* offsets) {
+  return WithRule(format, [&](const auto& rule) {
+    int32_t first = CK_ErrNone;
+    const char* cell = cells;
+    for (size_t i = 0; i < count; ++i, cell += cellSize) {
+      const size_t length =
+          lengths != nullptr ? lengths[i] : CellLength(cell, cellSize);
+      Fault fault{CK_ErrOutOfRange, 0};  // a length beyond the cell
+      if (length <= cellSize) {
+        Label label{};
+        int64_t frame = 0;
+        fault = ReadLabel(format, rule, cell, length, &label, &frame);
+        if (fault.code == CK_ErrNone) frames[i] = frame;
+      }
+      codes[i] = labels_internal::Report(
+          fault, length, offsets != nullptr ? &offsets[i] : nullptr);
+      if (first == CK_ErrNone) first = fault.code;
+    }
+    return first;
+  });
+}
+
 }  // namespace ck::timecode_internal
 
 extern "C" {

@@ -1,11 +1,13 @@
 // The text of a frame's label, and of a label record.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "CK_Timecode.h"
 #include "timecode/format.h"
 #include "timecode/label_record.h"
 #include "timecode/labels.h"
+#include "timecode/rows.h"
 #include "timecode/text_writer.h"
 
 namespace ck::timecode_internal {
@@ -20,7 +22,90 @@ int32_t CheckWriter(const CK_TimecodeFormat* format, const char* buffer,
   return CK_ErrNone;
 }
 
+// Cells of at least this many bytes take every label and its zero: the
+// label is written straight into the cell, over zeros.
+constexpr size_t kRoomyCell = CK_kTimecodeTextMax;
+
+// One row of WriteTextRows: the label of frame into cell as
+// CK_TimecodeText writes it into a buffer of cellSize bytes, then zeros to
+// the end of the cell (all zeros for a row that fails). Its code, and the
+// text's length in *length (0 for a failed row).
+// kRoomy is cellSize >= kRoomyCell.
+template <bool kRoomy, typename Rule>
+[[gnu::always_inline]] inline int32_t WriteRow(const CK_TimecodeFormat& format,
+                                               const Rule& rule,
+                                               const Separators& separators,
+                                               int64_t frame, char* cell,
+                                               size_t cellSize,
+                                               size_t* length) {
+  Label label{};
+  const int32_t code = FrameToLabel(format, rule, frame, &label);
+  if constexpr (kRoomy) {
+    // Zeros first, then the text's bytes over them: wide stores, then
+    // narrow ones, and nothing read back.
+    std::memset(cell, 0, kRoomyCell);
+    if (cellSize > kRoomyCell) {
+      std::memset(cell + kRoomyCell, 0, cellSize - kRoomyCell);
+    }
+    *length = 0;
+    if (code != CK_ErrNone) return code;
+    *length = WriteLabel(separators, rule, label, cell);
+    return CK_ErrNone;
+  } else {
+    // A narrow cell: the text in a zeroed array, of which the cell takes
+    // its first cellSize bytes (fewer than the array's); a text that does
+    // not fit is cut before a zero, as CK_TimecodeText cuts it.
+    char text[kRoomyCell] = {};
+    *length = 0;
+    if (code != CK_ErrNone) {
+      std::memcpy(cell, text, cellSize);
+      return code;
+    }
+    const size_t n = WriteLabel(separators, rule, label, text);
+    *length = n;
+    std::memcpy(cell, text, cellSize);
+    if (n < cellSize) return CK_ErrNone;
+    cell[cellSize - 1] = '\0';
+    return CK_ErrBufferTooSmall;
+  }
+}
+
+// The rows, each by WriteRow; the first failed row's code.
+template <bool kRoomy, typename Rule>
+[[gnu::always_inline]] inline int32_t WriteRows(
+    const CK_TimecodeFormat& format, const Rule& rule, const int64_t* frames,
+    size_t count, char* cells, size_t cellSize, size_t* lengths,
+    int32_t* codes) {
+  const Separators separators = TextSeparators(format);
+  int32_t first = CK_ErrNone;
+  char* cell = cells;
+  for (size_t i = 0; i < count; ++i, cell += cellSize) {
+    size_t length = 0;
+    const int32_t code = WriteRow<kRoomy>(format, rule, separators, frames[i],
+                                          cell, cellSize, &length);
+    if (lengths != nullptr) lengths[i] = length;
+    codes[i] = code;
+    if (first == CK_ErrNone) first = code;
+  }
+  return first;
+}
+
 }  // namespace
+
+int32_t WriteTextRows(const CK_TimecodeFormat& format, const int64_t* frames,
+                      size_t count, char* cells, size_t cellSize,
+                      size_t* lengths, int32_t* codes) {
+  // The cell's width chosen once, with the rule: one loop for each.
+  return WithRule(format, [&](const auto& rule) {
+    if (cellSize >= kRoomyCell) {
+      return WriteRows<true>(format, rule, frames, count, cells, cellSize,
+                             lengths, codes);
+    }
+    return WriteRows<false>(format, rule, frames, count, cells, cellSize,
+                            lengths, codes);
+  });
+}
+
 }  // namespace ck::timecode_internal
 
 extern "C" {

@@ -1,21 +1,35 @@
 // A timestamp's timecode label: its frame at the format's rate, written by
 // the timecode interface itself; and labels both ways for many rows at
-// once, in fixed-width cells.
+// once, in fixed-width cells: the arguments checked once, then the rows by
+// the label engine under the format's rule, chosen once
+// (timecode/rows.h).
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "CK_Timecode.h"
 #include "CK_Timestamp.h"
+#include "timecode/rows.h"
 
 namespace {
 
-// A cell's text: up to its first zero byte, or all of it.
-size_t CellLength(const char* cell, size_t cellSize) {
-  const void* zero = std::memchr(cell, 0, cellSize);
-  return zero == nullptr
-             ? cellSize
-             : static_cast<size_t>(static_cast<const char*>(zero) - cell);
+// The checks both label arrays make before any row, in the order the
+// header gives: nothing to do for count 0, then null pointers (pointers is
+// whether every pointer the call needs is non-null), the format, and the
+// cells' size. True when the rows are to be run; else *code is what the
+// call returns.
+bool StartRows(const CK_TimecodeFormat* format, bool pointers, size_t count,
+               size_t cellSize, int32_t* code) {
+  *code = CK_ErrNone;
+  if (count == 0) return false;
+  if (format == nullptr || !pointers) {
+    *code = CK_ErrNullPointer;
+  } else if (const int32_t valid = CK_TimecodeFormatCheck(format);
+             valid != CK_ErrNone) {
+    *code = valid;
+  } else if (cellSize == 0 || count > SIZE_MAX / cellSize) {
+    *code = CK_ErrOutOfRange;
+  }
+  return *code == CK_ErrNone;
 }
 
 }  // namespace
@@ -41,29 +55,14 @@ int32_t CK_TimestampTimecodeText(const CK_TimecodeFormat* format,
 int32_t CK_TimecodeTextArray(const CK_TimecodeFormat* format,
                              const int64_t* frames, size_t count, char* cells,
                              size_t cellSize, size_t* lengths, int32_t* codes) {
-  if (count == 0) return CK_ErrNone;
-  if (format == nullptr || frames == nullptr || cells == nullptr ||
-      codes == nullptr) {
-    return CK_ErrNullPointer;
+  int32_t code = CK_ErrNone;
+  if (!StartRows(format,
+                 frames != nullptr && cells != nullptr && codes != nullptr,
+                 count, cellSize, &code)) {
+    return code;
   }
-  const int32_t valid = CK_TimecodeFormatCheck(format);
-  if (valid != CK_ErrNone) return valid;
-  if (cellSize == 0 || count > SIZE_MAX / cellSize) return CK_ErrOutOfRange;
-  int32_t first = CK_ErrNone;
-  for (size_t i = 0; i < count; ++i) {
-    char* cell = cells + i * cellSize;
-    size_t length = 0;
-    const int32_t code =
-        CK_TimecodeText(format, frames[i], cell, cellSize, &length);
-    const bool written = code == CK_ErrNone || code == CK_ErrBufferTooSmall;
-    // The rest of the cell, or all of it for a row not written: zeros.
-    const size_t used = written ? (length < cellSize ? length : cellSize) : 0;
-    std::memset(cell + used, 0, cellSize - used);
-    if (lengths != nullptr) lengths[i] = written ? length : 0;
-    codes[i] = code;
-    if (code != CK_ErrNone && first == CK_ErrNone) first = code;
-  }
-  return first;
+  return ck::timecode_internal::WriteTextRows(*format, frames, count, cells,
+                                              cellSize, lengths, codes);
 }
 
 int32_t CK_TimecodeParseArray(const CK_TimecodeFormat* format,
@@ -71,31 +70,14 @@ int32_t CK_TimecodeParseArray(const CK_TimecodeFormat* format,
                               const size_t* lengths, size_t count,
                               int64_t* frames, int32_t* codes,
                               size_t* offsets) {
-  if (count == 0) return CK_ErrNone;
-  if (format == nullptr || cells == nullptr || frames == nullptr ||
-      codes == nullptr) {
-    return CK_ErrNullPointer;
+  int32_t code = CK_ErrNone;
+  if (!StartRows(format,
+                 cells != nullptr && frames != nullptr && codes != nullptr,
+                 count, cellSize, &code)) {
+    return code;
   }
-  const int32_t valid = CK_TimecodeFormatCheck(format);
-  if (valid != CK_ErrNone) return valid;
-  if (cellSize == 0 || count > SIZE_MAX / cellSize) return CK_ErrOutOfRange;
-  int32_t first = CK_ErrNone;
-  for (size_t i = 0; i < count; ++i) {
-    const char* cell = cells + i * cellSize;
-    int32_t code = CK_ErrNone;
-    size_t offset = 0;
-    if (lengths != nullptr && lengths[i] > cellSize) {
-      code = CK_ErrOutOfRange;
-    } else {
-      const size_t length =
-          lengths != nullptr ? lengths[i] : CellLength(cell, cellSize);
-      code = CK_TimecodeParse(format, cell, length, &frames[i], &offset);
-    }
-    codes[i] = code;
-    if (offsets != nullptr) offsets[i] = offset;
-    if (code != CK_ErrNone && first == CK_ErrNone) first = code;
-  }
-  return first;
+  return ck::timecode_internal::ReadTextRows(*format, cells, cellSize, lengths,
+                                             count, frames, codes, offsets);
 }
 
 }  // extern "C"

@@ -20,7 +20,6 @@ struct Host {
   int32_t frameRate;  // 16.16
   CK_Rate rate;       // the format's
   bool dropFrame;
-  bool everyFrame;  // one of the host's rates, checked on every frame
 };
 
 CK_TimeFormatInfo Timecode(uint8_t nonDrop, int32_t timebase) {
@@ -33,21 +32,21 @@ CK_TimeFormatInfo Timecode(uint8_t nonDrop, int32_t timebase) {
 }
 
 const Host kHosts[] = {
-    {"29_97DF", Timecode(0, 0), 1964114, {2997, 100}, true, true},
-    {"29_97NDF", Timecode(1, 0), 1964114, {2997, 100}, false, true},
-    {"59_94DF", Timecode(0, 0), 3928228, {2997, 50}, true, true},
-    {"59_94NDF", Timecode(1, 0), 3928228, {2997, 50}, false, true},
-    {"23_976", Timecode(0, 0), 1571291, {2997, 125}, false, true},
-    {"24", Timecode(0, 0), 24 * 65536, {24, 1}, false, true},
-    {"25", Timecode(0, 0), 25 * 65536, {25, 1}, false, true},
-    {"30", Timecode(0, 0), 30 * 65536, {30, 1}, false, true},
-    {"50", Timecode(0, 0), 50 * 65536, {50, 1}, false, true},
-    {"60", Timecode(0, 0), 60 * 65536, {60, 1}, false, true},
+    {"29_97DF", Timecode(0, 0), 1964114, {2997, 100}, true},
+    {"29_97NDF", Timecode(1, 0), 1964114, {2997, 100}, false},
+    {"59_94DF", Timecode(0, 0), 3928228, {2997, 50}, true},
+    {"59_94NDF", Timecode(1, 0), 3928228, {2997, 50}, false},
+    {"23_976", Timecode(0, 0), 1571291, {2997, 125}, false},
+    {"24", Timecode(0, 0), 24 * 65536, {24, 1}, false},
+    {"25", Timecode(0, 0), 25 * 65536, {25, 1}, false},
+    {"30", Timecode(0, 0), 30 * 65536, {30, 1}, false},
+    {"50", Timecode(0, 0), 50 * 65536, {50, 1}, false},
+    {"60", Timecode(0, 0), 60 * 65536, {60, 1}, false},
     // The timebase, not the rate, sets the labels when timebaseFromRate is
     // clear: 30 fps labels of a 25 fps rate.
-    {"Timebase30At25", Timecode(0, 30), 25 * 65536, {30, 1}, false, false},
+    {"Timebase30At25", Timecode(0, 30), 25 * 65536, {30, 1}, false},
     // 120 fps clamps to 100 on the display; the bridge follows it.
-    {"Clamped120", Timecode(0, 0), 120 * 65536, {100, 1}, false, false},
+    {"Clamped120", Timecode(0, 0), 120 * 65536, {100, 1}, false},
 };
 
 void PrintTo(const Host& h, std::ostream* os) { *os << h.name; }
@@ -84,10 +83,11 @@ std::string Bridged(const CK_Time& t, const CK_TimecodeFormat& f,
 }
 
 // Every frame's start: the times the display's own frames begin at,
-// exactly, where floor and the display's count meet at their edge.
+// exactly, where floor and the display's count meet at their edge. At
+// every host, the timebase's 30 fps labels of a 25 fps rate and the clamp
+// of 120 fps to 100 included.
 TEST_P(Bridge, AgreesOnEveryFrameOfADay) {
   const Host& h = GetParam();
-  if (!h.everyFrame) GTEST_SKIP() << "sampled only: not a host rate";
   CK_TimecodeFormat f;
   ASSERT_EQ(CK_TimecodeFormatFromInfo(&f, &h.info, h.frameRate,
                                       CK_Timecode_AllowNegative),

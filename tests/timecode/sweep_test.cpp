@@ -3,7 +3,11 @@
 //   - labels are unique and increasing in frame order, and each is the
 //     next valid label after the one before (asked of the library around
 //     every minute's start, where drop-frame skips labels);
-//   - the text is as specified and reads back to the frame;
+//   - the text is the label's fields as digits, the hours in at least two,
+//     minutes and seconds in two, the frames in the format's frameDigits,
+//     after a '-' for a negative label, joined by ':' or, in drop-frame,
+//     ';' before the frames (';' throughout with AllSemicolons), and it
+//     reads back to the frame;
 //   - time -> frame -> time is exact at the exact rate, wherever the time
 //     fits a CK_Time (a property of the rate alone, so checked once per
 //     rate, over the 30 hours).
@@ -71,9 +75,11 @@ char* Put(char* out, int64_t value, int digits) {
   return out;
 }
 
-// Whether text is the label's text as the header specifies it, written
-// here independently of the library's writer (and much faster than
-// formatted printing, which would dominate the sweep).
+// Whether text is the label's text: an optional '-', the hours in at least
+// two digits, minutes and seconds in two and the frames in frameDigits,
+// joined by ':' (in drop-frame, ';' before the frames, and everywhere with
+// AllSemicolons). Written here independently of the library's writer (and
+// much faster than formatted printing, which would dominate the sweep).
 bool IsTextOf(const CK_TimecodeFormat& f, const CK_TimecodeLabel& l,
               const char* text, size_t length) {
   const bool drop = (f.flags & CK_Timecode_DropFrame) != 0;

@@ -3,6 +3,7 @@
 // the reader tells apart, and ticks at the ends of the range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -56,8 +57,8 @@ TEST_P(Arrays, EveryFrameOfADayBothWays) {
   // ones.
   std::vector<int64_t> hour(day.begin(), day.begin() + f.framesPerDay / 24);
   hour.insert(hour.end(), day.end() - 8, day.end());
-  for (const size_t cellSize : {size_t{CK_kTimecodeTextMax}, size_t{12},
-                                size_t{11}, size_t{5}, size_t{1}}) {
+  for (const size_t cellSize : {size_t{CK_kTimecodeTextMax}, size_t{40},
+                                size_t{12}, size_t{11}, size_t{5}, size_t{1}}) {
     const std::vector<int64_t>& frames =
         cellSize == CK_kTimecodeTextMax ? day : hour;
     const size_t count = frames.size();
@@ -139,6 +140,9 @@ TEST_P(Arrays, ProbeTextsReadAsTheSingleCall) {
   texts.push_back("");
   texts.push_back("99:99:99:99");
   texts.push_back("9999999999999999999:00:00:00");
+  // Texts that fill a cell of 29 or 32 bytes, with no zero after them.
+  texts.push_back("00000000000000000000:00:00;00");
+  texts.push_back("00000000000000000000000:00:00;00");
   const size_t cellSize = 40;
   const size_t count = texts.size();
   std::vector<char> cells(count * cellSize, 'z');
@@ -166,6 +170,33 @@ TEST_P(Arrays, ProbeTextsReadAsTheSingleCall) {
     ASSERT_EQ(frames[i], frame) << "'" << texts[i] << "'";
   }
   EXPECT_EQ(rc, first);
+  // Without lengths: each text in a zeroed cell is read up to its first
+  // zero, or to the cell's end where it fills the cell, in cells of a
+  // width that is not a multiple of eight and of one that is.
+  for (const size_t width : {size_t{29}, size_t{32}}) {
+    // A text longer than the cell stands as the empty text.
+    std::vector<std::string> fitting(count);
+    std::vector<char> zeroed(count * width, '\0');
+    std::vector<size_t> shown(count);
+    for (size_t i = 0; i < count; ++i) {
+      if (texts[i].size() <= width) fitting[i] = texts[i];
+      std::memcpy(&zeroed[i * width], fitting[i].data(), fitting[i].size());
+      const size_t zero = fitting[i].find('\0');
+      shown[i] = zero == std::string::npos ? fitting[i].size() : zero;
+    }
+    std::fill(frames.begin(), frames.end(), -7);
+    CK_TimecodeParseArray(&f, zeroed.data(), width, nullptr, count,
+                          frames.data(), codes.data(), offsets.data());
+    for (size_t i = 0; i < count; ++i) {
+      int64_t frame = -7;
+      size_t offset = 9999;
+      const int32_t code =
+          CK_TimecodeParse(&f, fitting[i].data(), shown[i], &frame, &offset);
+      ASSERT_EQ(codes[i], code) << "'" << fitting[i] << "' in " << width;
+      ASSERT_EQ(offsets[i], offset) << "'" << fitting[i] << "' in " << width;
+      ASSERT_EQ(frames[i], frame) << "'" << fitting[i] << "' in " << width;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Arrays, ::testing::ValuesIn(Modes()),

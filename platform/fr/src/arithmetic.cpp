@@ -3,9 +3,10 @@
 // Every result is computed exactly in 64-bit (sum of cross products:
 // 128-bit) integers and then brought to lowest terms once; whether the
 // fields hold it is decided on the reduced result only. A sum over one
-// denominator that is a common media scale, and a reduction over one, cancel
-// known prime factors without a division (reduction.h); every other result
-// is divided by its gcd.
+// denominator that divides a media scale (or is such a divisor times a
+// power of two), and a reduction over one, cancel known prime factors
+// without a division (reduction.h); every other result is divided by its
+// gcd.
 //
 // Inputs need not be in lowest terms (3003/90000 is a valid time), so a
 // sum or product is reduced by the gcd of the whole result. Cancelling
@@ -25,8 +26,7 @@ namespace ck::fr_internal {
 int32_t AddValid(FR_Ratio a, FR_Ratio b, FR_Ratio* out) {
   if (a.den == b.den) {
     // One denominator: the numerators add in 64 bits, no cross products.
-    const int64_t sum = int64_t{a.num} + int64_t{b.num};
-    return StoreReducedOver(sum < 0, Magnitude(sum), a.den, out);
+    return StoreReducedSignedOver(int64_t{a.num} + int64_t{b.num}, a.den, out);
   }
   // Each cross product is below 2^63 in magnitude, their sum below 2^64,
   // the product of the denominators below 2^64.
@@ -77,8 +77,7 @@ int32_t FR_RecipRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
 int32_t FR_ReduceRatio(const FR_Ratio* in, FR_Ratio* out, int32_t /*mode*/) {
   const FR_Ratio value = *in;
   if (value.den == 0) return FR_ErrZeroDen;
-  return fr::StoreReducedOver(value.num < 0, fr::Magnitude32(value.num),
-                              value.den, out);
+  return fr::StoreReducedSignedOver(value.num, value.den, out);
 }
 
 }  // extern "C"

@@ -4,9 +4,11 @@
 // 48000, 90000, 1000000, ...) are products of 2 and a few small odd
 // primes. Knowing the factorisation of a denominator lets a reduction find
 // the common factors with a numerator by testing only those primes, with
-// multiplications in place of divisions (reduction.h). The table is built
-// at compile time from the list of scales below; a scale is found in it by
-// a multiplicative hash with no collisions, checked when it is built.
+// multiplications in place of divisions (reduction.h); the power of two
+// needs no table (trailing zeros). The table is built at compile time from
+// the list of media scales below and holds the odd part of each of their
+// divisors; a denominator's odd part is found in it by a multiplicative
+// hash with no collisions, checked when it is built.
 #ifndef CK_PLATFORM_FR_SRC_COMMON_SCALES_H
 #define CK_PLATFORM_FR_SRC_COMMON_SCALES_H
 
@@ -24,7 +26,7 @@ constexpr uint64_t InverseModulo2To64(uint64_t p) {
   return x;
 }
 
-// The odd primes the common scales are made of.
+// The odd primes the media scales are made of.
 inline constexpr std::array<uint32_t, 9> kOddPrimes = {3,  5,  7,  11, 13,
                                                        17, 19, 23, 37};
 
@@ -45,38 +47,42 @@ constexpr OddFactor MakeOddFactor(uint64_t p) {
 
 inline constexpr OddFactor kPlaceholderFactor = {1, 0};
 
-// The most distinct odd primes in one common scale: two in most, three in
+// The most distinct odd primes in one media scale: two in most, three in
 // 1001 = 7 * 11 * 13 and in 44100 = 2^2 * 3^2 * 5^2 * 7^2 and its kin.
 inline constexpr std::size_t kMaxOddFactors = 3;
 
-// The primes a reduction cancels in one pass, without a loop: the first
-// two. A scale with a third takes the loop.
-inline constexpr std::size_t kOnePassFactors = 2;
+// The primes a reduction cancels in one pass, without a loop: all of them.
+inline constexpr std::size_t kOnePassFactors = kMaxOddFactors;
 
-// scale = 2^twos * the product of the primes of odd, each to its exponent;
-// unused places hold the placeholder with exponent 0. square[i] is
-// odd[i]^2 where the scale holds it, else the placeholder. multiplier[k]
-// is the product of the inverses of the first two primes whose bit is set
-// in k (bit i for odd[i]): what divides x once by those of them that
-// divide it. An empty entry has scale 0, which no denominator is. Entries
-// are 128 bytes, so that an index becomes an offset by a shift.
+// One odd part's factorisation: oddPart = the product of the primes of
+// odd, each to its exponent; unused places hold the placeholder with
+// exponent 0. square[i] is odd[i]^2 where the odd part holds it, else the
+// placeholder. An empty entry has oddPart 0, which no denominator has.
+// Entries are 128 bytes, so that an index becomes an offset by a shift.
 struct alignas(128) ScaleFactors {
-  uint32_t scale;
-  uint8_t twos;
+  uint32_t oddPart;
   std::array<uint8_t, kMaxOddFactors> exponent;
   std::array<OddFactor, kMaxOddFactors> odd;
   std::array<OddFactor, kOnePassFactors> square;
-  std::array<uint64_t, std::size_t{1} << kOnePassFactors> multiplier;
 };
 static_assert(sizeof(ScaleFactors) == 128, "entries are a power of two");
 
-// The scales: every scale from 1 to 24 and 25, 30, 48, 50, 60 (frame rates
-// and their small multiples), 120 and 240 (high frame rates), the NTSC
-// family 1001, 2997, 5994, 24000, 30000, 60000, 120000, decimal scales
-// (100 to 10^9, 600, 6000, 25000, 50000), audio sample rates (8000 to
-// 384000), the MPEG clocks 90000 and 27000000, and 65536 (16.16 frame
+// The media scales: every scale from 1 to 24 and 25, 30, 48, 50, 60 (frame
+// rates and their small multiples), 120 and 240 (high frame rates), the
+// NTSC family 1001, 2997, 5994, 24000, 30000, 60000, 120000, decimal
+// scales (100 to 10^9, 600, 6000, 25000, 50000), audio sample rates (8000
+// to 384000), the MPEG clocks 90000 and 27000000, and 65536 (16.16 frame
 // rates).
-inline constexpr std::array<uint32_t, 66> kCommonScales = {
+//
+// The table serves more than these: a reduced time's scale divides the
+// scale it was made at (3003/30000 is 1001/10000, 12/48000 is 1/4000,
+// 1001/30000 * 4 is 1001/7500), so the table is keyed by odd part, and
+// holds the odd part of every divisor of every media scale. Any
+// denominator whose odd part it holds, whatever its power of two, is
+// reduced by it: every divisor of a media scale, and each of those times
+// any power of two (the twos cancel by counting trailing zeros, whatever
+// their number).
+inline constexpr std::array<uint32_t, 66> kMediaScales = {
     1,        2,         3,      4,      5,      6,      7,       8,
     9,        10,        11,     12,     13,     14,     15,      16,
     17,       18,        19,     20,     21,     22,     23,      24,
@@ -87,37 +93,40 @@ inline constexpr std::array<uint32_t, 66> kCommonScales = {
     100000,   120000,    176400, 192000, 352800, 384000, 1000000, 10000000,
     27000000, 1000000000};
 
-// The table's slots: a power of two, about twice the scales. Each slot
-// holds a scale's entry itself, or the empty entry: one load from the hash
-// to the factors (16 KiB of entries, of which a host touches the few its
-// scales use).
+// The table's slots: a power of two, twice the 64 odd parts of the media
+// scales' divisors. Each slot holds an odd part's entry itself, or the
+// empty entry: one load from the hash to the factors (16 KiB of entries,
+// of which a host touches the few its scales use).
 inline constexpr int kScaleSlotBits = 7;
 
 // The hash multiplier. Chosen by trying random odd multipliers until every
-// scale of kCommonScales landed in a slot of its own (one in about 400000
-// did). If a scale added to the list collides, the build stops below, and
-// another multiplier must be found the same way: a loop of a few lines
-// over the list, seconds to run.
-inline constexpr uint32_t kScaleHashMultiplier = 0x33bcc721u;
+// odd part landed in a slot of its own (one in about a million did). If a
+// scale added to kMediaScales brings an odd part that collides, the build
+// stops below, and another multiplier must be found the same way: a loop
+// of a few lines over the odd parts, seconds to run.
+inline constexpr uint32_t kScaleHashMultiplier = 0x5e3c5edbu;
 
-constexpr std::size_t ScaleSlot(uint32_t scale) {
-  return (scale * kScaleHashMultiplier) >> (32 - kScaleSlotBits);
+constexpr std::size_t ScaleSlot(uint32_t oddPart) {
+  return (oddPart * kScaleHashMultiplier) >> (32 - kScaleSlotBits);
 }
 
-// scale's factorisation over kOddPrimes; a scale with another prime factor
-// or too many odd primes gives the empty entry (and stops the build below).
-constexpr ScaleFactors Factorise(uint32_t scale) {
-  ScaleFactors f{scale,
-                 0,
-                 {},
-                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor},
-                 {kPlaceholderFactor, kPlaceholderFactor},
-                 {}};
-  uint32_t rest = scale;
-  while (rest % 2 == 0) {
-    rest /= 2;
-    ++f.twos;
-  }
+// The odd part of scale != 0: scale without its factors of two.
+constexpr uint32_t OddPart(uint32_t scale) {
+  return scale >> __builtin_ctz(scale);
+}
+
+// oddPart over kOddPrimes: up to kMaxOddFactors primes in increasing
+// order, each with its exponent (unused places 0). fits is false when
+// oddPart has another prime factor or more odd primes than that.
+struct OddPrimePowers {
+  bool fits;
+  std::array<uint32_t, kMaxOddFactors> prime;
+  std::array<uint8_t, kMaxOddFactors> exponent;
+};
+
+constexpr OddPrimePowers FactorOverOddPrimes(uint32_t oddPart) {
+  OddPrimePowers powers{false, {}, {}};
+  uint32_t rest = oddPart;
   std::size_t used = 0;
   for (const uint32_t p : kOddPrimes) {
     uint8_t exponent = 0;
@@ -126,52 +135,89 @@ constexpr ScaleFactors Factorise(uint32_t scale) {
       ++exponent;
     }
     if (exponent == 0) continue;
-    if (used == kMaxOddFactors) return ScaleFactors{};
-    f.exponent[used] = exponent;
-    f.odd[used] = MakeOddFactor(p);
-    if (used < kOnePassFactors && exponent > 1) {
-      const uint64_t square = uint64_t{p} * p;
-      f.square[used] = MakeOddFactor(square);
-    }
+    if (used == kMaxOddFactors) return powers;
+    powers.prime[used] = p;
+    powers.exponent[used] = exponent;
     ++used;
   }
-  for (std::size_t k = 0; k < f.multiplier.size(); ++k) {
-    uint64_t product = 1;
-    for (std::size_t i = 0; i < kOnePassFactors; ++i) {
-      if ((k >> i & 1) != 0) product *= f.odd[i].inverse;
+  powers.fits = rest == 1;
+  return powers;
+}
+
+// oddPart's entry; an odd part that does not factor over kOddPrimes into at
+// most kMaxOddFactors primes gives the empty entry (and stops the build
+// below).
+constexpr ScaleFactors Factorise(uint32_t oddPart) {
+  const OddPrimePowers powers = FactorOverOddPrimes(oddPart);
+  if (!powers.fits) return ScaleFactors{};
+  ScaleFactors f{oddPart,
+                 powers.exponent,
+                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor},
+                 {kPlaceholderFactor, kPlaceholderFactor, kPlaceholderFactor}};
+  for (std::size_t i = 0; i < kMaxOddFactors; ++i) {
+    if (powers.exponent[i] == 0) continue;
+    const uint64_t p = powers.prime[i];
+    f.odd[i] = MakeOddFactor(p);
+    if (i < kOnePassFactors && powers.exponent[i] > 1) {
+      f.square[i] = MakeOddFactor(p * p);
     }
-    f.multiplier[k] = product;
   }
-  return rest == 1 ? f : ScaleFactors{};
+  return f;
 }
 
 using ScaleTable = std::array<ScaleFactors, std::size_t{1} << kScaleSlotBits>;
 
-// The table, or an empty one when a scale does not factor or two collide.
-// Slots no scale lands in hold the empty entry, whose scale 0 no
-// denominator is.
+// Places oddPart's entry in its slot. False when it does not factor or
+// another odd part holds the slot; an odd part already placed is left.
+constexpr bool Place(ScaleTable& table, uint32_t oddPart) {
+  ScaleFactors& slot = table[ScaleSlot(oddPart)];
+  if (slot.oddPart == oddPart) return true;
+  const ScaleFactors f = Factorise(oddPart);
+  if (f.oddPart == 0 || slot.oddPart != 0) return false;
+  slot = f;
+  return true;
+}
+
+// The table, or an empty one when an odd part does not factor or two
+// collide. Every odd divisor of each media scale's odd part is placed: the
+// products of its primes to every exponent up to its own. Slots no odd
+// part lands in hold the empty entry, whose odd part 0 no denominator has.
 constexpr ScaleTable MakeScaleTable() {
   ScaleTable table{};
-  for (const uint32_t scale : kCommonScales) {
-    const ScaleFactors f = Factorise(scale);
-    ScaleFactors& slot = table[ScaleSlot(scale)];
-    if (f.scale == 0 || slot.scale != 0) return ScaleTable{};
-    slot = f;
+  for (const uint32_t scale : kMediaScales) {
+    const OddPrimePowers powers = FactorOverOddPrimes(OddPart(scale));
+    if (!powers.fits) return ScaleTable{};
+    // One exponent per prime, each from 0 to the scale's own, counted like
+    // the digits of a number.
+    std::array<uint8_t, kMaxOddFactors> e{};
+    for (;;) {
+      uint32_t divisor = 1;
+      for (std::size_t i = 0; i < kMaxOddFactors; ++i) {
+        for (int k = 0; k < e[i]; ++k) divisor *= powers.prime[i];
+      }
+      if (!Place(table, divisor)) return ScaleTable{};
+      std::size_t i = 0;
+      while (i < kMaxOddFactors && e[i] == powers.exponent[i]) e[i++] = 0;
+      if (i == kMaxOddFactors) break;
+      ++e[i];
+    }
   }
   return table;
 }
 
 inline constexpr ScaleTable kScaleFactors = MakeScaleTable();
 
-static_assert(kScaleFactors[ScaleSlot(kCommonScales[0])].scale != 0,
-              "every common scale factors over kOddPrimes into at most "
-              "kMaxOddFactors odd primes and has a slot of its own");
+static_assert(kScaleFactors[ScaleSlot(1)].oddPart == 1,
+              "every media scale factors over kOddPrimes into at most "
+              "kMaxOddFactors odd primes, and each odd divisor of theirs has "
+              "a slot of its own");
 
-// The factorisation of scale != 0, or nullptr when it is not a common
-// scale. (The empty entry holds scale 0, which no caller asks for.)
-inline const ScaleFactors* FindScale(uint32_t scale) {
-  const ScaleFactors& entry = kScaleFactors[ScaleSlot(scale)];
-  return entry.scale == scale ? &entry : nullptr;
+// The factorisation of den's odd part, or nullptr when the table does not
+// hold it. den != 0. (The empty entry holds odd part 0, which no den has.)
+inline const ScaleFactors* FindScale(uint32_t den) {
+  const uint32_t oddPart = OddPart(den);
+  const ScaleFactors& entry = kScaleFactors[ScaleSlot(oddPart)];
+  return entry.oddPart == oddPart ? &entry : nullptr;
 }
 
 }  // namespace ck::fr_internal
