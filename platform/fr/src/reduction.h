@@ -155,9 +155,9 @@ static_assert(kDivisibilityBias >= kSignedReductionLimit &&
   // Clang shift signed values arithmetically and narrow them modulo 2^32,
   // as C++20 requires; neither is undefined.)
   const int64_t reduced = static_cast<int64_t>(word * multiplier) >> twos;
-  // The fields hold it when it survives the narrowing to 32 bits.
+  // The fields hold it when it lies in the 32-bit range.
+  if (reduced < INT32_MIN || reduced > INT32_MAX) return FR_ErrOverflow;
   const auto narrowed = static_cast<int32_t>(reduced);
-  if (narrowed != reduced) return FR_ErrOverflow;
   // The reduced denominator divides den, so 32 bits hold it.
   const auto reducedDen =
       static_cast<uint32_t>((uint64_t{den} * multiplier) >> twos);
