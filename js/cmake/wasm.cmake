@@ -40,7 +40,7 @@ set(ck_js_exports
   ckjs_frame_to_time ckjs_text_many ckjs_parse_many ckjs_frames_of_many
   ckjs_feet_frames_text ckjs_frame_to_feet_frames ckjs_foot_start
   ckjs_word_pack ckjs_cells_many ckjs_frames_of_ticks
-  ckjs_frame_to_timestamp ckjs_frame_to_frame)
+  ckjs_frame_to_timestamp ckjs_frame_to_frame ckjs_rows_ok)
 list(TRANSFORM ck_js_exports PREPEND _)
 list(JOIN ck_js_exports "," ck_js_exports_joined)
 

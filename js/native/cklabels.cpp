@@ -10,8 +10,12 @@
 //   cklabels time RATE COUNT [ROUNDS]
 //       Times CK_TimecodeText over frames 0 to COUNT - 1 into one buffer,
 //       ROUNDS times (default 5), and prints the fastest round's
-//       nanoseconds per label: the native loop the benchmark compares the
-//       package's array call with.
+//       nanoseconds per label (ns_per_label): the native loop of one call
+//       a label. Then times CK_TimecodeTextArray over the same frames in one
+//       call, into cells one byte wider than the longest label (as the
+//       package's labelCells makes them: array_ns_per_label) and into cells
+//       of CK_kTimecodeTextMax bytes (array_roomy_ns_per_label): the native
+//       array call. The benchmark compares the package with both.
 //
 // Exit code 0 on success, 1 on a library error, 2 on bad usage.
 #include <chrono>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 
 namespace {
 
@@ -84,6 +89,33 @@ int Labels(const CK_TimecodeFormat& format, int64_t first, int64_t count) {
   return Flush(&out) && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The fastest of rounds CK_TimecodeTextArray calls over frames 0 to count
+// - 1 into cells of cellSize bytes, in nanoseconds per label; -1 when a
+// label fails.
+double TimeArray(const CK_TimecodeFormat& format, int64_t count, int64_t rounds,
+                 size_t cellSize) {
+  const auto n = static_cast<size_t>(count);
+  std::vector<int64_t> frames(n);
+  for (size_t i = 0; i < n; ++i) frames[i] = static_cast<int64_t>(i);
+  std::vector<char> cells(n * cellSize);
+  std::vector<int32_t> codes(n);
+  double best = 0;
+  for (int64_t round = 0; round < rounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t code =
+        CK_TimecodeTextArray(&format, frames.data(), n, cells.data(), cellSize,
+                             nullptr, codes.data());
+    const std::chrono::duration<double, std::nano> took =
+        std::chrono::steady_clock::now() - start;
+    if (code != CK_ErrNone) {
+      static_cast<void>(Fail("label array", code));
+      return -1;
+    }
+    if (round == 0 || took.count() < best) best = took.count();
+  }
+  return best / static_cast<double>(count);
+}
+
 int Time(const CK_TimecodeFormat& format, int64_t count, int64_t rounds) {
   // One buffer of every label, as the package's array call fills its
   // arena: the loop writes texts, and nothing else.
@@ -108,6 +140,26 @@ int Time(const CK_TimecodeFormat& format, int64_t count, int64_t rounds) {
   }
   std::printf("ns_per_label %.2f\nbytes %zu\n",
               best / static_cast<double>(count), total);
+  // The cells labelCells makes: one byte wider than the longer label of the
+  // first and last frames (labels grow with the hours' digits).
+  size_t widest = 0;
+  for (const int64_t frame : {int64_t{0}, count - 1}) {
+    char text[CK_kTimecodeTextMax];
+    size_t length = 0;
+    const int32_t code =
+        CK_TimecodeText(&format, frame, text, sizeof text, &length);
+    if (code != CK_ErrNone) return Fail("label", code);
+    if (length > widest) widest = length;
+  }
+  for (const size_t cellSize :
+       {widest + 1, static_cast<size_t>(CK_kTimecodeTextMax)}) {
+    const double ns = TimeArray(format, count, rounds, cellSize);
+    if (ns < 0) return 1;
+    std::printf("%s %.2f\ncell_bytes %zu\n",
+                cellSize == CK_kTimecodeTextMax ? "array_roomy_ns_per_label"
+                                                : "array_ns_per_label",
+                ns, cellSize);
+  }
   return 0;
 }
 

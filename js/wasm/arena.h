@@ -62,7 +62,7 @@ struct Arena {
   int64_t frames[kChunk];
   double values[kChunk];
   int32_t codes[kChunk];
-  uint32_t offsets[kChunk];
+  size_t offsets[kChunk];  // offsets into texts out, as uint32 in JS
   char texts[kTextsBytes];
   int64_t ticks[kChunk];   // an array call's ticks in
   size_t lengths[kChunk];  // an array call's label lengths out

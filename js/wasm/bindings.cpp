@@ -84,6 +84,29 @@ uint32_t FirstFailed(uint32_t count) {
   return count;
 }
 
+// Cells of this size hold every label text and its zero.
+constexpr size_t kRoomyCell = CK_kTimecodeTextMax;
+static_assert(kTextsBytes >= kChunk * kRoomyCell);
+
+// Labels arena.frames[0, count) (count at most kChunk) into cells of
+// kRoomyCell bytes from arena.texts by CK_TimecodeTextArray, each label's
+// length in arena.lengths and code in arena.codes. Returns the index of
+// the first row that failed, or count.
+uint32_t WriteRoomyCells(uint32_t count) {
+  if (count == 0) return 0;
+  CK_TimecodeTextArray(&gArena.format, gArena.frames, count, gArena.texts,
+                       kRoomyCell, gArena.lengths, gArena.codes);
+  return FirstFailed(count);
+}
+
+// Copies the kRoomyCell bytes at from to to: all of them read before any is
+// written, so the two may overlap.
+void MoveCell(char* to, const char* from) {
+  char cell[kRoomyCell];
+  std::memcpy(cell, from, kRoomyCell);
+  std::memcpy(to, cell, kRoomyCell);
+}
+
 }  // namespace
 }  // namespace ck::js_internal
 
@@ -153,27 +176,29 @@ int32_t ckjs_word_pack(uint32_t flags) {
 // double that is no safe integer); arena.length then covers the labels
 // before it.
 //
-// The labels are written one after another, each where the one before
-// ends: CK_TimecodeTextArray's cells would have to be closed up after, and
-// cost a quarter more a label here (13.2 ns in place of 10.2).
+// The labels are written by CK_TimecodeTextArray into cells of the longest
+// text, then closed up one after another, each with its newline: faster
+// than a CK_TimecodeText call a label (7.3 ns a 29.97 drop-frame label in
+// place of 10.3).
 uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
-  char* out = gArena.texts;
   gArena.length = 0;
-  for (uint32_t i = 0; i < count; ++i) {
-    int64_t frame = 0;
-    if (!ElementFrame(i, fromValues, &frame)) return Fail(i, kErrNotInteger);
-    size_t length = 0;
-    // Each text fits: kTextsBytes holds kChunk of the longest and newlines.
-    const int32_t code = CK_TimecodeText(&gArena.format, frame, out,
-                                         CK_kTimecodeTextMax, &length);
-    if (code != CK_ErrNone) return Fail(i, code);
-    out[length] = '\n';
-    out += length + 1;
-    gArena.length += length + 1;
-    gArena.offsets[i] = static_cast<uint32_t>(gArena.length);
+  const uint32_t whole = ElementFrames(count, fromValues);
+  const uint32_t written = WriteRoomyCells(whole);
+  size_t length = 0;
+  for (uint32_t i = 0; i < written; ++i) {
+    const size_t n = gArena.lengths[i];
+    // Row i's cell starts at i * kRoomyCell, at or after length: moved
+    // down whole (its text and zeros), then its newline put after the text.
+    MoveCell(gArena.texts + length, gArena.texts + i * kRoomyCell);
+    gArena.texts[length + n] = '\n';
+    length += n + 1;
+    gArena.offsets[i] = length;
   }
+  gArena.length = length;
+  if (written < whole) return Fail(written, gArena.codes[written]);
+  if (whole < count) return Fail(whole, kErrNotInteger);
   return count;
 }
 
@@ -183,7 +208,12 @@ uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
 // label's length in arena.lengths. count is at most kChunk and at most as
 // many cells as arena.texts holds. Returns count, or the index of the first
 // frame that fails, its code in arena.code and arena.index; the cells
-// before it hold their labels.
+// before it hold their labels. A label that does not fit its cell fails
+// with CK_ErrBufferTooSmall, as CK_TimecodeTextArray reports it.
+//
+// Cells narrower than the longest text are written as cells of the
+// longest text, then closed up: CK_TimecodeTextArray writes those faster
+// than narrow ones (5.6 ns a label in place of 8.5).
 uint32_t ckjs_cells_many(uint32_t count, int32_t fromValues,
                          uint32_t cellSize) {
   using namespace ck::js_internal;
@@ -191,11 +221,26 @@ uint32_t ckjs_cells_many(uint32_t count, int32_t fromValues,
   if (count > kChunk) count = kChunk;
   if (count > kTextsBytes / cellSize) count = kTextsBytes / cellSize;
   const uint32_t whole = ElementFrames(count, fromValues);
-  if (whole > 0) {
-    CK_TimecodeTextArray(&gArena.format, gArena.frames, whole, gArena.texts,
-                         cellSize, gArena.lengths, gArena.codes);
+  uint32_t written = whole;
+  if (cellSize >= kRoomyCell) {
+    if (whole > 0) {
+      CK_TimecodeTextArray(&gArena.format, gArena.frames, whole, gArena.texts,
+                           cellSize, gArena.lengths, gArena.codes);
+    }
+    written = FirstFailed(whole);
+  } else {
+    written = WriteRoomyCells(whole);
+    for (uint32_t i = 0; i < written; ++i) {
+      if (gArena.lengths[i] >= cellSize) {
+        gArena.codes[i] = CK_ErrBufferTooSmall;
+        written = i;
+        break;
+      }
+      // The text and its zeros to the cell's end; the bytes moved beyond
+      // it are rewritten by the cells after.
+      MoveCell(gArena.texts + i * cellSize, gArena.texts + i * kRoomyCell);
+    }
   }
-  const uint32_t written = FirstFailed(whole);
   if (written < whole) return Fail(written, gArena.codes[written]);
   if (whole < count) return Fail(whole, kErrNotInteger);
   return count;
@@ -258,28 +303,80 @@ int32_t ckjs_frame_to_frame(int32_t rounding) {
 // INT64_MIN, which no label names (the package's NO_FRAME). Returns how
 // many texts the area holds, those read and any after them: more than the
 // caller wrote when a text held a '\n' of its own.
+//
+// When the area holds count texts, each shorter than the longest label
+// text, they are spread out into cells of that size, from the last down,
+// and read by CK_TimecodeParseArray (6.4 ns a 29.97 drop-frame label in
+// place of 12 for a CK_TimecodeParse call each); else each is read by
+// CK_TimecodeParse where it lies.
 uint32_t ckjs_parse_many(uint32_t count) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
   const size_t end = gArena.length < kTextsBytes ? gArena.length : kTextsBytes;
+  // The texts' starts and lengths, up to count of them.
   size_t start = 0;
   uint32_t texts = 0;
+  bool short_texts = true;
   while (start < end) {
     size_t stop = start;
     while (stop < end && gArena.texts[stop] != '\n') ++stop;
     if (texts < count) {
-      int64_t frame = 0;
-      size_t offset = 0;
-      const int32_t code = CK_TimecodeParse(
-          &gArena.format, gArena.texts + start, stop - start, &frame, &offset);
-      gArena.codes[texts] = code;
-      gArena.frames[texts] = code == CK_ErrNone ? frame : INT64_MIN;
-      gArena.offsets[texts] = static_cast<uint32_t>(offset);
+      gArena.offsets[texts] = start;
+      gArena.lengths[texts] = stop - start;
+      if (stop - start >= kRoomyCell) short_texts = false;
     }
     ++texts;
     start = stop + 1;
   }
+  const uint32_t read = texts < count ? texts : count;
+  if (texts == count && short_texts) {
+    // Text i starts at or before i * kRoomyCell (each text before it
+    // takes at most kRoomyCell bytes with its newline), so moving the texts
+    // from the last down overwrites only texts already moved.
+    for (uint32_t i = read; i-- > 0;) {
+      MoveCell(gArena.texts + i * kRoomyCell, gArena.texts + gArena.offsets[i]);
+    }
+    if (read > 0) {
+      CK_TimecodeParseArray(&gArena.format, gArena.texts, kRoomyCell,
+                            gArena.lengths, read, gArena.frames, gArena.codes,
+                            gArena.offsets);
+    }
+    for (uint32_t i = 0; i < read; ++i) {
+      if (gArena.codes[i] != CK_ErrNone) gArena.frames[i] = INT64_MIN;
+    }
+    return texts;
+  }
+  for (uint32_t i = 0; i < read; ++i) {
+    int64_t frame = 0;
+    size_t offset = 0;
+    const int32_t code =
+        CK_TimecodeParse(&gArena.format, gArena.texts + gArena.offsets[i],
+                         gArena.lengths[i], &frame, &offset);
+    gArena.codes[i] = code;
+    gArena.frames[i] = code == CK_ErrNone ? frame : INT64_MIN;
+    gArena.offsets[i] = offset;
+  }
   return texts;
+}
+
+// The rows of a reading array call that JavaScript may take whole: of the
+// first count rows of arena.codes and arena.frames (at most kChunk), the
+// index of the first that failed, or, when toValues is set, whose frame no
+// safe integer holds; count when there is none. When toValues is set, the
+// frames of the rows before it are written to arena.values as doubles, as
+// JavaScript would make them of the frames' 32-bit halves.
+uint32_t ckjs_rows_ok(uint32_t count, int32_t toValues) {
+  using namespace ck::js_internal;
+  if (count > kChunk) count = kChunk;
+  const auto safe = static_cast<int64_t>(kSafeInteger);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (gArena.codes[i] != CK_ErrNone) return i;
+    if (toValues == 0) continue;
+    const int64_t frame = gArena.frames[i];
+    if (frame < -safe || frame > safe) return i;
+    gArena.values[i] = static_cast<double>(frame);
+  }
+  return count;
 }
 
 // The frames at arena.rate of count times value / scale, the values the

@@ -122,7 +122,24 @@ export function createArrays({raw, A, u8, i32, u32, f64, i64, CHUNK,
   function takeRows(start, n, raise, bigint, frames, resultCodes, offsets,
                     textOf) {
     const missing = bigint ? NO_FRAME : NaN;
-    for (let j = 0; j < n; ++j) {
+    // The rows before the first that failed, or whose frame is beyond 2^53
+    // for a Float64Array, are taken whole: code 0, their offsets, and their
+    // frames (as doubles made in the module); the rest one at a time.
+    const whole = raw.ckjs_rows_ok(n, bigint ? 0 : 1);
+    if (whole > 0) {
+      resultCodes.set(i32.subarray(A.codes >>> 2, (A.codes >>> 2) + whole),
+                      start);
+      offsets.set(u32.subarray(A.offsets >>> 2, (A.offsets >>> 2) + whole),
+                  start);
+      if (bigint) {
+        frames.set(i64.subarray(A.frames >>> 3, (A.frames >>> 3) + whole),
+                   start);
+      } else {
+        frames.set(f64.subarray(A.values >>> 3, (A.values >>> 3) + whole),
+                   start);
+      }
+    }
+    for (let j = whole; j < n; ++j) {
       const row = start + j;
       let code = i32[(A.codes >>> 2) + j];
       let offset = u32[(A.offsets >>> 2) + j];
