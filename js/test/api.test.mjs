@@ -564,6 +564,67 @@ describe('round trips', () => {
   });
 });
 
+describe('the array calls over every frame of a day', () => {
+  // Every array call against its scalar call, frame by frame, over a day
+  // and 2000 frames either side: negatives, and past 24 hours, on the
+  // 24-hour clock and with hours that run on (a sign widens a label).
+  const formats = [
+    new TimecodeFormat('29.97'),
+    new TimecodeFormat('29.97', {hours: 'run-on'}),
+    new TimecodeFormat('25', {hours: 'run-on'}),
+    new TimecodeFormat('23.976'),
+  ];
+  // The first row where two arrays differ, as a failure naming its frame.
+  function assertRows(actual, expected, frames, what) {
+    assert.equal(actual.length, expected.length, what);
+    for (let i = 0; i < expected.length; ++i) {
+      if (actual[i] !== expected[i]) {
+        assert.equal(actual[i], expected[i], `${what}, frame ${frames[i]}`);
+      }
+    }
+  }
+  for (const format of formats) {
+    const name = `${format.rate}${format.dropFrame ? ' DF' : ''}, hours ${
+        format.options.hours}`;
+    test(name, () => {
+      const day = format.framesPerDay;
+      const frames =
+          Float64Array.from({length: day + 4000}, (_, i) => i - 2000);
+      const labels = Array.from(frames, (f) => format.label(f));
+      assertRows(format.labels(frames), labels, frames, 'labels');
+      assertRows(format.labels(BigInt64Array.from(frames, BigInt)), labels,
+                 frames, 'labels of BigInts');
+      const lines = format.labelsText(frames).split('\n');
+      assert.equal(lines.pop(), '');
+      assertRows(lines, labels, frames, 'labelsText');
+
+      const {cells, width} = format.labelCells(frames);
+      assert.equal(cells.length, labels.length * width);
+      const cellTexts = [];
+      for (let i = 0; i < labels.length; ++i) {
+        const cell = cells.subarray(i * width, (i + 1) * width);
+        const end = cell.indexOf(0);
+        cellTexts.push(String.fromCharCode(...cell.subarray(0, end)));
+        if (!cell.subarray(end).every((b) => b === 0)) {
+          assert.fail(`labelCells, frame ${frames[i]}: bytes after the zero`);
+        }
+      }
+      assertRows(cellTexts, labels, frames, 'labelCells');
+
+      const back = Float64Array.from(labels, (label) => format.frame(label));
+      assertRows(format.frames(labels), back, frames, 'frames');
+      assertRows(format.framesOfCells(cells, width), back, frames,
+                 'framesOfCells');
+      assertRows(format.framesOfCells(cells, width, {bigint: true}),
+                 BigInt64Array.from(back, BigInt), frames,
+                 'framesOfCells, BigInts');
+      const coerced = format.frames(labels, {errors: 'coerce'});
+      assertRows(coerced.frames, back, frames, 'frames, coerced');
+      assert.ok(coerced.codes.every((code) => code === 0));
+    });
+  }
+});
+
 describe('errors', () => {
   test('text that is no label throws ParseError with code and offset', () => {
     const df = new TimecodeFormat('29.97');
