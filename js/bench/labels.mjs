@@ -1,10 +1,14 @@
 // Labels for a million frames through the ck-timecode package's array
 // calls (WebAssembly, in node, the default heap), against the host
-// library's C loop (cklabels time) and smpte-timecode in node. Prints each
-// one's time per label and the ratios the package aims at: its labels in
-// one buffer (labelCells) or one text (labelsText) at most 2x the C loop,
-// and at least 20x faster than smpte-timecode. A measurement, not a test:
-// it passes or fails nothing, and timings on a shared machine vary.
+// library's native C (cklabels time) and smpte-timecode in node. Prints
+// each one's time per label and the ratios the package aims at: its labels
+// in one buffer (labelCells) or one text (labelsText) at most 2x the C
+// loop, and at least 20x faster than smpte-timecode. The C loop the goal
+// names is a CK_TimecodeText call a label into one buffer; the ratios to
+// the native array call (CK_TimecodeTextArray, one call, into cells as
+// labelCells makes them and into cells of the longest text) are printed
+// beside them. A measurement, not a test: it passes or fails nothing, and
+// timings on a shared machine vary.
 //
 //   node js/bench/labels.mjs [--frames N] [--rate R] [--rounds K]
 //                            [--package DIR] [--native CKLABELS]
@@ -89,13 +93,36 @@ measure('label(frame), one call each -> string[]', () => {
   kept = out;
 }, Math.min(rounds, 3));
 
-let nativeNs = null;
+const labelStrings = format.labels(input);
+measure('frames(string[]) -> Float64Array',
+        () => { kept = format.frames(labelStrings); });
+const {cells, width} = format.labelCells(input);
+measure('framesOfCells(Uint8Array) -> Float64Array',
+        () => { kept = format.framesOfCells(cells, width); });
+
+// The native figures: the C loop of one call a label, and the array call
+// into cells as labelCells makes them and into cells of the longest text.
+const natives = [];
 if (native) {
   const out = execFileSync(native, ['time', options.rate, String(frames),
                                     String(rounds)], {encoding: 'utf8'});
-  nativeNs = Number(/ns_per_label ([\d.]+)/.exec(out)[1]);
-  results.push([`C loop, CK_TimecodeText (${path.relative(root, native)})`,
-                nativeNs]);
+  const read = (key) => {
+    const found = new RegExp(`^${key} ([\\d.]+)$`, 'm').exec(out);
+    return found ? Number(found[1]) : null;
+  };
+  const cellBytes = [...out.matchAll(/^cell_bytes (\d+)$/mg)].map((m) => m[1]);
+  for (const [key, name] of [
+    ['ns_per_label', 'C loop, a CK_TimecodeText call a label'],
+    ['array_ns_per_label',
+     `C array call, CK_TimecodeTextArray, ${cellBytes[0]}-byte cells`],
+    ['array_roomy_ns_per_label',
+     `C array call, CK_TimecodeTextArray, ${cellBytes[1]}-byte cells`],
+  ]) {
+    const ns = read(key);
+    if (ns === null) continue;
+    natives.push([name, ns]);
+    results.push([name, ns]);
+  }
 }
 
 let smpteNs = null;
@@ -121,12 +148,13 @@ console.log(`${frames} labels at ${options.rate}, node ${process.version}, ` +
 for (const [name, ns] of results) {
   console.log(`  ${name.padEnd(58)} ${ns.toFixed(1).padStart(8)} ns/label`);
 }
-if (nativeNs !== null) {
+for (const [nativeName, nativeNs] of natives) {
   for (const [name, ns] of [['labelCells()', cellsNs],
                             ['labelsText()', textNs]]) {
     const ratio = ns / nativeNs;
-    console.log(`${name} / C loop: ${ratio.toFixed(2)}x (goal: at most 2x) ${
-        ratio <= 2 ? 'met' : 'MISSED'}`);
+    const goal = nativeName.startsWith('C loop') ?
+        ` (goal: at most 2x) ${ratio <= 2 ? 'met' : 'MISSED'}` : '';
+    console.log(`${name} / ${nativeName}: ${ratio.toFixed(2)}x${goal}`);
   }
 }
 if (smpteNs !== null) {

@@ -56,22 +56,13 @@ uint32_t Fail(uint32_t index, int32_t code) {
   return index;
 }
 
-// The frame of element i of an array call: arena.frames, or arena.values
-// when fromValues is set.
-bool ElementFrame(uint32_t i, int32_t fromValues, int64_t* frame) {
-  if (fromValues == 0) {
-    *frame = gArena.frames[i];
-    return true;
-  }
-  return SafeToInt64(gArena.values[i], frame);
-}
-
 // Makes arena.frames of the first count elements of an array call
 // (arena.values turned into frames when fromValues is set). Returns the
 // index of the first value that is no safe integer, or count.
 uint32_t ElementFrames(uint32_t count, int32_t fromValues) {
+  if (fromValues == 0) return count;
   for (uint32_t i = 0; i < count; ++i) {
-    if (!ElementFrame(i, fromValues, &gArena.frames[i])) return i;
+    if (!SafeToInt64(gArena.values[i], &gArena.frames[i])) return i;
   }
   return count;
 }
@@ -178,8 +169,8 @@ int32_t ckjs_word_pack(uint32_t flags) {
 //
 // The labels are written by CK_TimecodeTextArray into cells of the longest
 // text, then closed up one after another, each with its newline: faster
-// than a CK_TimecodeText call a label (7.3 ns a 29.97 drop-frame label in
-// place of 10.3).
+// than a CK_TimecodeText call a label (6.7 ns a 29.97 drop-frame label in
+// place of 10.4).
 uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
@@ -213,7 +204,8 @@ uint32_t ckjs_text_many(uint32_t count, int32_t fromValues) {
 //
 // Cells narrower than the longest text are written as cells of the
 // longest text, then closed up: CK_TimecodeTextArray writes those faster
-// than narrow ones (5.6 ns a label in place of 8.5).
+// than narrow ones, and the closing up costs less than the difference (6.5
+// ns a 29.97 drop-frame label in 12-byte cells, in place of 8.5).
 uint32_t ckjs_cells_many(uint32_t count, int32_t fromValues,
                          uint32_t cellSize) {
   using namespace ck::js_internal;
@@ -306,9 +298,9 @@ int32_t ckjs_frame_to_frame(int32_t rounding) {
 //
 // When the area holds count texts, each shorter than the longest label
 // text, they are spread out into cells of that size, from the last down,
-// and read by CK_TimecodeParseArray (6.4 ns a 29.97 drop-frame label in
-// place of 12 for a CK_TimecodeParse call each); else each is read by
-// CK_TimecodeParse where it lies.
+// and read by CK_TimecodeParseArray (9.7 ns a 29.97 drop-frame label, the
+// spreading included, in place of 12 for a CK_TimecodeParse call each);
+// else each is read by CK_TimecodeParse where it lies.
 uint32_t ckjs_parse_many(uint32_t count) {
   using namespace ck::js_internal;
   if (count > kChunk) count = kChunk;
