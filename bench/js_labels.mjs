@@ -3,7 +3,9 @@
 // and smpte-timecode in node. Prints each one's time per label and the two
 // ratios the package aims at: at most 3x the C loop, at least 20x faster
 // than smpte-timecode. A measurement, not a test: it passes or fails
-// nothing, and timings on a shared machine vary.
+// nothing, and timings on a shared machine vary. js/bench/labels.mjs times
+// the one-buffer paths (labelCells, labelsText) against the goals of at
+// most 2x the C loop, and the native array call beside it.
 //
 //   node bench/js_labels.mjs [--frames N] [--rate R] [--rounds K]
 //                            [--package DIR] [--native CKLABELS]
@@ -83,7 +85,8 @@ let nativeNs = null;
 if (native) {
   const out = execFileSync(native, ['time', options.rate, String(frames),
                                     String(rounds)], {encoding: 'utf8'});
-  nativeNs = Number(/ns_per_label ([\d.]+)/.exec(out)[1]);
+  // The single-call loop's line; cklabels prints the array call's after.
+  nativeNs = Number(/^ns_per_label ([\d.]+)$/m.exec(out)[1]);
   results.push([`C loop, CK_TimecodeText (${path.relative(root, native)})`,
                 nativeNs]);
 }
