@@ -230,7 +230,8 @@ uint32_t ckjs_cells_many(uint32_t count, int32_t fromValues,
       }
       // The text and its zeros to the cell's end; the bytes moved beyond
       // it are rewritten by the cells after.
-      MoveCell(gArena.texts + i * cellSize, gArena.texts + i * kRoomyCell);
+      MoveCell(gArena.texts + size_t{i} * cellSize,
+               gArena.texts + i * kRoomyCell);
     }
   }
   if (written < whole) return Fail(written, gArena.codes[written]);
