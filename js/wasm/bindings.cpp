@@ -75,6 +75,19 @@ uint32_t FirstFailed(uint32_t count) {
   return count;
 }
 
+// After an array call of count rows (count >= 1) made with codes[0] set to
+// kErrNotInteger, which no row's code is: when the call refused its
+// arguments (code, before any row was written), every row gets that code,
+// as a call a row would have given it, with length and offset 0.
+void GiveEveryRow(uint32_t count, int32_t code) {
+  if (gArena.codes[0] != kErrNotInteger) return;
+  for (uint32_t i = 0; i < count; ++i) {
+    gArena.codes[i] = code;
+    gArena.lengths[i] = 0;
+    gArena.offsets[i] = 0;
+  }
+}
+
 // Cells of this size hold every label text and its zero.
 constexpr size_t kRoomyCell = CK_kTimecodeTextMax;
 static_assert(kTextsBytes >= kChunk * kRoomyCell);
@@ -85,8 +98,11 @@ static_assert(kTextsBytes >= kChunk * kRoomyCell);
 // the first row that failed, or count.
 uint32_t WriteRoomyCells(uint32_t count) {
   if (count == 0) return 0;
-  CK_TimecodeTextArray(&gArena.format, gArena.frames, count, gArena.texts,
-                       kRoomyCell, gArena.lengths, gArena.codes);
+  gArena.codes[0] = kErrNotInteger;
+  const int32_t code =
+      CK_TimecodeTextArray(&gArena.format, gArena.frames, count, gArena.texts,
+                           kRoomyCell, gArena.lengths, gArena.codes);
+  GiveEveryRow(count, code);
   return FirstFailed(count);
 }
 
@@ -330,9 +346,11 @@ uint32_t ckjs_parse_many(uint32_t count) {
       MoveCell(gArena.texts + i * kRoomyCell, gArena.texts + gArena.offsets[i]);
     }
     if (read > 0) {
-      CK_TimecodeParseArray(&gArena.format, gArena.texts, kRoomyCell,
-                            gArena.lengths, read, gArena.frames, gArena.codes,
-                            gArena.offsets);
+      gArena.codes[0] = kErrNotInteger;
+      const int32_t code = CK_TimecodeParseArray(
+          &gArena.format, gArena.texts, kRoomyCell, gArena.lengths, read,
+          gArena.frames, gArena.codes, gArena.offsets);
+      GiveEveryRow(read, code);
     }
     for (uint32_t i = 0; i < read; ++i) {
       if (gArena.codes[i] != CK_ErrNone) gArena.frames[i] = INT64_MIN;
