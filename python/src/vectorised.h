@@ -26,6 +26,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CK_Timecode.h"
@@ -176,6 +177,117 @@ inline void StoreCell(const char* text, size_t length, uint32_t* cell,
   for (; k < width; ++k) cell[k] = 0;
 }
 
+// A writer or parser may also do many rows in one call of the library:
+// write.Rows(frames, count, cells, cellSize, lengths, codes) as
+// CK_TimecodeTextArray, parse.Rows(cells, cellSize, lengths, count,
+// frames, codes, offsets) as CK_TimecodeParseArray. The loops below then
+// go through it a chunk of rows at a time.
+template <typename T, typename = void>
+struct HasRows : std::false_type {};
+template <typename T>
+struct HasRows<T, std::void_t<decltype(&T::Rows)>> : std::true_type {};
+
+// The rows of one call of Rows: its scratch cells stay in the first-level
+// cache.
+constexpr size_t kChunkRows = 256;
+
+// A code no call of the library returns (they are all 0 or above): the
+// first row's code before a call, to tell a call that refused its
+// arguments, and wrote no row, from one that ran.
+constexpr int32_t kNoCode = -1;
+
+// Copies n bytes, n at most 128, as two overlapping copies of a fixed size
+// (the first and the last bytes), never beyond dst + n.
+inline void CopyShort(void* dst, const void* src, size_t n) {
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto* s = static_cast<const unsigned char*>(src);
+  if (n >= 64) {
+    std::memcpy(d, s, 64);
+    std::memcpy(d + n - 64, s + n - 64, 64);
+  } else if (n >= 32) {
+    std::memcpy(d, s, 32);
+    std::memcpy(d + n - 32, s + n - 32, 32);
+  } else if (n >= 16) {
+    std::memcpy(d, s, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else {
+    for (size_t k = 0; k < n; ++k) d[k] = s[k];
+  }
+}
+
+// Copies a scratch cell of kLabelTextMax bytes, a label then zeros, into a
+// cell of width characters: the cell's bytes as StoreCell writes them.
+inline void CopyCell(const char* text, uint8_t* cell, size_t width) {
+  if (width <= kLabelTextMax) {
+    CopyShort(cell, text, width);
+    return;
+  }
+  std::memcpy(cell, text, kLabelTextMax);
+  std::memset(cell + kLabelTextMax, 0, width - kLabelTextMax);
+}
+inline void CopyCell(const char* text, uint32_t* cell, size_t width) {
+  // Every byte widened (a fixed count, which the compiler vectorises),
+  // then as many characters as the cell holds.
+  uint32_t wide[kLabelTextMax];
+  for (size_t k = 0; k < kLabelTextMax; ++k) {
+    wide[k] = static_cast<unsigned char>(text[k]);
+  }
+  if (width <= kLabelTextMax) {
+    CopyShort(cell, wide, width * sizeof(uint32_t));
+    return;
+  }
+  std::memcpy(cell, wide, sizeof wide);
+  std::fill(cell + kLabelTextMax, cell + width, uint32_t{0});
+}
+
+// WriteLabels through write.Rows, a chunk at a time: each chunk's labels
+// into scratch cells of kLabelTextMax bytes (room for every label and its
+// zero), then row by row into the caller's cells, as the loop of single
+// calls below does: the same cells and codes, the same stop at the first
+// row refused, the same false at the first label wider than width.
+template <typename Writer, typename Cell>
+bool WriteLabelChunks(const Writer& write, const int64_t* frames,
+                      py::ssize_t n, Cell* cells, size_t width, bool coerce,
+                      int32_t* codeOut, Failure* failure) {
+  alignas(64) char text[kChunkRows][kLabelTextMax];
+  size_t lengths[kChunkRows];
+  int32_t codes[kChunkRows];
+  const auto count = static_cast<size_t>(n);
+  for (size_t start = 0; start < count; start += kChunkRows) {
+    const size_t rows = std::min(kChunkRows, count - start);
+    codes[0] = kNoCode;
+    const int32_t code = write.Rows(frames + start, rows, text[0],
+                                    kLabelTextMax, lengths, codes);
+    // A call that refuses its arguments writes no row: each row is then
+    // refused with its code. (Not seen: the format is checked before.)
+    if (codes[0] == kNoCode) {
+      std::fill(codes, codes + rows, code);
+      std::memset(text, 0, sizeof text);
+    }
+    for (size_t k = 0; k < rows; ++k) {
+      const size_t i = start + k;
+      Cell* cell = cells + i * width;
+      if (codes[k] == CK_ErrNone) {
+        if (lengths[k] > width) return false;
+      } else if (!coerce) {
+        failure->index = static_cast<py::ssize_t>(i);
+        failure->code = codes[k];
+        return true;
+      }
+      // A refused row's scratch cell is all zeros: an empty label.
+      CopyCell(text[k], cell, width);
+      if (codeOut != nullptr) codeOut[i] = codes[k];
+    }
+  }
+  return true;
+}
+
 // Writes the labels of frames[0, n) into cells of width characters, and
 // their codes into codeOut where it is not null; under errors="raise" stops
 // at the first frame refused and records it in *failure. False, with cells
@@ -184,6 +296,10 @@ template <typename Writer, typename Cell>
 bool WriteLabels(const Writer& write, const int64_t* frames, py::ssize_t n,
                  Cell* cells, size_t width, bool coerce, int32_t* codeOut,
                  Failure* failure) {
+  if constexpr (HasRows<Writer>::value) {
+    return WriteLabelChunks(write, frames, n, cells, width, coerce, codeOut,
+                            failure);
+  }
   char text[kLabelTextMax];
   for (py::ssize_t i = 0; i < n; ++i) {
     size_t length = 0;
@@ -282,6 +398,54 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
   }
 }
 
+// The rows of frames() over a NumPy bytes array, cells of cellSize bytes,
+// through parse.Rows a chunk at a time, as the loop of single calls in
+// FramesOfTexts reads them: each row's text is its cell up to its last
+// non-zero byte (NumPy drops a bytes item's trailing zeros, and a zero
+// before them is a byte of the text), the same frames, codes and offsets,
+// and under errors="raise" the first row refused.
+template <typename Parser>
+Failure ReadTextChunks(const Parser& parse, const char* cells,
+                       size_t cellSize, py::ssize_t n, bool coerce,
+                       int64_t* frames, int32_t* codeOut) {
+  size_t lengths[kChunkRows];
+  size_t offsets[kChunkRows];
+  int32_t codes[kChunkRows];
+  const auto count = static_cast<size_t>(n);
+  for (size_t start = 0; start < count; start += kChunkRows) {
+    const size_t rows = std::min(kChunkRows, count - start);
+    const char* chunk = cells + start * cellSize;
+    for (size_t k = 0; k < rows; ++k) {
+      const char* item = chunk + k * cellSize;
+      size_t length = cellSize;
+      while (length > 0 && item[length - 1] == '\0') --length;
+      lengths[k] = length;
+    }
+    codes[0] = kNoCode;
+    const int32_t code = parse.Rows(chunk, cellSize, lengths, rows,
+                                    frames + start, codes, offsets);
+    // A call that refuses its arguments reads no row: each row is then
+    // refused with its code, at offset 0. (Not seen: the format is checked
+    // before.)
+    if (codes[0] == kNoCode) {
+      std::fill(codes, codes + rows, code);
+      std::fill(offsets, offsets + rows, size_t{0});
+    }
+    for (size_t k = 0; k < rows; ++k) {
+      const size_t i = start + k;
+      if (codes[k] != CK_ErrNone) {
+        if (!coerce) {
+          return Failure{static_cast<py::ssize_t>(i), codes[k], offsets[k],
+                         RowKind::kText};
+        }
+        frames[i] = kNoFrame;
+      }
+      if (codeOut != nullptr) codeOut[i] = codes[k];
+    }
+  }
+  return Failure{};
+}
+
 // frames(texts, errors) over a parser: parse(data, length, &frame, &offset)
 // reads one text as CK_TimecodeParse does and returns its code. A refused
 // row raises a ck.ParseError in the words of `subject`.
@@ -297,7 +461,18 @@ py::object FramesOfTexts(const Parser& parse, py::handle texts,
   int32_t* codeOut = coerce ? codes.mutable_data() : nullptr;
 
   Failure failure;
-  {
+  bool done = false;
+  if constexpr (HasRows<Parser>::value) {
+    const char* cells = nullptr;
+    size_t cellSize = 0;
+    if (column.FixedBytes(&cells, &cellSize) && cellSize != 0) {
+      const py::gil_scoped_release release;
+      failure = ReadTextChunks(parse, cells, cellSize, n, coerce, frames,
+                               codeOut);
+      done = true;
+    }
+  }
+  if (!done) {
     const py::gil_scoped_release release;
     std::vector<char> scratch;
     for (py::ssize_t i = 0; i < n; ++i) {
