@@ -221,8 +221,8 @@ struct TimecodeWriter {
   }
   int32_t Rows(const int64_t* frames, size_t count, char* cells,
                size_t cellSize, size_t* lengths, int32_t* codes) const {
-    return CK_TimecodeTextArray(format, frames, count, cells, cellSize,
-                                lengths, codes);
+    return CK_TimecodeTextArray(format, frames, count, cells, cellSize, lengths,
+                                codes);
   }
 };
 

@@ -252,9 +252,9 @@ inline void CopyCell(const char* text, uint32_t* cell, size_t width) {
 // calls below does: the same cells and codes, the same stop at the first
 // row refused, the same false at the first label wider than width.
 template <typename Writer, typename Cell>
-bool WriteLabelChunks(const Writer& write, const int64_t* frames,
-                      py::ssize_t n, Cell* cells, size_t width, bool coerce,
-                      int32_t* codeOut, Failure* failure) {
+bool WriteLabelChunks(const Writer& write, const int64_t* frames, py::ssize_t n,
+                      Cell* cells, size_t width, bool coerce, int32_t* codeOut,
+                      Failure* failure) {
   alignas(64) char text[kChunkRows][kLabelTextMax];
   size_t lengths[kChunkRows];
   int32_t codes[kChunkRows];
@@ -405,9 +405,9 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
 // before them is a byte of the text), the same frames, codes and offsets,
 // and under errors="raise" the first row refused.
 template <typename Parser>
-Failure ReadTextChunks(const Parser& parse, const char* cells,
-                       size_t cellSize, py::ssize_t n, bool coerce,
-                       int64_t* frames, int32_t* codeOut) {
+Failure ReadTextChunks(const Parser& parse, const char* cells, size_t cellSize,
+                       py::ssize_t n, bool coerce, int64_t* frames,
+                       int32_t* codeOut) {
   size_t lengths[kChunkRows];
   size_t offsets[kChunkRows];
   int32_t codes[kChunkRows];
@@ -467,8 +467,8 @@ py::object FramesOfTexts(const Parser& parse, py::handle texts,
     size_t cellSize = 0;
     if (column.FixedBytes(&cells, &cellSize) && cellSize != 0) {
       const py::gil_scoped_release release;
-      failure = ReadTextChunks(parse, cells, cellSize, n, coerce, frames,
-                               codeOut);
+      failure =
+          ReadTextChunks(parse, cells, cellSize, n, coerce, frames, codeOut);
       done = true;
     }
   }
