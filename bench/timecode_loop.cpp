@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 
 namespace {
 
