@@ -139,18 +139,30 @@ size_t LabelLength(const Writer& write, int64_t frame) {
 // caller measures every label (MeasuredWidth).
 template <typename Writer>
 size_t ExtremeWidth(const Writer& write, const int64_t* frames, py::ssize_t n) {
-  int64_t smallest = 0;
-  int64_t largest = 0;
-  bool any = false;
-  for (py::ssize_t i = 0; i < n; ++i) {
-    const int64_t frame = frames[i];
-    if (frame == kNoFrame) continue;  // never a frame
-    if (!any || frame < smallest) smallest = frame;
-    if (!any || frame > largest) largest = frame;
-    any = true;
+  // kNoFrame is never a frame: it counts as the largest int64 for the
+  // smallest frame, and is the largest frame only when every row holds it.
+  // No branch in the loop, two rows a step: it runs at the speed of
+  // reading the frames.
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  int64_t smallest[2] = {kTop, kTop};
+  int64_t largest[2] = {kNoFrame, kNoFrame};
+  py::ssize_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    for (py::ssize_t k = 0; k < 2; ++k) {
+      const int64_t frame = frames[i + k];
+      smallest[k] = std::min(smallest[k], frame == kNoFrame ? kTop : frame);
+      largest[k] = std::max(largest[k], frame);
+    }
   }
-  if (!any) return 0;
-  return std::max(LabelLength(write, smallest), LabelLength(write, largest));
+  if (i < n) {
+    smallest[0] =
+        std::min(smallest[0], frames[i] == kNoFrame ? kTop : frames[i]);
+    largest[0] = std::max(largest[0], frames[i]);
+  }
+  const int64_t low = std::min(smallest[0], smallest[1]);
+  const int64_t high = std::max(largest[0], largest[1]);
+  if (high == kNoFrame) return 0;  // no row holds a frame
+  return std::max(LabelLength(write, low), LabelLength(write, high));
 }
 
 template <typename Writer>
@@ -246,6 +258,32 @@ inline void CopyCell(const char* text, uint32_t* cell, size_t width) {
   std::fill(cell + kLabelTextMax, cell + width, uint32_t{0});
 }
 
+// Copies rows scratch cells into cells of width characters, in order;
+// false at the first label longer than width, whose cell and those after
+// it are left as they were. The cells' width is tested once, not a row:
+// cells of 8 to 16 bytes (the labels of most rates, as bytes) take two
+// 8-byte copies a row.
+template <typename Cell>
+bool CopyRows(const char (*text)[kLabelTextMax], const size_t* lengths,
+              size_t rows, Cell* cells, size_t width) {
+  if constexpr (std::is_same_v<Cell, uint8_t>) {
+    if (width >= 8 && width <= 16) {
+      Cell* out = cells;
+      for (size_t k = 0; k < rows; ++k, out += width) {
+        if (lengths[k] > width) return false;
+        std::memcpy(out, text[k], 8);
+        std::memcpy(out + width - 8, text[k] + width - 8, 8);
+      }
+      return true;
+    }
+  }
+  for (size_t k = 0; k < rows; ++k) {
+    if (lengths[k] > width) return false;
+    CopyCell(text[k], cells + k * width, width);
+  }
+  return true;
+}
+
 // WriteLabels through write.Rows, a chunk at a time: each chunk's labels
 // into scratch cells of kLabelTextMax bytes (room for every label and its
 // zero), then row by row into the caller's cells, as the loop of single
@@ -269,6 +307,17 @@ bool WriteLabelChunks(const Writer& write, const int64_t* frames, py::ssize_t n,
     if (codes[0] == kNoCode) {
       std::fill(codes, codes + rows, code);
       std::memset(text, 0, sizeof text);
+    }
+    if (code == CK_ErrNone) {
+      // Every row written: one copy loop, which stops, as the loop below
+      // does, at a label wider than the cells.
+      if (!CopyRows(text, lengths, rows, cells + start * width, width)) {
+        return false;
+      }
+      if (codeOut != nullptr) {
+        std::fill(codeOut + start, codeOut + start + rows, CK_ErrNone);
+      }
+      continue;
     }
     for (size_t k = 0; k < rows; ++k) {
       const size_t i = start + k;
