@@ -276,6 +276,22 @@ bool CopyRows(const char (*text)[kLabelTextMax], const size_t* lengths,
       }
       return true;
     }
+  } else {
+    // str cells of 8 to 16 characters: the first 16 bytes widened, then
+    // two 32-byte copies.
+    if (width >= 8 && width <= 16) {
+      Cell* out = cells;
+      for (size_t k = 0; k < rows; ++k, out += width) {
+        if (lengths[k] > width) return false;
+        uint32_t wide[16];
+        for (size_t j = 0; j < 16; ++j) {
+          wide[j] = static_cast<unsigned char>(text[k][j]);
+        }
+        std::memcpy(out, wide, 32);
+        std::memcpy(out + width - 8, wide + width - 8, 32);
+      }
+      return true;
+    }
   }
   for (size_t k = 0; k < rows; ++k) {
     if (lengths[k] > width) return false;
