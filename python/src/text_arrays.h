@@ -65,6 +65,10 @@ class TextColumn {
     return true;
   }
 
+  // The characters of a cell of a NumPy str array; 0 for any other
+  // column. Needs no GIL.
+  size_t StrChars() const { return kind_ == Kind::kUcs4 ? itemSize_ / 4 : 0; }
+
   // Row i as a Python object, for an error: the str or bytes it holds, or
   // the caller's object for a row that holds no text. Needs the GIL.
   py::object Item(py::ssize_t i) const;

@@ -463,14 +463,13 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
   }
 }
 
-// The rows of frames() over a NumPy bytes array, cells of cellSize bytes,
-// through parse.Rows a chunk at a time, as the loop of single calls in
-// FramesOfTexts reads them: each row's text is its cell up to its last
-// non-zero byte (NumPy drops a bytes item's trailing zeros, and a zero
-// before them is a byte of the text), the same frames, codes and offsets,
-// and under errors="raise" the first row refused.
-template <typename Parser>
-Failure ReadTextChunks(const Parser& parse, const char* cells, size_t cellSize,
+// The rows of frames() through parse.Rows, a chunk at a time, as the loop
+// of single calls in FramesOfTexts reads them: the same frames, codes and
+// offsets, and under errors="raise" the first row refused. fill(start,
+// rows, lengths) gives the cells (of cellSize bytes) of rows start to
+// start + rows, and their texts' lengths.
+template <typename Parser, typename Fill>
+Failure ReadTextChunks(const Parser& parse, const Fill& fill, size_t cellSize,
                        py::ssize_t n, bool coerce, int64_t* frames,
                        int32_t* codeOut) {
   size_t lengths[kChunkRows];
@@ -479,13 +478,7 @@ Failure ReadTextChunks(const Parser& parse, const char* cells, size_t cellSize,
   const auto count = static_cast<size_t>(n);
   for (size_t start = 0; start < count; start += kChunkRows) {
     const size_t rows = std::min(kChunkRows, count - start);
-    const char* chunk = cells + start * cellSize;
-    for (size_t k = 0; k < rows; ++k) {
-      const char* item = chunk + k * cellSize;
-      size_t length = cellSize;
-      while (length > 0 && item[length - 1] == '\0') --length;
-      lengths[k] = length;
-    }
+    const char* chunk = fill(start, rows, lengths);
     codes[0] = kNoCode;
     const int32_t code = parse.Rows(chunk, cellSize, lengths, rows,
                                     frames + start, codes, offsets);
@@ -495,6 +488,12 @@ Failure ReadTextChunks(const Parser& parse, const char* cells, size_t cellSize,
     if (codes[0] == kNoCode) {
       std::fill(codes, codes + rows, code);
       std::fill(offsets, offsets + rows, size_t{0});
+    }
+    if (code == CK_ErrNone) {
+      if (codeOut != nullptr) {
+        std::fill(codeOut + start, codeOut + start + rows, CK_ErrNone);
+      }
+      continue;
     }
     for (size_t k = 0; k < rows; ++k) {
       const size_t i = start + k;
@@ -509,6 +508,57 @@ Failure ReadTextChunks(const Parser& parse, const char* cells, size_t cellSize,
     }
   }
   return Failure{};
+}
+
+// The widest str cell whose rows frames() copies into scratch cells for
+// parse.Rows (four bytes of UTF-8 a character at most): wider ones are
+// read a row at a time.
+constexpr size_t kChunkCharsMax = 64;
+
+// frames() through parse.Rows, for a NumPy bytes array (read in place,
+// each row its cell up to its last non-zero byte, as NumPy hands a bytes
+// item out and TextColumn::Row reads it) or str array (each row's UTF-8,
+// as TextColumn::Row writes it, copied into scratch cells). False, with
+// nothing read, for any other column. Needs no GIL.
+template <typename Parser>
+bool ReadRowsInChunks(const Parser& parse, const TextColumn& column,
+                      bool coerce, int64_t* frames, int32_t* codeOut,
+                      Failure* failure) {
+  const py::ssize_t n = column.size();
+  const char* cells = nullptr;
+  size_t cellSize = 0;
+  if (column.FixedBytes(&cells, &cellSize)) {
+    if (cellSize == 0) return false;
+    auto fill = [cells, cellSize](size_t start, size_t rows, size_t* lengths) {
+      const char* chunk = cells + start * cellSize;
+      for (size_t k = 0; k < rows; ++k) {
+        const char* item = chunk + k * cellSize;
+        size_t length = cellSize;
+        while (length > 0 && item[length - 1] == '\0') --length;
+        lengths[k] = length;
+      }
+      return chunk;
+    };
+    *failure =
+        ReadTextChunks(parse, fill, cellSize, n, coerce, frames, codeOut);
+    return true;
+  }
+  const size_t chars = column.StrChars();
+  if (chars == 0 || chars > kChunkCharsMax) return false;
+  const size_t size = 4 * chars;
+  std::vector<char> scratch;
+  std::vector<char> copies(kChunkRows * size);
+  auto fill = [&](size_t start, size_t rows, size_t* lengths) {
+    for (size_t k = 0; k < rows; ++k) {
+      const TextRow row =
+          column.Row(static_cast<py::ssize_t>(start + k), scratch);
+      std::memcpy(copies.data() + k * size, row.data, row.length);
+      lengths[k] = row.length;
+    }
+    return static_cast<const char*>(copies.data());
+  };
+  *failure = ReadTextChunks(parse, fill, size, n, coerce, frames, codeOut);
+  return true;
 }
 
 // frames(texts, errors) over a parser: parse(data, length, &frame, &offset)
@@ -528,14 +578,8 @@ py::object FramesOfTexts(const Parser& parse, py::handle texts,
   Failure failure;
   bool done = false;
   if constexpr (HasRows<Parser>::value) {
-    const char* cells = nullptr;
-    size_t cellSize = 0;
-    if (column.FixedBytes(&cells, &cellSize) && cellSize != 0) {
-      const py::gil_scoped_release release;
-      failure =
-          ReadTextChunks(parse, cells, cellSize, n, coerce, frames, codeOut);
-      done = true;
-    }
+    const py::gil_scoped_release release;
+    done = ReadRowsInChunks(parse, column, coerce, frames, codeOut, &failure);
   }
   if (!done) {
     const py::gil_scoped_release release;

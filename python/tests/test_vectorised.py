@@ -552,8 +552,8 @@ def assert_rows_as_single_calls(fmt, frames):
         assert fmt.labels(frames, out=out) is out
         assert out.tolist() == (expected if dtype[0] == "U" else encoded)
     back = [fmt.frame(text) for text in expected]
-    assert fmt.frames(cells).tolist() == back
-    assert fmt.frames(cells.astype("S40")).tolist() == back
+    for texts in (cells, cells.astype("S40"), labels, labels.astype("U40")):
+        assert fmt.frames(texts).tolist() == back
 
 
 def test_every_label_of_a_day_as_single_calls():
@@ -605,24 +605,29 @@ def test_bad_rows_of_the_array_paths_as_single_calls():
              b"\x0000:00:00:01", b"00:00:00:01\x00", b" 00:00:00:01",
              b"99999999999999999999:00:00:00", b"-00:00:00:01",
              b"00:00:00:01junk", b"00:00:59:24"] * 30
-    cells = np.array(texts, dtype="S40")
-    single = fmt.frames(list(cells.tolist()), errors="coerce")
-    rows = fmt.frames(cells, errors="coerce")
-    assert rows[0].tolist() == single[0].tolist()
-    assert rows[1].tolist() == single[1].tolist()
-    assert set(single[1].tolist()) != {0}
-    # The first bad row raises with the same row, code and offset.
-    for start in range(len(texts) // 30):
-        try:
-            fmt.frames(cells.tolist()[start:])
-        except ck.ParseError as error:
-            expected = (error.index, error.code, error.offset, error.text)
-        else:
-            expected = None
-        try:
-            fmt.frames(cells[start:])
-        except ck.ParseError as error:
-            assert (error.index, error.code, error.offset,
-                    error.text) == expected
-        else:
-            assert expected is None
+    strs = [text.decode() for text in texts[:12]]
+    strs += ["00:00:01:0\u0660", "\u00e900:00:00:01", "00:00:\ud80000:01",
+             "00:00:00:01\U0001f600", "\x00"]
+    for cells in (np.array(texts, dtype="S40"), np.array(strs * 30),
+                  np.array(strs * 30, dtype="U64")):
+        as_list = cells.tolist()
+        single = fmt.frames(as_list, errors="coerce")
+        rows = fmt.frames(cells, errors="coerce")
+        assert rows[0].tolist() == single[0].tolist()
+        assert rows[1].tolist() == single[1].tolist()
+        assert set(single[1].tolist()) != {0}
+        # The first bad row raises with the same row, code and offset.
+        for start in range(len(strs)):
+            try:
+                fmt.frames(as_list[start:])
+            except ck.ParseError as error:
+                expected = (error.index, error.code, error.offset, error.text)
+            else:
+                expected = None
+            try:
+                fmt.frames(cells[start:])
+            except ck.ParseError as error:
+                assert (error.index, error.code, error.offset,
+                        error.text) == expected
+            else:
+                assert expected is None
