@@ -409,12 +409,22 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
   const py::ssize_t n = in.values.size();
   const int64_t* src = in.values.data();
 
+  const bool sized = cells.width == 0;
+  // Cells sized from the labels are as wide as the longest. The longer
+  // label of the first and the last row, when either has one, is the
+  // width tried first, without a pass over the frames: it is one row's
+  // label, so when every label fits, it is the longest (the common case,
+  // frames in order); when one does not fit, the loop below says so and
+  // the labels are measured. Cells of a given width are checked against
+  // the frames' extremes before any is written.
   size_t need = 0;
-  {
+  if (sized && n > 0) {
+    need = std::max(LabelLength(write, src[0]), LabelLength(write, src[n - 1]));
+  }
+  if (need == 0) {
     const py::gil_scoped_release release;
     need = ExtremeWidth(write, src, n);
   }
-  const bool sized = cells.width == 0;
   // Cells sized from the labels, when no frame has one (none given, or
   // every one refused), are as wide as the label of frame 0.
   size_t width = !sized      ? cells.width

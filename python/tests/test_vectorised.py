@@ -631,3 +631,23 @@ def test_bad_rows_of_the_array_paths_as_single_calls():
                         error.text) == expected
             else:
                 assert expected is None
+
+
+@pytest.mark.parametrize("frames", [
+    [0, -ck.FRAME_MAX, 5], [-ck.FRAME_MAX, 0, 5], [0, 5, -ck.FRAME_MAX],
+    [ck.NO_FRAME, 5, ck.NO_FRAME], [ck.NO_FRAME, -10**9, 3, ck.NO_FRAME],
+    [ck.NO_FRAME], [ck.NO_FRAME, ck.NO_FRAME], [7]])
+def test_labels_cells_as_wide_as_the_longest_label(frames):
+    fmt = ck.TimecodeFormat(1, hours="run-on")
+    texts = []
+    for frame in frames:
+        try:
+            texts.append(fmt.label(frame))
+        except ck.Error:
+            texts.append("")
+    width = max(map(len, texts)) or len(fmt.label(0))
+    for dtype in ("U", "S"):
+        labels, _ = fmt.labels(np.array(frames), errors="coerce", dtype=dtype)
+        assert labels.dtype == np.dtype(f"{dtype}{width}")
+        assert labels.tolist() == [
+            t if dtype == "U" else t.encode() for t in texts]
