@@ -416,10 +416,18 @@ py::object LabelsOf(const Writer& write, py::handle frames, py::handle errors,
   // label, so when every label fits, it is the longest (the common case,
   // frames in order); when one does not fit, the loop below says so and
   // the labels are measured. Cells of a given width are checked against
-  // the frames' extremes before any is written.
+  // the frames' extremes before any is written, unless they hold the
+  // labels of the ends of the frame range (every label on a 24-hour
+  // clock): then no label is wider.
   size_t need = 0;
   if (sized && n > 0) {
     need = std::max(LabelLength(write, src[0]), LabelLength(write, src[n - 1]));
+  }
+  if (!sized) {
+    constexpr int64_t kEnd = std::numeric_limits<int64_t>::max();
+    const size_t widest =
+        std::max(LabelLength(write, kEnd), LabelLength(write, -kEnd));
+    if (widest != 0 && widest <= cells.width) need = widest;
   }
   if (need == 0) {
     const py::gil_scoped_release release;

@@ -651,3 +651,16 @@ def test_labels_cells_as_wide_as_the_longest_label(frames):
         assert labels.dtype == np.dtype(f"{dtype}{width}")
         assert labels.tolist() == [
             t if dtype == "U" else t.encode() for t in texts]
+
+
+def test_out_too_narrow_is_refused_before_any_cell_is_written():
+    fmt = ck.TimecodeFormat(1, hours="run-on")
+    for frames in ([0, -ck.FRAME_MAX, 5], [0, 3, 10**12, 5]):
+        out = np.full(len(frames), b"#", dtype="S11")
+        with pytest.raises(ValueError, match="do not fit cells of 11"):
+            fmt.labels(np.array(frames), out=out)
+        assert out.tolist() == [b"#"] * len(frames)
+    # Cells that hold the widest label of the format take any frame.
+    out = np.full(3, b"#", dtype="S26")
+    fmt.labels(np.array([0, -ck.FRAME_MAX, 5]), out=out)
+    assert out.tolist() == [fmt.label(f).encode() for f in (0, -ck.FRAME_MAX, 5)]
