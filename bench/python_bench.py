@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Speed of the Python module's vectorised calls, beside the same loops in
-C++ through the C API (ck_timecode_loop) and beside a plain Python loop.
+C++ through the C API (ck_timecode_loop: single calls, and the array entry
+points CK_TimecodeTextArray and CK_TimecodeParseArray, which the ratios
+take) and beside a plain Python loop.
 
     cmake --workflow --preset bench
     /usr/bin/python3 bench/python_bench.py [--build build/bench]
@@ -9,11 +11,10 @@ C++ through the C API (ck_timecode_loop) and beside a plain Python loop.
 Labels frames 0 .. frames-1 (modulo a day of labels) at 29.97 drop-frame,
 then reads the labels back, and prints each time (the best of --repeat runs) with the ratios the
 module aims at:
-  fmt.labels(frames)      at most 1.5 x the C++ loop (str cells)
+  fmt.labels(frames)      at most 1.5 x the C++ array loop (str cells)
   fmt.labels(frames, dtype="S"), and into a caller's array (out=):
-                          at most 1.2 x the C++ loop (bytes cells, as the
-                          C++ loop writes them)
-  fmt.frames(labels)      at most 2 x the C++ loop (labels: the str array
+                          at most 1.2 x the C++ array loop (bytes cells)
+  fmt.frames(labels)      at most 2 x the C++ array loop (labels: the str array
                           fmt.labels returned; a bytes array and a list of
                           str also shown)
   fmt.labels vs [fmt.label(f) for f in frames]: at least 30 x faster
@@ -135,21 +136,27 @@ def main():
     def ns(seconds, n=args.frames):
         return f"{seconds / n * 1e9:6.1f} ns/frame"
 
+    c_labels = cpp["labels_array_seconds"]
+    c_frames = cpp["frames_array_seconds"]
     rows = [
         ("C++ loop, CK_TimecodeText", cpp["labels_seconds"], ""),
+        ("C++, CK_TimecodeTextArray, 32-byte cells", c_labels, ""),
+        ("C++, CK_TimecodeTextArray, 12-byte cells",
+         cpp["labels_array_narrow_seconds"], ""),
         ("fmt.labels(int64 array)", py_labels,
-         f"{py_labels / cpp['labels_seconds']:.2f} x C++ (target <= 1.5)"),
+         f"{py_labels / c_labels:.2f} x C++ array (target <= 1.5)"),
         ('fmt.labels(int64 array, dtype="S")', py_bytes,
-         f"{py_bytes / cpp['labels_seconds']:.2f} x C++ (target <= 1.2)"),
+         f"{py_bytes / c_labels:.2f} x C++ array (target <= 1.2)"),
         ("fmt.labels(int64 array, out=S11 array)", py_out,
-         f"{py_out / cpp['labels_seconds']:.2f} x C++ (target <= 1.2)"),
+         f"{py_out / c_labels:.2f} x C++ array (target <= 1.2)"),
         ("C++ loop, CK_TimecodeParse", cpp["frames_seconds"], ""),
+        ("C++, CK_TimecodeParseArray, 32-byte cells", c_frames, ""),
         ("fmt.frames(str array)", py_frames,
-         f"{py_frames / cpp['frames_seconds']:.2f} x C++ (target <= 2)"),
+         f"{py_frames / c_frames:.2f} x C++ array (target <= 2)"),
         ("fmt.frames(bytes array)", py_frames_bytes,
-         f"{py_frames_bytes / cpp['frames_seconds']:.2f} x C++"),
+         f"{py_frames_bytes / c_frames:.2f} x C++ array"),
         ("fmt.frames(list of str)", py_frames_list,
-         f"{py_frames_list / cpp['frames_seconds']:.2f} x C++"),
+         f"{py_frames_list / c_frames:.2f} x C++ array"),
         (f"[fmt.label(f) for f in frames] ({loop_n:,})",
          plain_per_frame * args.frames,
          f"fmt.labels {plain_per_frame * args.frames / py_labels:.1f} x, "

@@ -7,8 +7,11 @@
 // Labels frames 0 .. frames-1, modulo a day of labels, at 29.97 drop-frame
 // into fixed-width cells of a char array (as NumPy holds an array of str, a
 // byte a character in place of four), then reads every cell back to its
-// frame. Prints one line
-// of JSON: the best time of the repetitions for each loop, in seconds.
+// frame; then the same through CK_TimecodeTextArray and
+// CK_TimecodeParseArray, one call over every frame, in cells of
+// CK_kTimecodeTextMax bytes and in cells one byte wider than the labels.
+// Prints one line of JSON: the best time of the repetitions for each loop,
+// in seconds.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "CK_Timecode.h"
+#include "CK_Timestamp.h"
 
 namespace {
 
@@ -71,6 +75,30 @@ int64_t Parse(const CK_TimecodeFormat& format, int64_t frames, size_t width,
   return failures;
 }
 
+// The same two loops through the array entry points, one call each over
+// every frame: labels into cells of cellSize bytes (CK_kTimecodeTextMax:
+// room for every label and its zero; width + 1: the narrowest cell of
+// these labels), then the cells read back with their lengths. Returns the
+// count of failures.
+int64_t LabelArray(const CK_TimecodeFormat& format, const int64_t* in,
+                   int64_t frames, size_t cellSize, char* cells,
+                   size_t* lengths, int32_t* codes) {
+  return CK_TimecodeTextArray(&format, in, static_cast<size_t>(frames), cells,
+                              cellSize, lengths, codes) == CK_ErrNone
+             ? 0
+             : 1;
+}
+
+int64_t ParseArray(const CK_TimecodeFormat& format, int64_t frames,
+                   size_t cellSize, const char* cells, const size_t* lengths,
+                   int64_t* out, int32_t* codes) {
+  return CK_TimecodeParseArray(&format, cells, cellSize, lengths,
+                               static_cast<size_t>(frames), out, codes,
+                               nullptr) == CK_ErrNone
+             ? 0
+             : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,10 +133,35 @@ int main(int argc, char** argv) {
     parse = std::min(parse, Seconds(start));
   }
   if (parsed != in) ++failures;
+
+  // The array loops, in cells of each size.
+  std::vector<size_t> lengths(static_cast<size_t>(frames));
+  std::vector<int32_t> codes(static_cast<size_t>(frames));
+  const size_t sizes[] = {CK_kTimecodeTextMax, width + 1};
+  double labelArray[2] = {1e30, 1e30};
+  double parseArray[2] = {1e30, 1e30};
+  for (size_t s = 0; s < 2; ++s) {
+    std::vector<char> arrayCells(static_cast<size_t>(frames) * sizes[s]);
+    std::fill(parsed.begin(), parsed.end(), -1);
+    for (long r = 0; r < repetitions; ++r) {
+      Clock::time_point start = Clock::now();
+      failures += LabelArray(format, in.data(), frames, sizes[s],
+                             arrayCells.data(), lengths.data(), codes.data());
+      labelArray[s] = std::min(labelArray[s], Seconds(start));
+      start = Clock::now();
+      failures += ParseArray(format, frames, sizes[s], arrayCells.data(),
+                             lengths.data(), parsed.data(), codes.data());
+      parseArray[s] = std::min(parseArray[s], Seconds(start));
+    }
+    if (parsed != in) ++failures;
+  }
   (void)std::printf(
       "{\"frames\": %lld, \"labels_seconds\": %.6f, \"frames_seconds\": %.6f, "
-      "\"failures\": %lld}\n",
-      static_cast<long long>(frames), label, parse,
+      "\"labels_array_seconds\": %.6f, \"frames_array_seconds\": %.6f, "
+      "\"labels_array_narrow_seconds\": %.6f, "
+      "\"frames_array_narrow_seconds\": %.6f, \"failures\": %lld}\n",
+      static_cast<long long>(frames), label, parse, labelArray[0],
+      parseArray[0], labelArray[1], parseArray[1],
       static_cast<long long>(failures));
   return failures == 0 ? 0 : 1;
 }

@@ -55,6 +55,20 @@ class TextColumn {
   // the UTF-8 of a row of a str array until the next call.
   TextRow Row(py::ssize_t i, std::vector<char>& scratch) const;
 
+  // For a NumPy bytes array: true, with *data its cells and *itemSize
+  // their size in bytes (row i at *data + i * *itemSize, as Row reads it).
+  // False for any other column. Needs no GIL.
+  bool FixedBytes(const char** data, size_t* itemSize) const {
+    if (kind_ != Kind::kBytes) return false;
+    *data = data_;
+    *itemSize = itemSize_;
+    return true;
+  }
+
+  // The characters of a cell of a NumPy str array; 0 for any other
+  // column. Needs no GIL.
+  size_t StrChars() const { return kind_ == Kind::kUcs4 ? itemSize_ / 4 : 0; }
+
   // Row i as a Python object, for an error: the str or bytes it holds, or
   // the caller's object for a row that holds no text. Needs the GIL.
   py::object Item(py::ssize_t i) const;

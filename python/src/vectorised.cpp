@@ -211,20 +211,38 @@ py::array CellView(const py::array& storage, bool bytes, size_t width,
 
 namespace {
 
-// The labels of ck.TimecodeFormat: CK_TimecodeText.
+// The labels of ck.TimecodeFormat: CK_TimecodeText for one frame (the
+// cells' width), CK_TimecodeTextArray for the rows of labels().
 struct TimecodeWriter {
   const CK_TimecodeFormat* format;
   int32_t operator()(int64_t frame, char* text, size_t size,
                      size_t* length) const {
     return CK_TimecodeText(format, frame, text, size, length);
   }
+  int32_t Rows(const int64_t* frames, size_t count, char* cells,
+               size_t cellSize, size_t* lengths, int32_t* codes) const {
+    return CK_TimecodeTextArray(format, frames, count, cells, cellSize, lengths,
+                                codes);
+  }
 };
 
+static_assert(CK_kTimecodeTextMax <= kLabelTextMax,
+              "a scratch cell holds every label and its zero");
+
+// The frames of ck.TimecodeFormat: CK_TimecodeParse for a row of a list,
+// a str or an object array, CK_TimecodeParseArray for the rows of a bytes
+// array, read in place.
 struct TimecodeParser {
   const CK_TimecodeFormat* format;
   int32_t operator()(const char* text, size_t length, int64_t* frame,
                      size_t* offset) const {
     return CK_TimecodeParse(format, text, length, frame, offset);
+  }
+  int32_t Rows(const char* cells, size_t cellSize, const size_t* lengths,
+               size_t count, int64_t* frames, int32_t* codes,
+               size_t* offsets) const {
+    return CK_TimecodeParseArray(format, cells, cellSize, lengths, count,
+                                 frames, codes, offsets);
   }
 };
 

@@ -521,3 +521,146 @@ def test_an_index_that_changes_its_array():
     with pytest.raises(TypeError, match="row 2: frames must be ints"):
         ck.TimecodeFormat(25).labels(frames)
     assert frames.tolist() == [7, 1, None]
+
+
+# The array paths (labels of every kind of cells, frames of a bytes array,
+# each a chunk of rows at a time) against the single calls: label() of
+# every frame, and frames() of the same texts as a list, which reads them
+# one call a row.
+ROWS_FORMATS = [
+    ck.TimecodeFormat("29.97", negative=True),
+    ck.TimecodeFormat("59.94", hours="run-on"),
+    ck.TimecodeFormat(1, hours="run-on"),
+    ck.TimecodeFormat("119.88", all_semicolons=True),
+    ck.TimecodeFormat(25, negative=False),
+]
+
+
+def assert_rows_as_single_calls(fmt, frames):
+    expected = [fmt.label(int(f)) for f in frames]
+    width = max(map(len, expected))
+    labels = fmt.labels(frames)
+    assert labels.tolist() == expected
+    assert labels.dtype == np.dtype(f"U{width}")
+    cells = fmt.labels(frames, dtype="S")
+    assert cells.dtype == np.dtype(f"S{width}")
+    encoded = [text.encode() for text in expected]
+    assert cells.tolist() == encoded
+    # Cells wider than any label, and the caller's, start as not zeros.
+    for dtype in (f"S{width}", "S40", f"U{width}", "U40"):
+        out = np.full(frames.shape, "#" * int(dtype[1:]), dtype=dtype)
+        assert fmt.labels(frames, out=out) is out
+        assert out.tolist() == (expected if dtype[0] == "U" else encoded)
+    back = [fmt.frame(text) for text in expected]
+    for texts in (cells, cells.astype("S40"), labels, labels.astype("U40")):
+        assert fmt.frames(texts).tolist() == back
+
+
+def test_every_label_of_a_day_as_single_calls():
+    fmt = ck.TimecodeFormat("29.97")
+    frames = np.arange(-3, fmt.frames_per_day + 3)
+    assert_rows_as_single_calls(fmt, frames)
+
+
+@pytest.mark.parametrize("fmt", ROWS_FORMATS, ids=repr)
+def test_labels_of_rows_as_single_calls(fmt):
+    frames = sample_frames(fmt, n=3000)
+    if fmt.hours == "run-on":
+        frames = np.concatenate([frames, [-ck.FRAME_MAX, ck.FRAME_MAX,
+                                          -fmt.frames_per_day * 10**6]])
+    assert_rows_as_single_calls(fmt, frames)
+
+
+def test_bad_rows_of_the_array_paths_as_single_calls():
+    fmt = ck.TimecodeFormat(25, negative=False)
+    # Bad rows among good ones, in more than one chunk of rows.
+    frames = np.arange(2000) * 997
+    frames[[0, 5, 255, 256, 1999]] = [-1, ck.NO_FRAME, ck.FRAME_MAX,
+                                      -ck.FRAME_MAX, ck.NO_FRAME]
+    frames = np.concatenate([frames, [2**40, 3]])
+    for dtype in ("U", "S"):
+        labels, codes = fmt.labels(frames, errors="coerce", dtype=dtype)
+        expected = []
+        for frame, code in zip(frames.tolist(), codes.tolist()):
+            try:
+                text = fmt.label(frame)
+            except ck.Error as error:
+                assert code == error.code
+                text = ""
+            else:
+                assert code == 0
+            expected.append(text if dtype == "U" else text.encode())
+        assert labels.tolist() == expected
+        with pytest.raises(ck.ArgumentError) as caught:
+            fmt.labels(frames[1:], dtype=dtype)
+        assert (caught.value.index, caught.value.code) == (
+            4, ck.Code.OUT_OF_RANGE)
+    # A caller's cells after the row refused keep what they held.
+    out = np.full(frames.shape, b"#", dtype="S11")
+    with pytest.raises(ck.ArgumentError):
+        fmt.labels(np.array([3, 4, -1, 5]), out=out[:4])
+    assert out[:4].tolist() == [b"00:00:00:03", b"00:00:00:04", b"#", b"#"]
+
+    texts = [b"00:00:01:00", b"", b"bogus", b"00:00:00:25", b"00:\x0000:01",
+             b"\x0000:00:00:01", b"00:00:00:01\x00", b" 00:00:00:01",
+             b"99999999999999999999:00:00:00", b"-00:00:00:01",
+             b"00:00:00:01junk", b"00:00:59:24"] * 30
+    strs = [text.decode() for text in texts[:12]]
+    strs += ["00:00:01:0\u0660", "\u00e900:00:00:01", "00:00:\ud80000:01",
+             "00:00:00:01\U0001f600", "\x00"]
+    for cells in (np.array(texts, dtype="S40"), np.array(strs * 30),
+                  np.array(strs * 30, dtype="U64")):
+        as_list = cells.tolist()
+        single = fmt.frames(as_list, errors="coerce")
+        rows = fmt.frames(cells, errors="coerce")
+        assert rows[0].tolist() == single[0].tolist()
+        assert rows[1].tolist() == single[1].tolist()
+        assert set(single[1].tolist()) != {0}
+        # The first bad row raises with the same row, code and offset.
+        for start in range(len(strs)):
+            try:
+                fmt.frames(as_list[start:])
+            except ck.ParseError as error:
+                expected = (error.index, error.code, error.offset, error.text)
+            else:
+                expected = None
+            try:
+                fmt.frames(cells[start:])
+            except ck.ParseError as error:
+                assert (error.index, error.code, error.offset,
+                        error.text) == expected
+            else:
+                assert expected is None
+
+
+@pytest.mark.parametrize("frames", [
+    [0, -ck.FRAME_MAX, 5], [-ck.FRAME_MAX, 0, 5], [0, 5, -ck.FRAME_MAX],
+    [ck.NO_FRAME, 5, ck.NO_FRAME], [ck.NO_FRAME, -10**9, 3, ck.NO_FRAME],
+    [ck.NO_FRAME], [ck.NO_FRAME, ck.NO_FRAME], [7]])
+def test_labels_cells_as_wide_as_the_longest_label(frames):
+    fmt = ck.TimecodeFormat(1, hours="run-on")
+    texts = []
+    for frame in frames:
+        try:
+            texts.append(fmt.label(frame))
+        except ck.Error:
+            texts.append("")
+    width = max(map(len, texts)) or len(fmt.label(0))
+    for dtype in ("U", "S"):
+        labels, _ = fmt.labels(np.array(frames), errors="coerce", dtype=dtype)
+        assert labels.dtype == np.dtype(f"{dtype}{width}")
+        assert labels.tolist() == [
+            t if dtype == "U" else t.encode() for t in texts]
+
+
+def test_out_too_narrow_is_refused_before_any_cell_is_written():
+    fmt = ck.TimecodeFormat(1, hours="run-on")
+    for frames in ([0, -ck.FRAME_MAX, 5], [0, 3, 10**12, 5]):
+        out = np.full(len(frames), b"#", dtype="S11")
+        with pytest.raises(ValueError, match="do not fit cells of 11"):
+            fmt.labels(np.array(frames), out=out)
+        assert out.tolist() == [b"#"] * len(frames)
+    # Cells that hold the widest label of the format take any frame.
+    out = np.full(3, b"#", dtype="S26")
+    fmt.labels(np.array([0, -ck.FRAME_MAX, 5]), out=out)
+    assert out.tolist() == [fmt.label(f).encode() for f in (0, -ck.FRAME_MAX, 5)]
