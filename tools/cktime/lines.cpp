@@ -113,7 +113,7 @@ bool LineReader::QuotedLineFeed(size_t at, size_t* fed,
   return *state == FieldState::kQuoted;
 }
 
-void LineReader::TakeLine(size_t at, size_t breaks, InputLine* line) {
+inline void LineReader::TakeLine(size_t at, size_t breaks, InputLine* line) {
   size_t length = at - begin_;
   if (length > maxLine_) {
     length = maxLine_;
@@ -167,7 +167,7 @@ bool LineReader::NextReady(InputLine* line) {
   return true;
 }
 
-bool LineReader::NextRaw(InputLine* line) {
+inline bool LineReader::NextRaw(InputLine* line) {
   line->tooLong = false;
   line->openQuote = false;
   if (skipping_ && !SkipToLineEnd()) return false;

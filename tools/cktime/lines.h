@@ -66,10 +66,11 @@ class LineReader {
   bool Fill();  // reads more bytes after the kept ones; false at the end
   bool SkipToLineEnd();  // drops bytes through the end of the line
   void SkipByteOrderMark();
-  bool NextRaw(InputLine* line);
+  [[gnu::always_inline]] bool NextRaw(InputLine* line);
   // Returns the line from begin_ to its line feed at `at`, breaks being
   // the line feeds inside it (records), cut to maxLine_.
-  void TakeLine(size_t at, size_t breaks, InputLine* line);
+  [[gnu::always_inline]] void TakeLine(size_t at, size_t breaks,
+                                       InputLine* line);
   // Records: whether the line feed at `at` is inside a quoted field, the
   // bytes from *fed up to it read into *state (and *fed moved past them).
   bool QuotedLineFeed(size_t at, size_t* fed, FieldState* state) const;

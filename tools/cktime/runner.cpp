@@ -311,7 +311,9 @@ Status TooLong(const InputLine& line) {
 
 // One line of the input as the loop takes it, blocks or not. Returns
 // false when the run must stop, its message written to err.
-bool RunLine(ItemLoop& loop, const InputLine& line, bool first, Output& err) {
+[[gnu::always_inline]] inline bool RunLine(ItemLoop& loop,
+                                           const InputLine& line, bool first,
+                                           Output& err) {
   bool go = true;
   if (line.tooLong || line.openQuote) {
     loop.Fail(line.text, line.number,
@@ -332,26 +334,24 @@ bool RunLine(ItemLoop& loop, const InputLine& line, bool first, Output& err) {
   return go;
 }
 
-// Lines in blocks: the first line of a block may wait for input, the rest
-// are the whole lines already read after it. The block's route gets the
-// lines that are items (not blank, not too long; a CRLF line without its
-// carriage return); then every line, in order, writes its result, or goes
-// through RunLine where the route left it.
+// Lines in blocks: the first line of a block may wait for input (the
+// reader's Next), the rest are the whole lines already read after it. The
+// block's route gets the lines that are items (not blank, not too long; a CRLF
+// line without its carriage return); then every line, in order, writes its
+// result, or goes through RunLine where the route left it.
 class BlockLoop {
  public:
   BlockLoop(ItemLoop& loop, const BlockHandler& block, Output& out, Output& err)
       : loop_(loop), block_(block), out_(out), err_(err) {}
 
-  // Returns false when the run must stop, as RunLine does.
-  bool Run(LineReader& lines) {
-    bool first = true;
-    while (!out_.failed() && lines.Next(&lines_[0])) {
-      size_t count = 1;
-      while (count < kBlockLines && lines.NextReady(&lines_[count])) ++count;
-      if (!RunBlock(count, first)) return false;
-      first = false;
-    }
-    return true;
+  // The block that starts with line (Next's), which the lines already
+  // read after it fill. Returns false when the run must stop, as RunLine
+  // does.
+  bool Run(const InputLine& line, LineReader& lines, bool first) {
+    lines_[0] = line;
+    size_t count = 1;
+    while (count < kBlockLines && lines.NextReady(&lines_[count])) ++count;
+    return RunBlock(count, first);
   }
 
  private:
@@ -402,18 +402,20 @@ void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
     lines.set_records(options.csv.delimiter);
   }
   lines.set_before_wait([&out] { out.Flush(); });
+  // The block's arrays are large for the stack.
+  std::unique_ptr<BlockLoop> blocks;
   if (options.block && !options.csv.enabled && !options.finish &&
       !options.lineBuffered) {
-    // The block's arrays are large for the stack.
-    auto blocks = std::make_unique<BlockLoop>(loop, options.block, out, err);
-    if (!blocks->Run(lines)) return;
-  } else {
-    InputLine line;
-    bool first = true;
-    while (!out.failed() && lines.Next(&line)) {
-      if (!RunLine(loop, line, first, err)) return;
-      first = false;
-    }
+    blocks = std::make_unique<BlockLoop>(loop, options.block, out, err);
+  }
+  InputLine line;
+  bool first = true;
+  // One call of Next, which stays inline in the loop.
+  while (!out.failed() && lines.Next(&line)) {
+    const bool go = blocks ? blocks->Run(line, lines, first)
+                           : RunLine(loop, line, first, err);
+    if (!go) return;
+    first = false;
   }
   if (lines.error()) {
     err.Append("cktime: error reading standard input");
