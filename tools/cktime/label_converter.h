@@ -50,10 +50,11 @@ class LabelConverter {
 // the labels read with one CK_TimecodeParseArray call, their frames mapped
 // with one CK_TimestampToFrameArray call (frame k at a rate is tick k of
 // the rate's frame timebase), the targets written with one
-// CK_TimecodeTextArray call. Row by row it gives exactly what
-// LabelConverter::Convert gives: the same text where Convert takes the
-// item, and nothing where Convert refuses it (the caller then takes the
-// item the general way, through Convert and the general route).
+// CK_TimecodeTextArray call. Row by row it gives what
+// LabelConverter::Convert gives: where it gives a text, Convert appends
+// the same; where Convert refuses the item, it gives none. It also leaves
+// a label too long for its cell. A row without a text is the caller's to
+// take the single way, through Convert and the general route.
 class LabelBlock {
  public:
   // The rows its arrays first hold; a call with more grows them.
@@ -69,7 +70,8 @@ class LabelBlock {
 
   // For each i below count, sets results[i] to the text that Convert
   // would append for items[i], or to an empty view where Convert would
-  // refuse it. The texts stay valid until the next call.
+  // refuse it or the label is longer than kCell once trimmed. The texts
+  // stay valid until the next call.
   void Convert(const std::string_view* items, size_t count,
                std::string_view* results);
 
