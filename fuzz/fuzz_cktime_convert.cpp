@@ -5,22 +5,28 @@
 // tool's other readers and writers of hostile text.
 //
 // Properties: where the converter takes an item, the general route gives
-// the same text; where it does not, it wrote nothing. CK_FrameToFrame,
-// which the converter runs, gives the frame of FrameOf(FrameStart(...)),
-// the general route on the library's timestamps, and fails where it fails,
-// for any frame, rates and rounding. A JSON string member gives its bytes back:
-// read as JSON, or from its "...Hex" member when it has one, and the output is
-// UTF-8. CSV fields written by AppendField (the item cut into values) split and
-// read back as those values, and make one record: a line feed only inside a
-// quoted field, none left open at the end; fields split at runs of blanks
-// put back give the line back; read as an edit decision list, its lines
-// give its bytes back and a converted list keeps its events. A rate that
-// is refused as text names
-// a byte inside the text. Positions show a 24-hour clock both ways: no sign,
-// and the label reads back to the frame of the day; durations read back to
-// the frame. A rate takes "df" exactly where the library has drop-frame.
+// the same text; where it does not, it wrote nothing. The block route
+// (LabelBlock), given the item's lines, gives row by row the converter's
+// text, and nothing where the converter refuses (it leaves to it only
+// labels too long for its cells); a run of convert over the item as its
+// input writes the same bytes, output and messages in the same order, and
+// exits with the same code, with the block route as without it.
+// CK_FrameToFrame, which the converter runs, gives the frame of
+// FrameOf(FrameStart(...)), the general route on the library's timestamps, and
+// fails where it fails, for any frame, rates and rounding. A JSON string member
+// gives its bytes back: read as JSON, or from its "...Hex" member when it has
+// one, and the output is UTF-8. CSV fields written by AppendField (the item cut
+// into values) split and read back as those values, and make one record: a line
+// feed only inside a quoted field, none left open at the end; fields split at
+// runs of blanks put back give the line back; read as an edit decision list,
+// its lines give its bytes back and a converted list keeps its events. A rate
+// that is refused as text names a byte inside the text. Positions show a
+// 24-hour clock both ways: no sign, and the label reads back to the frame of
+// the day; durations read back to the frame. A rate takes "df" exactly where
+// the library has drop-frame.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +34,7 @@
 
 #include "CK_Timestamp.h"
 #include "check.h"
+#include "commands.h"
 #include "csv.h"
 #include "edl.h"
 #include "edl_commands.h"
@@ -36,7 +43,9 @@
 #include "label_converter.h"
 #include "output.h"
 #include "rate.h"
+#include "runner.h"
 #include "show.h"
+#include "text.h"
 #include "time_item.h"
 #include "time_value.h"
 
@@ -85,11 +94,72 @@ cktime::Rounding ReadRounding(Input& in) {
   }
 }
 
+// The item's lines, without their line feeds, as a block's items.
+void CheckBlock(const cktime::LabelConverter& converter,
+                std::string_view item) {
+  std::vector<std::string_view> lines;
+  for (size_t begin = 0;;) {
+    const size_t end = item.find('\n', begin);
+    lines.push_back(item.substr(begin, end - begin));
+    if (end == std::string_view::npos) break;
+    begin = end + 1;
+  }
+  cktime::LabelBlock block(converter);
+  std::vector<std::string_view> results(lines.size());
+  block.Convert(lines.data(), lines.size(), results.data());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    cktime::Output out;
+    const bool taken = converter.Convert(lines[i], out);
+    const std::string text = out.Take();
+    if (!results[i].empty()) {
+      CK_FUZZ_CHECK(taken && results[i] == text);
+    } else if (taken) {
+      CK_FUZZ_CHECK(cktime::Trim(lines[i]).size() > cktime::LabelBlock::kCell ||
+                    text.size() >= cktime::LabelBlock::kTextCell);
+    }
+  }
+}
+
+// Standard output and standard error of convert over input, in one file
+// (their order counts), and the exit code.
+std::string ConvertRun(const Format& from, const Format& to,
+                       std::string_view input, bool blocks) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* written = std::tmpfile();
+  CK_FUZZ_CHECK(in != nullptr && written != nullptr);
+  CK_FUZZ_CHECK(std::fwrite(input.data(), 1, input.size(), in) == input.size());
+  CK_FUZZ_CHECK(std::fflush(in) == 0);
+  std::rewind(in);
+  int code = 0;
+  {
+    cktime::Output out(written);
+    cktime::Output err(written);
+    cktime::ConvertRoutes routes =
+        cktime::ConvertRoutesFor(from, to, cktime::OutputStyle{});
+    cktime::RunOptions options;
+    options.input = fileno(in);
+    if (blocks) options.block = routes.block;
+    code = cktime::RunItems({}, routes.item, options, out, err);
+  }
+  std::fclose(in);
+  std::string text = std::to_string(code) + ":";
+  std::rewind(written);
+  char buffer[4096];
+  for (size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, written)) > 0;) {
+    text.append(buffer, n);
+  }
+  std::fclose(written);
+  return text;
+}
+
 void CheckConverter(const Format& from, const Format& to,
                     std::string_view item) {
   const std::optional<cktime::LabelConverter> converter =
       cktime::LabelConverter::For(from, to);
   if (!converter) return;
+  CheckBlock(*converter, item);
+  CK_FUZZ_CHECK(ConvertRun(from, to, item, true) ==
+                ConvertRun(from, to, item, false));
   cktime::Output out;
   const bool taken = converter->Convert(item, out);
   const std::string text = out.Take();

@@ -32,8 +32,11 @@ std::ostream& operator<<(std::ostream& out, const Got& got) {
              << " bytes}";
 }
 
-// What LineReader gives for input, read from a file.
-std::vector<Got> Read(const std::string& input, size_t maxLine, bool records) {
+// What LineReader gives for input, read from a file; with blocks, as the
+// block route reads: a line from Next, then up to that many from
+// NextReady, each of which must still hold its text when the block ends.
+std::vector<Got> Read(const std::string& input, size_t maxLine, bool records,
+                      size_t blocks = 0) {
   char path[] = "/tmp/cktime_lines_test_XXXXXX";
   const int fd = mkstemp(path);
   EXPECT_GE(fd, 0);
@@ -45,9 +48,15 @@ std::vector<Got> Read(const std::string& input, size_t maxLine, bool records) {
   if (records) reader.set_records(',');
   std::vector<Got> got;
   InputLine line;
+  std::vector<InputLine> block(blocks + 1);
   while (reader.Next(&line)) {
-    got.push_back(
-        {std::string(line.text), line.number, line.tooLong, line.openQuote});
+    block[0] = line;
+    size_t count = 1;
+    while (count <= blocks && reader.NextReady(&block[count])) ++count;
+    for (size_t i = 0; i < count; ++i) {
+      got.push_back({std::string(block[i].text), block[i].number,
+                     block[i].tooLong, block[i].openQuote});
+    }
   }
   EXPECT_FALSE(reader.error());
   close(fd);
@@ -121,6 +130,27 @@ TEST(Lines, RecordsAndLinesAsTheModelSplitsThem) {
         for (size_t i = 0; i < got.size(); ++i) {
           ASSERT_EQ(got[i], want[i]) << "record " << i;
         }
+      }
+    }
+  }
+}
+
+// Lines taken in blocks, Next then NextReady, are the lines Next alone
+// gives, each text intact until the block ends; records never come from
+// NextReady.
+TEST(Lines, LinesInBlocksAsTheModelSplitsThem) {
+  std::mt19937 random(20270103);
+  for (const size_t maxLine : {size_t{64}, size_t{1000}}) {
+    for (int round = 0; round < 2; ++round) {
+      std::string input = RandomInput(random, 300000);
+      if (round == 1) input.insert(0, "\xEF\xBB\xBF");
+      for (const size_t blocks : {size_t{1}, size_t{255}}) {
+        EXPECT_EQ(Read(input, maxLine, false, blocks),
+                  Model(input, maxLine, false))
+            << "limit " << maxLine << ", round " << round << ", blocks "
+            << blocks;
+        EXPECT_EQ(Read(input, maxLine, true, blocks),
+                  Model(input, maxLine, true));
       }
     }
   }

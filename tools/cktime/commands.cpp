@@ -2,6 +2,7 @@
 // write one line; and the run they share.
 #include "commands.h"
 
+#include <memory>
 #include <optional>
 
 #include "calc.h"
@@ -69,7 +70,8 @@ ItemHandler ParseHandler(const Format& format, const Invocation& invocation) {
 }
 
 ItemHandler ConvertHandler(const Format& from, const Format& to,
-                           const OutputStyle& style) {
+                           const OutputStyle& style,
+                           const std::optional<LabelConverter>& labels) {
   std::string formatJson;
   if (style.json && style.verbose) {
     Output json;
@@ -79,10 +81,6 @@ ItemHandler ConvertHandler(const Format& from, const Format& to,
         .End();
     formatJson = json.Take();
   }
-  // Plain results of labels go frame to frame; JSON results show the
-  // exact time, so they take the general route.
-  const std::optional<LabelConverter> labels =
-      style.json ? std::nullopt : LabelConverter::For(from, to);
   return [&from, &to, json = style.json, formatJson, labels](
              std::string_view item, Output& out) {
     if (labels && labels->Convert(item, out)) return Status::Ok();
@@ -117,6 +115,24 @@ std::vector<std::string> JoinWords(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+ConvertRoutes ConvertRoutesFor(const Format& from, const Format& to,
+                               const OutputStyle& style) {
+  // Plain results of labels go frame to frame; JSON results show the
+  // exact time, so they take the general route.
+  const std::optional<LabelConverter> labels =
+      style.json ? std::nullopt : LabelConverter::For(from, to);
+  ConvertRoutes routes;
+  routes.item = ConvertHandler(from, to, style, labels);
+  if (labels) {
+    auto block = std::make_shared<LabelBlock>(*labels);
+    routes.block = [block](const std::string_view* items, size_t count,
+                           std::string_view* results) {
+      block->Convert(items, count, results);
+    };
+  }
+  return routes;
+}
 
 bool ResolveOrReport(const FormatOptions& options, Rounding rounding,
                      const char* side, Format* format, Output& err) {
@@ -252,8 +268,9 @@ int RunConvert(const Invocation& invocation, Output& out, Output& err) {
     Describe("from: ", from, err);
     Describe("to: ", to, err);
   }
-  return RunItems(invocation.items, ConvertHandler(from, to, invocation.style),
-                  options, out, err);
+  ConvertRoutes routes = ConvertRoutesFor(from, to, invocation.style);
+  options.block = std::move(routes.block);
+  return RunItems(invocation.items, routes.item, options, out, err);
 }
 
 }  // namespace cktime

@@ -68,6 +68,16 @@ int RunTable(const Invocation& invocation, Output& out, Output& err);
 // sum: the items, durations, added up exactly and shown once (sum.cpp).
 int RunSum(const Invocation& invocation, Output& out, Output& err);
 
+// convert's routes from one resolved format to another (both outlive
+// them): the handler of one item, and the route for blocks of lines where
+// there is one (plain results of labels, LabelBlock).
+struct ConvertRoutes {
+  ItemHandler item;
+  BlockHandler block;
+};
+ConvertRoutes ConvertRoutesFor(const Format& from, const Format& to,
+                               const OutputStyle& style);
+
 // The handler of one item under a resolved format; the format outlives it.
 using HandlerFor = ItemHandler (*)(const Format& format,
                                    const Invocation& invocation);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace cktime {
@@ -112,7 +113,61 @@ bool LineReader::QuotedLineFeed(size_t at, size_t* fed,
   return *state == FieldState::kQuoted;
 }
 
-bool LineReader::NextRaw(InputLine* line) {
+inline void LineReader::TakeLine(size_t at, size_t breaks, InputLine* line) {
+  size_t length = at - begin_;
+  if (length > maxLine_) {
+    length = maxLine_;
+    line->tooLong = true;
+  }
+  line->text = std::string_view(buffer_.data() + begin_, length);
+  begin_ = at + 1;
+  number_ += breaks + 1;
+}
+
+namespace {
+
+// The first line feed in [from, end), or end: eight bytes at a time on a
+// little-endian machine, where lines of a dozen bytes make a call to
+// memchr for each cost more than the search.
+const char* FindLineFeed(const char* from, const char* end) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighs = 0x8080808080808080;
+  constexpr uint64_t kFeeds = kOnes * '\n';
+  for (; end - from >= 8; from += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, from, 8);
+    word ^= kFeeds;  // a zero byte where a line feed was
+    // The lowest high bit set marks the first zero byte exactly (a borrow
+    // reaches only the bytes above it).
+    const uint64_t zeros = (word - kOnes) & ~word & kHighs;
+    if (zeros != 0) return from + __builtin_ctzll(zeros) / 8;
+  }
+  for (; from != end; ++from) {
+    if (*from == '\n') return from;
+  }
+  return end;
+#else
+  const void* found = std::memchr(from, '\n', end - from);
+  return found == nullptr ? end : static_cast<const char*>(found);
+#endif
+}
+
+}  // namespace
+
+bool LineReader::NextReady(InputLine* line) {
+  if (first_ || skipping_ || records_) return false;
+  const char* data = buffer_.data();
+  const char* found = FindLineFeed(data + begin_, data + end_);
+  if (found == data + end_) return false;
+  line->tooLong = false;
+  line->openQuote = false;
+  line->number = number_;
+  TakeLine(static_cast<size_t>(found - data), 0, line);
+  return true;
+}
+
+inline bool LineReader::NextRaw(InputLine* line) {
   line->tooLong = false;
   line->openQuote = false;
   if (skipping_ && !SkipToLineEnd()) return false;
@@ -132,14 +187,7 @@ bool LineReader::NextRaw(InputLine* line) {
         scanned = at + 1;
         continue;
       }
-      size_t length = at - begin_;
-      if (length > maxLine_) {
-        length = maxLine_;
-        line->tooLong = true;
-      }
-      line->text = std::string_view(data + begin_, length);
-      begin_ = at + 1;
-      number_ += breaks + 1;
+      TakeLine(at, breaks, line);
       return true;
     }
     if (end_ - begin_ > maxLine_) {

@@ -53,13 +53,24 @@ class LineReader {
   // error (then error() is true). line->text stays valid until the next
   // call.
   bool Next(InputLine* line);
+  // The next line as Next gives it, but only when the bytes read so far
+  // hold all of it (its line feed among them): never reads, never waits,
+  // and leaves the text of the lines returned before it valid, so that
+  // lines can be gathered into a block. Returns false, having taken
+  // nothing, where Next would have to read (or before the first line, or
+  // for records).
+  bool NextReady(InputLine* line);
   bool error() const { return error_; }
 
  private:
   bool Fill();  // reads more bytes after the kept ones; false at the end
   bool SkipToLineEnd();  // drops bytes through the end of the line
   void SkipByteOrderMark();
-  bool NextRaw(InputLine* line);
+  [[gnu::always_inline]] bool NextRaw(InputLine* line);
+  // Returns the line from begin_ to its line feed at `at`, breaks being
+  // the line feeds inside it (records), cut to maxLine_.
+  [[gnu::always_inline]] void TakeLine(size_t at, size_t breaks,
+                                       InputLine* line);
   // Records: whether the line feed at `at` is inside a quoted field, the
   // bytes from *fed up to it read into *state (and *fed moved past them).
   bool QuotedLineFeed(size_t at, size_t* fed, FieldState* state) const;

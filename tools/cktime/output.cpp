@@ -11,8 +11,6 @@
 namespace cktime {
 namespace {
 
-constexpr size_t kBlock = size_t{64} * 1024;
-
 // The decimal digits of a magnitude below 2^127, into the end of a buffer
 // of 40 bytes; returns the first digit.
 char* Digits(Int128 magnitude, char* end) {
@@ -237,20 +235,9 @@ void Output::Grow(size_t n) {
   buffer_.resize(std::max({2 * buffer_.size(), size_ + n, kFirst}));
 }
 
-void Output::Line() {
-  Append('\n');
-  WriteIfDue();
-}
-
 void Output::AppendLines(std::string_view lines) {
   Append(lines);
   WriteIfDue();
-}
-
-void Output::WriteIfDue() {
-  if (stream_ != nullptr && (flushEachLine_ || size_ >= kBlock)) {
-    Flush();
-  }
 }
 
 bool Output::Flush() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "CK.h"
+#include "text.h"
 #include "time_value.h"
 
 namespace cktime {
@@ -32,6 +33,17 @@ class Output {
     if (text.empty()) return;  // its data() may be null, which memcpy refuses
     Reserve(text.size());
     std::memcpy(buffer_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  // As Append, for the text of a label: inline, without a call to memcpy,
+  // for up to 32 bytes.
+  void AppendShort(std::string_view text) {
+    if (text.size() > 32) {
+      Append(text);
+      return;
+    }
+    Reserve(32);
+    CopyShort(buffer_.data() + size_, text.data(), text.size());
     size_ += text.size();
   }
   void Append(char c) {
@@ -81,7 +93,10 @@ class Output {
   }
 
   // Ends a line; writes out the text when a block has gathered.
-  void Line();
+  void Line() {
+    Append('\n');
+    WriteIfDue();
+  }
   // Appends whole lines (each ending in a line feed), then as Line().
   void AppendLines(std::string_view lines);
   // Writes out everything gathered. Returns false once any write failed.
@@ -98,7 +113,10 @@ class Output {
   }
 
  private:
-  void WriteIfDue();
+  void WriteIfDue() {
+    if (stream_ != nullptr && (flushEachLine_ || size_ >= kBlock)) Flush();
+  }
+  static constexpr size_t kBlock = size_t{64} * 1024;
   void Fail();  // a write failed: keeps the first errno
   // Room for n more bytes after the text.
   void Reserve(size_t n) {

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "codes.h"
 #include "lines.h"
@@ -12,7 +15,10 @@
 namespace cktime {
 namespace {
 
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+[[gnu::always_inline]] inline bool IsBlank(std::string_view text) {
+  // Most lines start with what they hold.
+  return text.empty() || (IsSpace(text.front()) && Trim(text).empty());
+}
 
 class Reporter {
  public:
@@ -107,6 +113,14 @@ class ItemLoop {
   void EndLine() {
     if (crlf_) out_.Append('\r');
     out_.Line();
+  }
+
+  // The result of a whole line that a block's route gave: written as Item
+  // writes a result, the line's end kept as Line keeps it.
+  void Taken(std::string_view line, std::string_view result) {
+    crlf_ = line.back() == '\r';
+    out_.AppendShort(result);
+    EndLine();
   }
 
   // A line, or with --column a record, that starts on input line
@@ -295,36 +309,112 @@ Status TooLong(const InputLine& line) {
                            " bytes, the limit of one input line; skipped");
 }
 
+// One line of the input as the loop takes it, blocks or not. Returns
+// false when the run must stop, its message written to err.
+[[gnu::always_inline]] inline bool RunLine(ItemLoop& loop,
+                                           const InputLine& line, bool first,
+                                           Output& err) {
+  bool go = true;
+  if (line.tooLong || line.openQuote) {
+    loop.Fail(line.text, line.number,
+              line.tooLong
+                  ? TooLong(line)
+                  : Status::Error(kErrOpenQuote,
+                                  "a quoted field runs to the end of the "
+                                  "input: its closing quote is missing"));
+    go = !first || loop.HeaderUnread();
+  } else {
+    go = loop.Line(line.text, line.number, first);
+  }
+  if (!go) {
+    err.Append("cktime: ");
+    err.Append(loop.headerError());
+    err.Line();
+  }
+  return go;
+}
+
+// Lines in blocks: the first line of a block may wait for input (the
+// reader's Next), the rest are the whole lines already read after it. The
+// block's route gets the lines that are items (not blank, not too long; a CRLF
+// line without its carriage return); then every line, in order, writes its
+// result, or goes through RunLine where the route left it.
+class BlockLoop {
+ public:
+  BlockLoop(ItemLoop& loop, const BlockHandler& block, Output& out, Output& err)
+      : loop_(loop), block_(block), out_(out), err_(err) {}
+
+  // The block that starts with line (Next's), which the lines already
+  // read after it fill. Returns false when the run must stop, as RunLine
+  // does.
+  bool Run(const InputLine& line, LineReader& lines, bool first) {
+    lines_[0] = line;
+    size_t count = 1;
+    while (count < kBlockLines && lines.NextReady(&lines_[count])) ++count;
+    return RunBlock(count, first);
+  }
+
+ private:
+  static constexpr uint32_t kNotItem = UINT32_MAX;
+
+  bool RunBlock(size_t count, bool first) {
+    uint32_t items = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const InputLine& line = lines_[i];
+      std::string_view text = line.text;
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      if (line.tooLong || IsBlank(text)) {
+        slot_[i] = kNotItem;
+        continue;
+      }
+      slot_[i] = items;
+      items_[items++] = text;
+    }
+    if (items != 0) block_(items_.data(), items, results_.data());
+    for (size_t i = 0; i < count; ++i) {
+      if (i != 0 && out_.failed()) return true;  // as the loop stops
+      const InputLine& line = lines_[i];
+      const uint32_t slot = slot_[i];
+      if (slot != kNotItem && !results_[slot].empty()) {
+        loop_.Taken(line.text, results_[slot]);
+      } else if (!RunLine(loop_, line, first && i == 0, err_)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  ItemLoop& loop_;
+  const BlockHandler& block_;
+  Output& out_;
+  Output& err_;
+  std::array<InputLine, kBlockLines> lines_{};
+  std::array<uint32_t, kBlockLines> slot_{};
+  std::array<std::string_view, kBlockLines> items_{};
+  std::array<std::string_view, kBlockLines> results_{};
+};
+
 void RunLines(ItemLoop& loop, const RunOptions& options, Output& out,
               Output& err) {
   out.set_flush_each_line(options.lineBuffered);
-  LineReader lines(STDIN_FILENO, kMaxLine);
+  LineReader lines(options.input, kMaxLine);
   if (options.csv.enabled && !options.csv.blanks) {
     lines.set_records(options.csv.delimiter);
   }
   lines.set_before_wait([&out] { out.Flush(); });
+  // The block's arrays are large for the stack.
+  std::unique_ptr<BlockLoop> blocks;
+  if (options.block && !options.csv.enabled && !options.finish &&
+      !options.lineBuffered) {
+    blocks = std::make_unique<BlockLoop>(loop, options.block, out, err);
+  }
   InputLine line;
   bool first = true;
+  // One call of Next, which stays inline in the loop.
   while (!out.failed() && lines.Next(&line)) {
-    bool go = true;
-    if (line.tooLong || line.openQuote) {
-      loop.Fail(
-          line.text, line.number,
-          line.tooLong
-              ? TooLong(line)
-              : Status::Error(kErrOpenQuote,
-                              "a quoted field runs to the end of the input: "
-                              "its closing quote is missing"));
-      go = !first || loop.HeaderUnread();
-    } else {
-      go = loop.Line(line.text, line.number, first);
-    }
-    if (!go) {
-      err.Append("cktime: ");
-      err.Append(loop.headerError());
-      err.Line();
-      return;
-    }
+    const bool go = blocks ? blocks->Run(line, lines, first)
+                           : RunLine(loop, line, first, err);
+    if (!go) return;
     first = false;
   }
   if (lines.error()) {

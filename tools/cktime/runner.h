@@ -32,6 +32,17 @@ constexpr size_t kMaxLine = size_t{1} << 16;
 // feeds between them); on failure writes nothing.
 using ItemHandler = std::function<Status(std::string_view item, Output& out)>;
 
+// A faster route for blocks of input lines. Given items (each a line
+// without its line end, none blank), it sets each results[i] to the text
+// the handler would write for items[i] on success, or to an empty view,
+// which leaves the item to the handler. The texts stay valid until the
+// next call.
+using BlockHandler = std::function<void(
+    const std::string_view* items, size_t count, std::string_view* results)>;
+
+// The most lines one block holds.
+constexpr size_t kBlockLines = 256;
+
 struct RunOptions {
   bool json = false;          // results and errors as JSON objects
   bool lineBuffered = false;  // --line-buffered: write out every line
@@ -41,6 +52,14 @@ struct RunOptions {
   // (sum): the handler writes nothing, and finish writes the one result
   // line once every item has been read.
   std::function<Status(Output& out)> finish;
+  // Null, or the route for blocks of lines already read: used only on
+  // whole lines of standard input (no --column), with a result per item
+  // and without --line-buffered. A line the block's route refuses, and
+  // every line it is not given (blank, too long), goes its own way as
+  // without it, in its place, so the output and the messages are the
+  // same, byte for byte; no line waits for input that has not come.
+  BlockHandler block;
+  int input = 0;  // the file descriptor of the lines: standard input
 };
 
 // Runs handler on each item, or on each line of standard input when items
