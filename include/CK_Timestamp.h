@@ -554,7 +554,9 @@ CK_API int32_t CK_TimestampTimecodeText(const CK_TimecodeFormat* format,
  * that failed otherwise, or a code of its arguments (null pointers, a bad
  * timebase, rate, format, rounding or cell size), before any row is read
  * or written. With count 0 nothing is read or written and the pointers may
- * be null.
+ * be null. An argument's code leaves codes[] as it was, so a caller that
+ * must tell it from a row's (CK_ErrOutOfRange can be either) fills codes
+ * with a value no function returns, such as -1, before the call.
  * ---------------------------------------------------------------------- */
 
 /* For each i below count, writes to frames[i] and codes[i] what
